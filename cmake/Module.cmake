@@ -1,0 +1,23 @@
+# Lets `target` and whatever links it include the headers of `folder` by their path from the project's root.
+#
+# The root itself is on no include path. Each target gets a directory with a single link to its own folder, so a
+# source sees exactly the modules that its target uses, and an include that points the wrong way does not compile.
+function(orvane_publish_headers target folder)
+    set(root ${PROJECT_BINARY_DIR}/include/${target})
+    cmake_path(GET folder PARENT_PATH parent)
+    file(MAKE_DIRECTORY ${root}/${parent})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+    target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${root}>)
+endfunction()
+
+# orvane_module(<target> <folder> [USES <modules>...] [PRIVATE <third-party libraries>...])
+#
+# A shared library of all the sources under `folder`.
+function(orvane_module target folder)
+    cmake_parse_arguments(PARSE_ARGV 2 module "" "" "USES;PRIVATE")
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+    add_library(${target} SHARED ${sources})
+    target_link_libraries(${target} PUBLIC ${module_USES} PRIVATE ${module_PRIVATE})
+    target_link_options(${target} PRIVATE $<$<NOT:$<BOOL:${ORVANE_SANITIZERS}>>:LINKER:--no-undefined>)
+    orvane_publish_headers(${target} ${folder})
+endfunction()

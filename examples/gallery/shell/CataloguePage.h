@@ -1,0 +1,38 @@
+#pragma once
+
+#include "examples/gallery/shell/GalleryPage.h"
+#include "platform/views/NSStackView.h"
+#include "platform/views/text/NSTextField.h"
+
+namespace orvane::gallery {
+
+/// A page that shows samples in titled cards, one under the other. A subclass adds them in `viewDidLoad`.
+class CataloguePage : public GalleryPage {
+public:
+    CGSize screenshotSize() override;
+
+protected:
+    CataloguePage(std::string title, std::string summary);
+
+    enum class Sizing { natural, fullWidth };
+    /// A card with `content` in it, at its own width or stretched across.
+    void addSection(std::string title, Ref<NSView> content, Sizing sizing = Sizing::natural);
+
+    void loadView() override;
+
+private:
+    std::string summary_;
+    Ref<NSStackView> column_;
+};
+
+// For laying out samples.
+
+Ref<NSStackView> row(const NSViews& views, CGFloat spacing = 16,
+                     NSLayoutAttribute alignment = NSLayoutAttribute::centerY);
+Ref<NSStackView> column(const NSViews& views, CGFloat spacing = 16);
+/// Small, quiet text that wraps when it must.
+Ref<NSTextField> note(std::string text);
+/// A sample with a note centred under it.
+Ref<NSView> captioned(Ref<NSView> sample, std::string caption);
+
+} // namespace orvane::gallery

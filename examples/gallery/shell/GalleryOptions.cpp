@@ -1,0 +1,84 @@
+#include "examples/gallery/shell/GalleryOptions.h"
+
+#include "examples/gallery/shell/GalleryPage.h"
+#include "platform/views/NSApplication.h"
+
+#include <charconv>
+
+namespace orvane::gallery {
+namespace {
+
+using UsageError = GalleryOptions::UsageError;
+
+/// Returns whether it is the second.
+bool chooseBetween(const std::string& option, const std::string& value, const std::string& first,
+                   const std::string& second) {
+    if (value != first && value != second)
+        throw UsageError(option + " is " + first + " or " + second + ", not '" + value + "'");
+    return value == second;
+}
+
+CGFloat parseScale(const std::string& text) {
+    CGFloat scale = 0;
+    const char* end = text.data() + text.size();
+    if (std::from_chars(text.data(), end, scale).ptr != end || !(scale >= 0.5 && scale <= 4))
+        throw UsageError("--scale is a number from 0.5 to 4, not '" + text + "'");
+    return scale;
+}
+
+} // namespace
+
+std::string_view GalleryOptions::usage() {
+    return R"(Usage: gallery [OPTION]...
+Shows Orvane's components on sample data. Without a display it writes screenshots instead.
+
+  --list                   print the names of the pages, one a line
+  --page NAME              open that page, or take only its screenshot
+  --appearance light|dark  instead of following the desktop
+  --rtl                    lay out from right to left
+  --scale N                pixels a point, from 0.5 to 4
+  --screenshot DIR         write DIR/area/name.png for each page, without opening a window
+  --help                   print this text
+)";
+}
+
+GalleryOptions GalleryOptions::parse(std::span<const std::string_view> arguments) {
+    GalleryOptions options;
+    for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
+        const std::string option(*argument);
+        const auto value = [&] {
+            if (++argument == arguments.end() || argument->empty() || argument->starts_with("--"))
+                throw UsageError(option + " needs a value");
+            return std::string(*argument);
+        };
+        if (option == "--help" || option == "-h")
+            options.showsHelp = true;
+        else if (option == "--list")
+            options.listsPages = true;
+        else if (option == "--page")
+            options.page = value();
+        else if (option == "--appearance")
+            options.appearance =
+                chooseBetween(option, value(), "light", "dark") ? NSAppearance::dark : NSAppearance::light;
+        else if (option == "--rtl")
+            options.isRightToLeft = true;
+        else if (option == "--scale")
+            options.scale = parseScale(value());
+        else if (option == "--screenshot")
+            options.screenshotDirectory = value();
+        else
+            throw UsageError("unknown option '" + option + "'");
+    }
+    if (options.page && !findPage(*options.page))
+        throw UsageError("there is no page '" + *options.page + "'; --list names them all");
+    return options;
+}
+
+void GalleryOptions::apply() const {
+    auto& application = NSApplication::shared();
+    application.setAppearance(appearance);
+    application.setUserInterfaceLayoutDirection(isRightToLeft ? NSUserInterfaceLayoutDirection::rightToLeft
+                                                              : NSUserInterfaceLayoutDirection::leftToRight);
+}
+
+} // namespace orvane::gallery

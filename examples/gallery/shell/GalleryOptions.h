@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/graphics/Geometry.h"
+#include "platform/graphics/NSAppearance.h"
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <stdexcept>
+
+namespace orvane::gallery {
+
+/// The command line of the gallery.
+struct GalleryOptions {
+    struct UsageError : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    /// Without the program's name. Throws `UsageError`.
+    static GalleryOptions parse(std::span<const std::string_view> arguments);
+    static std::string_view usage();
+
+    /// Gives the application the look that was asked for.
+    void apply() const;
+
+    bool showsHelp = false;
+    bool listsPages = false;
+    std::optional<std::string> page;
+    std::optional<NSAppearance> appearance;
+    bool isRightToLeft = false;
+    std::optional<CGFloat> scale;
+    std::optional<std::filesystem::path> screenshotDirectory;
+};
+
+} // namespace orvane::gallery

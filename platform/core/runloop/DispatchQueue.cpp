@@ -1,0 +1,107 @@
+#include "platform/core/runloop/DispatchQueue.h"
+
+#include "platform/core/runloop/RunLoop.h"
+
+#include <pthread.h>
+
+#include <condition_variable>
+#include <cstdlib>
+#include <thread>
+
+namespace orvane {
+namespace {
+
+class MainQueue final : public DispatchQueue {
+public:
+    MainQueue() : DispatchQueue("main") {}
+
+    void async(Work work) override { RunLoop::main().post(std::move(work)); }
+    bool isCurrent() const override { return isMainThread(); }
+};
+
+/// What all serial queues share.
+struct Workers {
+    std::mutex mutex;
+    std::condition_variable becameIdle;
+    int busyCount = 0;
+};
+
+Workers& workers() {
+    static auto& shared = *new Workers; // Never destroyed: a worker may still be leaving at exit.
+    return shared;
+}
+
+thread_local const DispatchQueue* currentQueue = nullptr;
+
+/// Has a thread only while it has work.
+class SerialQueue final : public DispatchQueue {
+public:
+    SerialQueue(std::string label, QoS qos) : DispatchQueue(std::move(label)), qos_(qos) {
+        [[maybe_unused]] static const int finishBeforeExit = std::atexit([] { waitForSerialQueues(); });
+    }
+
+    void async(Work work) override {
+        const std::lock_guard lock(workers().mutex);
+        waiting_.push_back(std::move(work));
+        if (std::exchange(isRunning_, true))
+            return;
+        ++workers().busyCount;
+        std::thread([queue = Ref(this)]() mutable {
+            std::exchange(queue, nullptr)->runUntilEmpty();
+            const std::lock_guard lock(workers().mutex);
+            --workers().busyCount;
+            workers().becameIdle.notify_all();
+        }).detach();
+    }
+
+    bool isCurrent() const override { return currentQueue == this; }
+
+private:
+    void runUntilEmpty() {
+        currentQueue = this;
+        constexpr std::size_t longestThreadName = 15;
+        pthread_setname_np(pthread_self(), label().substr(0, longestThreadName).c_str());
+        if (qos_ == QoS::background) {
+            const sched_param parameters{};
+            pthread_setschedparam(pthread_self(), SCHED_BATCH, &parameters);
+        }
+        std::unique_lock lock(workers().mutex);
+        while (!waiting_.empty()) {
+            Work work = std::move(waiting_.front());
+            waiting_.pop_front();
+            lock.unlock();
+            std::exchange(work, nullptr)();
+            lock.lock();
+        }
+        isRunning_ = false;
+    }
+
+    QoS qos_;
+    std::deque<Work> waiting_;
+    bool isRunning_ = false;
+};
+
+} // namespace
+
+DispatchQueue::DispatchQueue(std::string label) : label_(std::move(label)) {}
+
+DispatchQueue& DispatchQueue::main() {
+    static auto& queue = makePermanent<MainQueue>();
+    return queue;
+}
+
+Ref<DispatchQueue> DispatchQueue::makeSerial(std::string label, QoS qos) {
+    return make<SerialQueue>(std::move(label), qos);
+}
+
+void DispatchQueue::waitForSerialQueues() {
+    std::unique_lock lock(workers().mutex);
+    workers().becameIdle.wait(lock, [] { return workers().busyCount == 0; });
+}
+
+void DispatchQueue::asyncAfter(TimeInterval delay, Work work) {
+    RunLoop::main().schedule(Clock::uptime() + delay,
+                             [queue = Ref(this), work = std::move(work)] { queue->async(work); });
+}
+
+} // namespace orvane

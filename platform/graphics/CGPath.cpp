@@ -1,0 +1,153 @@
+#include "platform/graphics/CGPath.h"
+
+#include "platform/graphics/private/QtConversions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace orvane {
+namespace {
+
+using Kind = CGPath::Element::Kind;
+using std::numbers::pi;
+
+} // namespace
+
+CGPath CGPath::rect(const CGRect& rect) {
+    return roundedRect(rect, 0);
+}
+
+CGPath CGPath::ellipse(const CGRect& rect) {
+    CGPath circle;
+    circle.addArc({}, 1, 0, 2 * pi, false);
+    circle.closeSubpath();
+    return circle.applying({rect.width() / 2, 0, 0, rect.height() / 2, rect.midX(), rect.midY()});
+}
+
+CGPath CGPath::roundedRect(const CGRect& rect, CGFloat radius) {
+    return roundedRect(rect, CornerRadii::uniform(radius));
+}
+
+CGPath CGPath::roundedRect(const CGRect& rect, CornerRadii radii) {
+    CGPath path;
+    const auto addCorner = [&](CGFloat wanted, CGFloat xSide, CGFloat ySide, CGFloat startAngle) {
+        const CGFloat radius = std::fmin(std::fmax(wanted, 0), std::min(rect.width(), rect.height()) / 2);
+        const CGPoint center{xSide < 0 ? rect.minX() + radius : rect.maxX() - radius,
+                             ySide < 0 ? rect.minY() + radius : rect.maxY() - radius};
+        if (radius > 0)
+            path.addArc(center, radius, startAngle, startAngle + pi / 2, false);
+        else
+            path.addLine(center);
+    };
+    addCorner(radii.minXMinY, -1, -1, pi);
+    addCorner(radii.maxXMinY, 1, -1, -pi / 2);
+    addCorner(radii.maxXMaxY, 1, 1, 0);
+    addCorner(radii.minXMaxY, -1, 1, pi / 2);
+    path.closeSubpath();
+    return path;
+}
+
+bool CGPath::hasOpenSubpath() const {
+    return !elements_.empty() && elements_.back().kind != Kind::close;
+}
+
+void CGPath::move(CGPoint to) {
+    elements_.push_back({Kind::move, to});
+}
+
+void CGPath::addLine(CGPoint to) {
+    elements_.push_back({isEmpty() ? Kind::move : Kind::line, to});
+}
+
+void CGPath::addCurve(CGPoint to, CGPoint control1, CGPoint control2) {
+    if (isEmpty())
+        move(control1);
+    elements_.push_back({Kind::curve, to, control1, control2});
+}
+
+void CGPath::addArc(CGPoint center, CGFloat radius, CGFloat startAngle, CGFloat endAngle, bool clockwise) {
+    CGFloat sweep = clockwise ? startAngle - endAngle : endAngle - startAngle;
+    if (!std::isfinite(sweep))
+        return;
+    if (std::abs(sweep) >= 2 * pi)
+        sweep = 2 * pi;
+    else if (sweep < 0)
+        sweep += 2 * pi;
+
+    const int pieces = static_cast<int>(std::ceil(sweep / (pi / 2) - 1e-9));
+    const CGFloat step = (clockwise ? -sweep : sweep) / std::max(pieces, 1);
+    const CGFloat handle = 4.0 / 3 * std::tan(step / 4);
+    const auto pointAt = [&](CGFloat angle, CGFloat alongTangent) {
+        return center + CGPoint{radius * (std::cos(angle) - alongTangent * std::sin(angle)),
+                                radius * (std::sin(angle) + alongTangent * std::cos(angle))};
+    };
+    elements_.push_back({hasOpenSubpath() ? Kind::line : Kind::move, pointAt(startAngle, 0)});
+    for (int piece = 0; piece < pieces; ++piece) {
+        const CGFloat from = startAngle + piece * step, to = from + step;
+        addCurve(pointAt(to, 0), pointAt(from, handle), pointAt(to, -handle));
+    }
+}
+
+void CGPath::addPath(const CGPath& other) {
+    const auto added = other.elements_;
+    elements_.insert(elements_.end(), added.begin(), added.end());
+}
+
+void CGPath::closeSubpath() {
+    if (hasOpenSubpath())
+        elements_.push_back({Kind::close});
+}
+
+CGRect CGPath::boundingBox() const {
+    return fromQt(toQt(*this).boundingRect());
+}
+
+bool CGPath::contains(CGPoint point, CGPathFillRule rule) const {
+    return toQt(*this, rule).contains(toQt(point));
+}
+
+CGPath CGPath::applying(const CGAffineTransform& transform) const {
+    CGPath mapped = *this;
+    for (Element& element : mapped.elements_) {
+        if (element.kind != Kind::close)
+            element.point = transform.apply(element.point);
+        if (element.kind == Kind::curve) {
+            element.control1 = transform.apply(element.control1);
+            element.control2 = transform.apply(element.control2);
+        }
+    }
+    return mapped;
+}
+
+CGPath CGPath::trimmed(CGFloat from, CGFloat to) const {
+    if (from <= 0 && to >= 1)
+        return *this;
+
+    constexpr CGFloat fineness = 8; // Curves are flattened at this scale, so that they stay smooth when enlarged.
+    const auto polygons = toQt(*this).toSubpathPolygons(QTransform::fromScale(fineness, fineness));
+    std::vector<std::pair<QLineF, bool>> segments; // With whether each starts a subpath.
+    CGFloat length = 0;
+    for (const QPolygonF& polygon : polygons) {
+        for (qsizetype i = 1; i < polygon.size(); ++i) {
+            segments.emplace_back(QLineF(polygon[i - 1] / fineness, polygon[i] / fineness), i == 1);
+            length += segments.back().first.length();
+        }
+    }
+
+    CGPath stretch;
+    CGFloat passed = 0;
+    for (const auto& [segment, startsSubpath] : segments) {
+        const CGFloat start = std::max(0.0, from * length - passed);
+        const CGFloat end = std::min(segment.length(), to * length - passed);
+        passed += segment.length();
+        if (!(start < end))
+            continue;
+        if (startsSubpath || stretch.isEmpty())
+            stretch.move(fromQt(segment.pointAt(start / segment.length())));
+        stretch.addLine(fromQt(segment.pointAt(end / segment.length())));
+    }
+    return stretch;
+}
+
+} // namespace orvane

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/core/Ref.h"
+#include "platform/graphics/CGContext.h"
+
+namespace orvane {
+
+using NSCompositingOperation = CGBlendMode;
+
+/// A picture with a size in points. It is rendered anew for each size, scale and appearance it is shown at, so a
+/// drawn or SVG image is always sharp and follows the theme.
+class NSImage final : public Object {
+public:
+    /// Draws the picture into a rectangle of the image's size at the origin, y up.
+    using DrawingHandler = std::function<void(CGContext& context, const CGRect& rect)>;
+
+    NSImage(CGSize size, DrawingHandler drawingHandler);
+    NSImage(CGImage bitmap, CGSize size);
+    /// Reads a PNG, JPEG or SVG file. Null when it can't be read.
+    static Ref<NSImage> fromFile(const std::filesystem::path& file);
+
+    CGSize size() const { return size_; }
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+
+    /// Draws the image upright, stretched over `rect`.
+    void draw(CGContext& context, const CGRect& rect, NSCompositingOperation operation = CGBlendMode::normal,
+              CGFloat fraction = 1) const;
+    /// The pixels at `scale` pixels a point.
+    CGImage cgImage(CGFloat scale = 1) const;
+
+private:
+    CGImage rendered(CGSize pixels) const;
+
+    struct Rendering {
+        CGSize pixels;
+        std::uint64_t appearanceGeneration;
+        CGImage image;
+    };
+
+    CGSize size_;
+    DrawingHandler drawingHandler_;
+    std::string name_;
+    mutable std::vector<Rendering> renderings_;
+};
+
+} // namespace orvane

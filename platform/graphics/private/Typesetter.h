@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/graphics/text/TextLayout.h"
+
+#include <QTextLayout>
+
+namespace orvane {
+
+/// Breaks one text into lines and places them.
+struct TextLayout::Typesetter {
+    /// A stretch of the text with one look.
+    struct Span {
+        int start, length;
+        std::size_t run;
+        NSAttributedString::Attributes attributes;
+    };
+
+    Typesetter(const QString& text, std::vector<Span> spans, const Options& options);
+
+    void breakLines(CGFloat newWidth);
+    /// Whether the lines keep to the width and to the limit on their number.
+    bool fits() const;
+    /// The same text with the characters from `start` up to `end` replaced by an ellipsis.
+    std::unique_ptr<Typesetter> eliding(int start, int end) const;
+    /// As much of the text as fits `newWidth`.
+    std::unique_ptr<Typesetter> shortenedToFit(CGFloat newWidth) const;
+    /// Calls `visit` with each line that `span` touches, and the start and length of what they share.
+    void forEachLine(const Span& span, const std::function<void(const QTextLine&, int, int)>& visit) const;
+
+    Options options;
+    std::vector<Span> spans;
+    /// Its lines lie at their final places, aligned within `width`.
+    QTextLayout layout;
+    CGFloat width = -1;
+    CGSize size;
+    /// The top and the height of each line, which its position in `layout` does not tell.
+    std::vector<std::pair<CGFloat, CGFloat>> lineExtents;
+};
+
+} // namespace orvane

@@ -1,0 +1,128 @@
+#include "platform/graphics/text/TextLayout.h"
+
+#include "platform/graphics/private/Canvas.h"
+#include "platform/graphics/private/QtConversions.h"
+#include "platform/graphics/private/Typesetter.h"
+
+#include <QGlyphRun>
+
+#include <cmath>
+
+namespace orvane {
+namespace {
+
+constexpr CGFloat unlimitedWidth = 1e6;
+
+QString displayed(const NSAttributedString::Run& run, bool isSingleLine) {
+    if (run.attributes.attachment)
+        return QStringLiteral("#"); // Never drawn. It has no direction of its own and breaks like a word.
+    QString text = toQt(run.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (QChar& character : text) {
+        if (character == u'\n' || character == u'\r' || character == QChar::LineSeparator ||
+            character == QChar::ParagraphSeparator)
+            character = isSingleLine ? QChar::Space : QChar::LineSeparator;
+        else if (character.category() == QChar::Other_Control && (character != u'\t' || isSingleLine))
+            character = QChar::Space;
+    }
+    return text;
+}
+
+/// The left edge and the width of part of a line.
+std::pair<CGFloat, CGFloat> stretchOf(const QTextLine& line, int start, int length) {
+    const CGFloat from = line.cursorToX(start), to = line.cursorToX(start + length - 1, QTextLine::Trailing);
+    return {std::min(from, to), std::abs(to - from)};
+}
+
+} // namespace
+
+TextLayout::TextLayout(const NSAttributedString& text, const Options& givenOptions) {
+    Options options = givenOptions;
+    options.paragraphStyle = text.paragraphStyle().value_or(options.paragraphStyle);
+    if (options.isSingleLine && options.paragraphStyle.wraps())
+        options.paragraphStyle.lineBreakMode = NSLineBreakMode::byClipping;
+
+    QString whole;
+    std::vector<Typesetter::Span> spans;
+    for (std::size_t index = 0; index < text.runs().size(); ++index) {
+        const auto& run = text.runs()[index];
+        if (const QString part = displayed(run, options.isSingleLine); !part.isEmpty()) {
+            spans.push_back({static_cast<int>(whole.size()), static_cast<int>(part.size()), index, run.attributes});
+            whole += part;
+        }
+    }
+    whole_ = std::make_unique<Typesetter>(whole, std::move(spans), options);
+    const Typesetter& unwrapped = typeset(unlimitedWidth);
+    const QTextLine firstLine = unwrapped.layout.lineAt(0);
+    naturalSize_ = unwrapped.size;
+    firstBaseline_ = firstLine.y() + firstLine.ascent();
+}
+
+TextLayout::~TextLayout() = default;
+
+const TextLayout::Typesetter& TextLayout::typeset(CGFloat width) const {
+    width = std::fmin(std::fmax(width, 0), unlimitedWidth);
+    whole_->breakLines(width);
+    if (whole_->fits())
+        return *whole_;
+    if (!shortened_ || shortened_->width != width)
+        shortened_ = whole_->shortenedToFit(width);
+    return *shortened_;
+}
+
+bool TextLayout::wraps() const {
+    return whole_->options.paragraphStyle.wraps();
+}
+
+CGSize TextLayout::naturalSize() const {
+    return naturalSize_;
+}
+
+CGSize TextLayout::sizeForWidth(CGFloat width) const {
+    return width >= naturalSize_.width ? naturalSize_ : typeset(width).size;
+}
+
+CGFloat TextLayout::firstBaseline() const {
+    return firstBaseline_;
+}
+
+std::vector<CGRect> TextLayout::rectsOfRun(std::size_t run, CGFloat width) const {
+    const Typesetter& set = typeset(width);
+    std::vector<CGRect> rects;
+    if (const auto span = std::ranges::find(set.spans, run, &Typesetter::Span::run); span != set.spans.end()) {
+        set.forEachLine(*span, [&](const QTextLine& line, int start, int length) {
+            const auto [left, stretch] = stretchOf(line, start, length);
+            const auto [top, height] = set.lineExtents[line.lineNumber()];
+            rects.push_back({left, top, stretch, height});
+        });
+    }
+    return rects;
+}
+
+void TextLayout::draw(CGContext& context, const CGRect& rect, const NSColor& color) const {
+    const Typesetter& set = typeset(rect.width());
+    const CGContext::SavedState saved(context);
+    context.orient(true, rect);
+    context.translateBy(rect.minX(), rect.minY());
+    const CGRect visible = context.boundingBoxOfClipPath();
+
+    for (const auto& span : set.spans) {
+        set.forEachLine(span, [&](const QTextLine& line, int start, int length) {
+            const auto [top, height] = set.lineExtents[line.lineNumber()];
+            if (top - height > visible.maxY() || top + 2 * height < visible.minY())
+                return;
+            if (const auto& attachment = span.attributes.attachment) {
+                if (const auto& image = attachment->image) {
+                    const CGFloat bottom = line.y() + line.ascent() - attachment->baselineOffset;
+                    image->draw(context,
+                                {{stretchOf(line, start, length).first, bottom - image->size().height}, image->size()});
+                }
+            } else if (QPainter* painter = context.canvas().painter()) {
+                painter->setPen(toQt(span.attributes.foregroundColor.value_or(color)));
+                for (const QGlyphRun& glyphs : line.glyphRuns(start, length))
+                    painter->drawGlyphRun({}, glyphs);
+            }
+        });
+    }
+}
+
+} // namespace orvane

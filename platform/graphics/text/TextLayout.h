@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/graphics/text/NSAttributedString.h"
+
+namespace orvane {
+
+/// A text, shaped once, that can be measured and drawn at any width. Sizes are whole points; positions count from the
+/// top left corner with y down. Main thread only.
+class TextLayout {
+public:
+    struct Options {
+        /// These two apply where the text has none of its own.
+        NSFont font;
+        NSParagraphStyle paragraphStyle;
+        /// The last line of a longer text ends in an ellipsis. 0 for no limit.
+        int maximumNumberOfLines = 0;
+        /// Shows line breaks as spaces, and never wraps.
+        bool isSingleLine = false;
+        /// The side of natural alignment. The reading order follows the text itself.
+        bool isRightToLeft = false;
+    };
+
+    TextLayout(const NSAttributedString& text, const Options& options);
+    ~TextLayout();
+
+    bool wraps() const;
+    /// With no line wrapped or cut short. An empty text is one line high.
+    CGSize naturalSize() const;
+    CGSize sizeForWidth(CGFloat width) const;
+    CGFloat firstBaseline() const;
+
+    /// Where a run of the text stands: a rectangle for each line that it touches.
+    std::vector<CGRect> rectsOfRun(std::size_t run, CGFloat width) const;
+
+    /// Draws from the top of `rect`. Runs without a colour take `color`.
+    void draw(CGContext& context, const CGRect& rect, const NSColor& color) const;
+
+    struct Typesetter;
+    /// The text as set for `width`, for the rest of the platform layer.
+    const Typesetter& typeset(CGFloat width) const;
+
+private:
+    std::unique_ptr<Typesetter> whole_;
+    /// The text cut short for one width.
+    mutable std::unique_ptr<Typesetter> shortened_;
+    CGSize naturalSize_;
+    CGFloat firstBaseline_ = 0;
+};
+
+} // namespace orvane

@@ -1,0 +1,58 @@
+#include "platform/views/NSImageView.h"
+
+namespace orvane {
+
+NSImageView::NSImageView(Ref<NSImage> image) : image_(std::move(image)) {}
+
+void NSImageView::setImage(Ref<NSImage> image) {
+    image_ = std::move(image);
+    invalidateIntrinsicContentSize();
+    setNeedsDisplay();
+}
+
+void NSImageView::setImageScaling(NSImageScaling scaling) {
+    imageScaling_ = scaling;
+    setNeedsDisplay();
+}
+
+void NSImageView::setContentTintColor(std::optional<NSColor> color) {
+    contentTintColor_ = color;
+    setNeedsDisplay();
+}
+
+CGSize NSImageView::intrinsicContentSize() const {
+    return image_ ? image_->size() : NSView::intrinsicContentSize();
+}
+
+NSAccessibilityRole NSImageView::accessibilityRole() const {
+    const auto role = NSView::accessibilityRole();
+    return role == NSAccessibilityRole::unknown && !accessibilityName().empty() ? NSAccessibilityRole::image : role;
+}
+
+CGRect NSImageView::imageRect() const {
+    const CGRect natural = bounds().centered(image_->size());
+    switch (imageScaling_) {
+    case NSImageScaling::scaleProportionallyDown:
+        return bounds().contains(natural) ? natural : bounds().aspectFit(natural.size);
+    case NSImageScaling::scaleAxesIndependently: return bounds();
+    case NSImageScaling::scaleProportionallyUpOrDown: return bounds().aspectFit(natural.size);
+    case NSImageScaling::scaleNone: break;
+    }
+    return natural;
+}
+
+void NSImageView::draw(CGContext& context) {
+    if (!image_)
+        return;
+    context.clip(bounds());
+    if (!contentTintColor_)
+        return image_->draw(context, imageRect());
+    context.drawTransparencyLayer(bounds(), [&] {
+        image_->draw(context, imageRect());
+        context.setBlendMode(CGBlendMode::sourceIn);
+        context.setFillColor(*contentTintColor_);
+        context.fill(bounds().insetBy(-1, -1));
+    });
+}
+
+} // namespace orvane

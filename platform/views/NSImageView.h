@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/views/NSView.h"
+
+namespace orvane {
+
+enum class NSImageScaling { scaleProportionallyDown, scaleAxesIndependently, scaleNone, scaleProportionallyUpOrDown };
+
+/// Shows an image, centred. Its intrinsic size is the image's; a screen reader sees it once it has a label.
+class NSImageView : public NSView {
+public:
+    explicit NSImageView(Ref<NSImage> image = nullptr);
+
+    const Ref<NSImage>& image() const { return image_; }
+    void setImage(Ref<NSImage> image);
+    NSImageScaling imageScaling() const { return imageScaling_; }
+    void setImageScaling(NSImageScaling scaling);
+    /// Paints the image's shape in one colour.
+    const std::optional<NSColor>& contentTintColor() const { return contentTintColor_; }
+    void setContentTintColor(std::optional<NSColor> color);
+
+    CGSize intrinsicContentSize() const override;
+    NSAccessibilityRole accessibilityRole() const override;
+
+protected:
+    void draw(CGContext& context) override;
+
+private:
+    CGRect imageRect() const;
+
+    Ref<NSImage> image_;
+    NSImageScaling imageScaling_ = NSImageScaling::scaleProportionallyDown;
+    std::optional<NSColor> contentTintColor_;
+};
+
+} // namespace orvane

@@ -1,0 +1,143 @@
+#include "platform/views/NSApplication.h"
+#include "platform/views/NSWindow.h"
+#include "platform/views/private/PointerRouter.h"
+#include "platform/views/private/WindowFrameView.h"
+
+#include <algorithm>
+
+namespace orvane {
+namespace {
+
+void collectKeyViews(NSView& view, NSViews& keyViews) {
+    if (view.isHidden())
+        return;
+    if (view.canBecomeKeyView())
+        keyViews.push_back(view);
+    for (const auto& subview : view.subviewsInReadingOrder())
+        collectKeyViews(*subview, keyViews);
+}
+
+} // namespace
+
+bool NSWindow::sendEvent(NSEvent event) {
+    const Ref shown = &topLevelWindow();
+    event.locationInWindow = event.locationInWindow + originInTopLevelWindow();
+    shown->layoutIfNeeded();
+    if (event.type == NSEvent::Type::keyDown || event.type == NSEvent::Type::keyUp) {
+        shown->isNavigatingByKeyboard_ |= event.key != NSEvent::Key::other;
+        return Ref(&shown->keyWindow())->sendKey(std::move(event));
+    }
+    if (event.type == NSEvent::Type::leftMouseDown)
+        shown->isNavigatingByKeyboard_ = false;
+    shown->pointerRouter_->send(std::move(event));
+    return true;
+}
+
+NSWindow& NSWindow::keyWindow() {
+    const auto front = std::find_if(attached_.rbegin(), attached_.rend(),
+                                    [](const auto& window) { return window->attachment_->takesEvents(); });
+    return front == attached_.rend() ? *this : **front;
+}
+
+bool NSWindow::isKeyWindow() const {
+    return &const_cast<NSWindow&>(top()).keyWindow() == this;
+}
+
+bool NSWindow::isNavigatingByKeyboard() const {
+    return top().isNavigatingByKeyboard_;
+}
+
+bool NSWindow::monitorsTake(const NSEvent& event) {
+    bool isTaken = false;
+    NSApplication::shared().monitors_.forEach([&](const auto& monitor) { isTaken = isTaken || monitor(event); });
+    return isTaken;
+}
+
+bool NSWindow::sendKey(NSEvent event) {
+    event.window = this;
+    const bool isDown = event.type == NSEvent::Type::keyDown;
+    const auto& attached = top().attached_;
+    if (isDown && event.key == NSEvent::Key::escape && !attached.empty() && attached.back()->attachment_->popUp) {
+        attached.back()->close();
+        return true;
+    }
+    if (monitorsTake(event))
+        return true;
+
+    // While no view has the focus, the content still hears of keys such as Return and Escape.
+    Ref<NSResponder> responder = firstResponder_ ? firstResponder_.lock() : Ref<NSResponder>(contentView_);
+    for (; responder; responder = responder->nextResponder()) {
+        if (isDown ? responder->keyDown(event) : responder->keyUp(event))
+            return true;
+    }
+    if (!isDown || event.key != NSEvent::Key::tab)
+        return false;
+    selectKeyView(event.modifierFlags.contains(NSEvent::Modifier::shift) ? -1 : 1);
+    return true;
+}
+
+void NSWindow::selectKeyView(int step) {
+    layoutIfNeeded();
+    NSViews keyViews;
+    collectKeyViews(*frameView_, keyViews);
+    if (step < 0)
+        std::ranges::reverse(keyViews);
+    const auto current = std::ranges::find_if(keyViews, [](const auto& view) { return view->isFirstResponder(); });
+    if (current != keyViews.end())
+        std::ranges::rotate(keyViews, current + 1);
+    for (const auto& view : keyViews) {
+        if (makeFirstResponder(view.get()))
+            return view->scrollToVisible(view->bounds().insetBy(0, -8));
+    }
+}
+
+NSResponder* NSWindow::firstResponder() const {
+    return firstResponder_ ? firstResponder_.get() : const_cast<NSWindow*>(this);
+}
+
+bool NSWindow::makeFirstResponder(NSResponder* responder) {
+    const Ref<NSResponder> wanted = responder == this ? nullptr : responder;
+    const auto former = firstResponder_.lock();
+    if (former == wanted)
+        return true;
+    const auto view = wanted.as<NSView>();
+    const auto isAvailable = [&] { return !view || (view->window() == this && !view->isHiddenOrHasHiddenAncestor()); };
+    if (!isAvailable())
+        return false;
+
+    const Ref held = this;
+    if (former && !std::exchange(isChangingFirstResponder_, true)) { // Resigning may itself move the focus.
+        const bool resigns = former->resignFirstResponder();
+        isChangingFirstResponder_ = false;
+        if (!resigns)
+            return false;
+        if (firstResponder_.get() != former.get() && firstResponder_)
+            return makeFirstResponder(responder);
+    }
+    firstResponder_ = isAvailable() ? wanted : nullptr;
+    if (wanted && firstResponder_ && !wanted->becomeFirstResponder() && firstResponder_.get() == wanted.get())
+        firstResponder_ = nullptr;
+    firstResponderDidChange(former.get());
+    return firstResponder_.get() == wanted.get();
+}
+
+void NSWindow::firstResponderDidChange(NSResponder* former) {
+    firstResponderObservers_.call(former);
+    const auto view = firstResponder_.lock().as<NSView>();
+    (view ? *view : frameView()).postAccessibilityNotification(NSAccessibilityNotification::focusedUIElementChanged);
+}
+
+Subscription NSWindow::observeFirstResponder(std::function<void(NSResponder*)> handler) {
+    return firstResponderObservers_.add(std::move(handler));
+}
+
+void NSWindow::viewWillBecomeUnavailable(NSView& view) {
+    setNeedsUpdate();
+    const auto focused = firstResponder_.lock().as<NSView>();
+    if (focused && focused->isDescendantOf(view) && !makeFirstResponder(nullptr) && focused->isFirstResponder()) {
+        firstResponder_ = nullptr; // It can't refuse.
+        firstResponderDidChange(focused.get());
+    }
+}
+
+} // namespace orvane

@@ -1,0 +1,120 @@
+#include "platform/views/accessibility/NSAccessibility.h"
+
+#include "platform/core/CallbackList.h"
+#include "platform/views/NSView.h"
+
+namespace orvane {
+namespace {
+
+auto& observers() {
+    static CallbackList<void(NSAccessibility&, NSAccessibilityNotification, const std::string&)> list;
+    return list;
+}
+
+template <class T>
+bool assign(T& stored, T value) {
+    return std::exchange(stored, std::move(value)) != stored;
+}
+
+} // namespace
+
+NSAccessibility::NSAccessibility() = default;
+
+NSAccessibility::~NSAccessibility() = default;
+
+const NSAccessibility::Properties& NSAccessibility::properties() const {
+    static const Properties unset{};
+    return properties_ ? *properties_ : unset;
+}
+
+NSAccessibility::Properties& NSAccessibility::mutableProperties() {
+    if (!properties_)
+        properties_ = std::make_unique<Properties>();
+    return *properties_;
+}
+
+bool NSAccessibility::isAccessibilityElement() const {
+    return properties().isElement.value_or(accessibilityRole() != NSAccessibilityRole::unknown);
+}
+
+void NSAccessibility::setAccessibilityElement(bool isElement) {
+    mutableProperties().isElement = isElement;
+}
+
+void NSAccessibility::setAccessibilityRole(NSAccessibilityRole role) {
+    mutableProperties().role = role;
+}
+
+void NSAccessibility::setAccessibilityLabel(std::string label) {
+    if (assign(mutableProperties().label, std::move(label)))
+        postAccessibilityNotification(NSAccessibilityNotification::titleChanged);
+}
+
+void NSAccessibility::setAccessibilityTitle(std::string title) {
+    if (assign(mutableProperties().title, std::move(title)))
+        postAccessibilityNotification(NSAccessibilityNotification::titleChanged);
+}
+
+std::string NSAccessibility::accessibilityName() const {
+    std::string label = accessibilityLabel();
+    return label.empty() ? accessibilityTitle() : label;
+}
+
+void NSAccessibility::setAccessibilityHelp(std::string help) {
+    mutableProperties().help = std::move(help);
+}
+
+void NSAccessibility::setAccessibilityIdentifier(std::string identifier) {
+    mutableProperties().identifier = std::move(identifier);
+}
+
+void NSAccessibility::setAccessibilityValue(NSAccessibilityValue value) {
+    if (assign(mutableProperties().value, std::move(value)))
+        postAccessibilityNotification(NSAccessibilityNotification::valueChanged);
+}
+
+NSAccessibility::Elements NSAccessibility::accessibilityChildren() const {
+    if (!properties().children)
+        return defaultAccessibilityChildren();
+    Elements living;
+    for (const auto& child : *properties().children) {
+        if (auto held = child.lock())
+            living.push_back(std::move(held));
+    }
+    return living;
+}
+
+void NSAccessibility::setAccessibilityChildren(const std::optional<Elements>& children) {
+    auto& stored = mutableProperties().children;
+    if (children)
+        stored.emplace(children->begin(), children->end());
+    else
+        stored.reset();
+    postAccessibilityNotification(NSAccessibilityNotification::layoutChanged);
+}
+
+void NSAccessibility::postAccessibilityNotification(NSAccessibilityNotification notification,
+                                                    const std::string& announcement) {
+    observers().call(*this, notification, announcement);
+}
+
+Subscription NSAccessibility::observeAccessibilityNotifications(Observer observer) {
+    return observers().add(std::move(observer));
+}
+
+NSAccessibility::Elements NSAccessibilityUnignoredChildren(const NSAccessibility::Elements& elements) {
+    NSAccessibility::Elements unignored;
+    for (const auto& element : elements) {
+        if (const NSView* view = element->accessibilityView(); !view || view->isHiddenOrHasHiddenAncestor())
+            continue;
+        if (element->isAccessibilityElement()) {
+            unignored.push_back(element);
+        } else {
+            const auto inner = NSAccessibilityUnignoredChildren(element->accessibilityChildren());
+            unignored.insert(unignored.end(), inner.begin(), inner.end());
+        }
+    }
+    return unignored;
+}
+
+} // namespace orvane

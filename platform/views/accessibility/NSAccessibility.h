@@ -1,0 +1,138 @@
+#pragma once
+
+#include "platform/core/Subscription.h"
+#include "platform/core/Weak.h"
+#include "platform/graphics/Geometry.h"
+
+#include <optional>
+#include <variant>
+#include <vector>
+
+namespace orvane {
+
+class NSView;
+
+enum class NSAccessibilityRole {
+    unknown,
+    group,
+    window,
+    sheet,
+    popover,
+    staticText,
+    heading,
+    image,
+    button,
+    link,
+    checkBox,
+    radioButton,
+    radioGroup,
+    tab,
+    tabGroup,
+    popUpButton,
+    menuButton,
+    menu,
+    menuItem,
+    disclosureTriangle,
+    incrementor,
+    textField,
+    textArea,
+    progressIndicator,
+    busyIndicator,
+    scrollArea,
+    scrollBar,
+    list,
+    table,
+    outline,
+    row,
+    cell,
+    columnHeader,
+    toolTip,
+};
+
+/// A text; a number, for progress from 0 to 1; or a state, for check boxes, radio buttons and toggles.
+enum class NSControlStateValue { mixed = -1, off = 0, on = 1 };
+using NSAccessibilityValue = std::variant<std::monostate, std::string, double, NSControlStateValue>;
+
+enum class NSAccessibilityNotification {
+    focusedUIElementChanged,
+    valueChanged,
+    titleChanged,
+    stateChanged,
+    layoutChanged,
+    announcementRequested,
+};
+
+/// What a screen reader learns about a view or a part of one. Set the properties, or override their getters.
+class NSAccessibility {
+public:
+    using Elements = std::vector<Ref<NSAccessibility>>;
+
+    /// What is no element is passed over, and its children take its place. Until it is set, whatever has a role is one.
+    virtual bool isAccessibilityElement() const;
+    void setAccessibilityElement(bool isElement);
+    virtual NSAccessibilityRole accessibilityRole() const { return properties().role; }
+    void setAccessibilityRole(NSAccessibilityRole role);
+
+    virtual std::string accessibilityLabel() const { return properties().label; }
+    void setAccessibilityLabel(std::string label);
+    virtual std::string accessibilityTitle() const { return properties().title; }
+    void setAccessibilityTitle(std::string title);
+    /// What is spoken for the element: its label, or else its title.
+    std::string accessibilityName() const;
+    virtual std::string accessibilityHelp() const { return properties().help; }
+    void setAccessibilityHelp(std::string help);
+    /// For tests and reports; never spoken.
+    const std::string& accessibilityIdentifier() const { return properties().identifier; }
+    void setAccessibilityIdentifier(std::string identifier);
+    virtual NSAccessibilityValue accessibilityValue() const { return properties().value; }
+    void setAccessibilityValue(NSAccessibilityValue value);
+
+    virtual bool isAccessibilityEnabled() const { return true; }
+    virtual bool isAccessibilitySelected() const { return false; }
+    /// None for what can't be expanded.
+    virtual std::optional<bool> isAccessibilityExpanded() const { return std::nullopt; }
+
+    /// Those that were set, or else a view's subviews.
+    virtual Elements accessibilityChildren() const;
+    /// They are not kept alive. None goes back to the default.
+    void setAccessibilityChildren(const std::optional<Elements>& children);
+
+    /// The view that this is or lies in, and its place there.
+    virtual NSView* accessibilityView() const = 0;
+    virtual CGRect accessibilityFrameInView() const = 0;
+
+    /// Does what a click would, and returns whether that is possible.
+    virtual bool accessibilityPerformPress() { return false; }
+
+    /// Setting a property posts its notification by itself. `announcement` is for `announcementRequested`.
+    void postAccessibilityNotification(NSAccessibilityNotification notification, const std::string& announcement = {});
+    using Observer =
+        std::function<void(NSAccessibility& element, NSAccessibilityNotification, const std::string& announcement)>;
+    static Subscription observeAccessibilityNotifications(Observer observer);
+
+protected:
+    NSAccessibility();
+    virtual ~NSAccessibility();
+
+    virtual Elements defaultAccessibilityChildren() const { return {}; }
+
+private:
+    struct Properties {
+        std::optional<bool> isElement;
+        NSAccessibilityRole role = NSAccessibilityRole::unknown;
+        std::string label, title, help, identifier;
+        NSAccessibilityValue value;
+        std::optional<std::vector<Weak<NSAccessibility>>> children;
+    };
+
+    const Properties& properties() const;
+    Properties& mutableProperties();
+
+    /// Most views never set one.
+    std::unique_ptr<Properties> properties_;
+};
+
+/// What a screen reader sees of a list: nothing hidden, and in place of what is no element its children.
+NSAccessibility::Elements NSAccessibilityUnignoredChildren(const NSAccessibility::Elements& elements);
+
+} // namespace orvane

@@ -1,0 +1,130 @@
+#include "platform/views/private/FieldEditor.h"
+
+#include "platform/graphics/private/QtConversions.h"
+#include "platform/views/private/KeyTranslation.h"
+#include "platform/views/private/WindowSurface.h"
+
+#include <QLineEdit>
+
+namespace orvane {
+namespace {
+
+/// Qt keeps this much room either side of the text.
+constexpr CGFloat editorMargin = 2;
+
+Qt::Alignment alignmentOf(const NSTextField& field) {
+    const bool isMirrored = field.userInterfaceLayoutDirection() == NSUserInterfaceLayoutDirection::rightToLeft;
+    const bool isRight =
+        field.alignment() == NSTextAlignment::right || (field.alignment() == NSTextAlignment::natural && isMirrored);
+    return field.alignment() == NSTextAlignment::center
+               ? Qt::AlignHCenter
+               : (isRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute;
+}
+
+} // namespace
+
+class FieldEditor::LineEdit final : public QLineEdit {
+public:
+    explicit LineEdit(WindowSurface& surface) : QLineEdit(&surface) {
+        setFrame(false);
+        setMaxLength(std::numeric_limits<int>::max());
+    }
+
+    WindowSurface& surface() const { return *static_cast<WindowSurface*>(parentWidget()); }
+
+    bool edit(QKeyEvent& key) {
+        QLineEdit::keyPressEvent(&key);
+        return key.isAccepted();
+    }
+
+private:
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return QLineEdit::event(event);
+        surface().sendKey(static_cast<QKeyEvent&>(*event));
+        return true;
+    }
+};
+
+FieldEditor::FieldEditor(NSTextField& field)
+    : field_(field), lineEdit_(std::make_unique<LineEdit>(field.window()->surface()).release()),
+      windowUpdates_(field.window()->observeUpdates([this] { followField(); })) {
+    followField();
+    lineEdit_->selectAll();
+    QObject::connect(lineEdit_, &QLineEdit::textEdited, lineEdit_, [this](const QString& text) {
+        const Ref edited = &field_; // A handler may end the editing, and this editor with it.
+        edited->NSTextField::setAttributedStringValue(NSAttributedString(text.toStdString()));
+        edited->textDidChange();
+    });
+}
+
+FieldEditor::~FieldEditor() {
+    QObject::disconnect(lineEdit_, &QLineEdit::textEdited, lineEdit_, nullptr);
+    lineEdit_->surface().setFocus();
+    lineEdit_->hide();
+    lineEdit_->deleteLater();
+}
+
+void FieldEditor::followField() {
+    if (const QString text = toQt(field_.stringValue()); text != lineEdit_->text())
+        lineEdit_->setText(text);
+    lineEdit_->setPlaceholderText(toQt(field_.placeholderString()));
+    lineEdit_->setAccessibleName(toQt(field_.accessibilityName()));
+    lineEdit_->setFont(toQt(field_.font()));
+    if (const auto alignment = alignmentOf(field_) | Qt::AlignVCenter; lineEdit_->alignment() != alignment)
+        lineEdit_->setAlignment(alignment);
+
+    QPalette palette = lineEdit_->palette();
+    palette.setColor(QPalette::Base, Qt::transparent);
+    palette.setColor(QPalette::Text, toQt(field_.textColor()));
+    palette.setColor(QPalette::PlaceholderText, toQt(NSColor::secondaryLabel()));
+    palette.setColor(QPalette::Highlight, toQt(NSColor::controlAccent().withAlphaComponent(0.35)));
+    palette.setColor(QPalette::HighlightedText, toQt(field_.textColor()));
+    lineEdit_->setPalette(palette);
+
+    const NSWindow& window = *field_.window();
+    const auto inSurface = [&](const CGRect& rect) {
+        const CGPoint shift = window.originInTopLevelWindow();
+        return lineEdit_->surface().toWidget(field_.convertTo(rect, nullptr).offsetBy(shift.x, shift.y));
+    };
+    const QRect place = inSurface(field_.textRect().insetBy(-editorMargin, -editorMargin));
+    const CGRect visible = field_.visibleRect();
+    const QRegion opening =
+        inSurface(visible == field_.bounds() ? visible.insetBy(-editorMargin, -editorMargin) : visible)
+            .translated(-place.topLeft());
+    lineEdit_->setGeometry(place);
+    if (lineEdit_->mask() != opening)
+        lineEdit_->setMask(opening);
+
+    if (const bool shows = window.isKeyWindow() && !visible.isEmpty(); shows != isShown()) {
+        lineEdit_->setVisible(shows);
+        (shows ? static_cast<QWidget&>(*lineEdit_) : lineEdit_->surface()).setFocus();
+        field_.setNeedsDisplay();
+    }
+}
+
+bool FieldEditor::isShown() const {
+    return !lineEdit_->isHidden() && lineEdit_->testAttribute(Qt::WA_WState_ExplicitShowHide);
+}
+
+int FieldEditor::positionAt(const NSEvent& event) const {
+    const CGPoint point = event.locationInWindow + field_.window()->originInTopLevelWindow();
+    return lineEdit_->cursorPositionAt(lineEdit_->surface().toWidget({point, {}}).topLeft() - lineEdit_->pos());
+}
+
+void FieldEditor::click(const NSEvent& event) {
+    if (event.clickCount > 1)
+        lineEdit_->selectAll();
+    else
+        lineEdit_->setCursorPosition(positionAt(event));
+}
+
+void FieldEditor::drag(const NSEvent& event) {
+    lineEdit_->cursorForward(true, positionAt(event) - lineEdit_->cursorPosition());
+}
+
+bool FieldEditor::handleKey(const NSEvent& event) {
+    return lineEdit_->edit(*qtEventFor(event));
+}
+
+} // namespace orvane

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/views/text/NSTextField.h"
+
+namespace orvane {
+
+/// The desktop's own line editor, lying over a text field for as long as that has the focus.
+///
+/// Keys still go through the window and its responder chain; the field hands back those that edit.
+class FieldEditor {
+public:
+    explicit FieldEditor(NSTextField& field);
+    ~FieldEditor();
+
+    /// Takes over the field's text, look and place.
+    void followField();
+    /// It steps aside while a sheet or a menu is in front.
+    bool isShown() const;
+
+    void click(const NSEvent& event);
+    void drag(const NSEvent& event);
+    bool handleKey(const NSEvent& event);
+
+private:
+    class LineEdit;
+
+    int positionAt(const NSEvent& event) const;
+
+    NSTextField& field_;
+    /// Owned by the window's surface, which outlasts the editing.
+    LineEdit* lineEdit_;
+    Subscription windowUpdates_;
+};
+
+} // namespace orvane

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/views/NSWindow.h"
+
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace orvane {
+
+/// The desktop's window: the one Qt widget that a window's layers are painted into and that its events come from.
+class WindowSurface final : public QWidget {
+public:
+    /// The surface lives until `retire`.
+    static WindowSurface* open(NSWindow& window);
+    explicit WindowSurface(NSWindow& window);
+    /// Goes away once Qt is no longer inside it.
+    void retire();
+
+    /// Null once retired.
+    NSWindow* owner() const { return window_.get(); }
+    QRect toWidget(const CGRect& rectInWindow) const;
+
+    void followFrame(const CGRect& former, const CGRect& frame);
+    void repaintLater(const CGRect& damage);
+    void showCursor(NSCursor cursor);
+    void paintEditors(CGContext& context);
+    void sendKey(QKeyEvent& event);
+
+private:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void sendPointer(NSEvent::Type type, const QSinglePointEvent& event);
+
+    Weak<NSWindow> window_;
+    /// The window's pixels, kept so that only what changed is painted.
+    std::unique_ptr<CGContext> backing_;
+    std::pair<CGSize, CGFloat> backingSizeAndScale_;
+    QRegion damage_;
+    NSCursor cursor_ = NSCursor::arrow;
+    int clickCount_ = 1;
+};
+
+} // namespace orvane

@@ -1,0 +1,234 @@
+#include "platform/views/text/NSTextField.h"
+
+#include "platform/graphics/text/TextLayout.h"
+#include "platform/views/NSWindow.h"
+#include "platform/views/private/FieldEditor.h"
+
+#include <cmath>
+
+namespace orvane {
+
+NSTextField::NSTextField() {
+    setContentHuggingPriority(NSLayoutPriority::defaultHigh, NSUserInterfaceLayoutOrientation::vertical);
+}
+
+NSTextField::~NSTextField() = default;
+
+Ref<NSTextField> NSTextField::makeLabel(std::string text, NSFont font, NSColor color) {
+    const auto label = make<NSTextField>();
+    label->setTranslatesAutoresizingMaskIntoConstraints(false);
+    label->setEditable(false);
+    label->setFont(font);
+    label->setTextColor(color);
+    label->setStringValue(std::move(text));
+    return label;
+}
+
+void NSTextField::setStringValue(std::string text) {
+    setAttributedStringValue(NSAttributedString(std::move(text)));
+}
+
+void NSTextField::setAttributedStringValue(NSAttributedString text) {
+    const bool isNew = text.string() != text_.string();
+    text_ = std::move(text);
+    invalidateText();
+    if (isNew)
+        postAccessibilityNotification(isEditable_ ? NSAccessibilityNotification::valueChanged
+                                                  : NSAccessibilityNotification::titleChanged);
+}
+
+void NSTextField::setPlaceholderString(std::string placeholder) {
+    change(placeholder_, placeholder);
+}
+
+void NSTextField::setFont(const NSFont& font) {
+    change(font_, font);
+}
+
+void NSTextField::setTextColor(const NSColor& color) {
+    if (std::exchange(textColor_, color) != color)
+        setNeedsDisplay();
+}
+
+void NSTextField::setParagraphStyle(const NSParagraphStyle& style) {
+    change(paragraphStyle_, style);
+}
+
+void NSTextField::setAlignment(NSTextAlignment alignment) {
+    change(paragraphStyle_.alignment, alignment);
+}
+
+void NSTextField::setLineBreakMode(NSLineBreakMode mode) {
+    change(paragraphStyle_.lineBreakMode, mode);
+}
+
+void NSTextField::setKern(CGFloat kern) {
+    change(kern_, kern);
+}
+
+void NSTextField::setMaximumNumberOfLines(int count) {
+    change(maximumNumberOfLines_, count);
+}
+
+void NSTextField::setUsesSingleLineMode(bool usesSingleLine) {
+    change(usesSingleLineMode_, usesSingleLine);
+}
+
+void NSTextField::setTextInsets(const NSEdgeInsets& insets) {
+    change(textInsets_, insets);
+}
+
+void NSTextField::setEditable(bool editable) {
+    change(isEditable_, editable);
+    if (!editable)
+        endEditing();
+}
+
+void NSTextField::setEnabled(bool enabled) {
+    change(isEnabled_, enabled);
+    if (!enabled)
+        endEditing();
+}
+
+void NSTextField::endEditing() {
+    if (editor_ && isFirstResponder())
+        window()->makeFirstResponder(nullptr);
+}
+
+void NSTextField::invalidateText() {
+    textLayout_.reset();
+    invalidateIntrinsicContentSize();
+    setNeedsDisplay();
+    if (editor_)
+        editor_->followField();
+}
+
+const TextLayout& NSTextField::textLayout() const {
+    const auto direction = userInterfaceLayoutDirection();
+    if (!textLayout_ || textLayoutDirection_ != direction) {
+        NSAttributedString shown = text_;
+        if (shown.runs().empty())
+            shown = {placeholder_, {.foregroundColor = NSColor::secondaryLabel()}};
+        for (auto& run : shown.runs()) {
+            if (!run.attributes.font && run.attributes.kern == 0)
+                run.attributes.kern = kern_;
+        }
+        textLayoutDirection_ = direction;
+        textLayout_ = std::make_unique<TextLayout>(
+            shown, TextLayout::Options{.font = font_,
+                                       .paragraphStyle = paragraphStyle_,
+                                       .maximumNumberOfLines = maximumNumberOfLines_,
+                                       .isSingleLine = usesSingleLineMode_ || isEditable_,
+                                       .isRightToLeft = direction == NSUserInterfaceLayoutDirection::rightToLeft});
+    }
+    return *textLayout_;
+}
+
+CGRect NSTextField::textRect() const {
+    const auto [top, left, bottom, right] = textInsets_;
+    CGRect rect{left, top, std::max(bounds().width() - left - right, 0.0),
+                std::max(bounds().height() - top - bottom, 0.0)};
+    if (isEditable_) // Where the editor will put it.
+        rect = rect.insetBy(0, std::floor((rect.height() - textLayout().naturalSize().height) / 2));
+    return rect;
+}
+
+std::vector<CGRect> NSTextField::rectsOfRun(std::size_t run) const {
+    const CGRect area = textRect();
+    auto rects = textLayout().rectsOfRun(run, area.width());
+    for (CGRect& rect : rects)
+        rect = rect.offsetBy(area.minX(), area.minY());
+    return rects;
+}
+
+CGSize NSTextField::intrinsicContentSize() const {
+    const auto [width, height] = textLayout().naturalSize();
+    return {isEditable_ ? noIntrinsicMetric : width + textInsets_.left + textInsets_.right,
+            height + textInsets_.top + textInsets_.bottom};
+}
+
+bool NSTextField::hasHeightForWidth() const {
+    return textLayout().wraps();
+}
+
+CGFloat NSTextField::intrinsicHeightForWidth(CGFloat width) const {
+    // A label with no room at all shows nothing, and must not tower up a letter a line.
+    const CGFloat room = width - textInsets_.left - textInsets_.right;
+    const CGSize size = room < font_.pointSize ? textLayout().naturalSize() : textLayout().sizeForWidth(room);
+    return size.height + textInsets_.top + textInsets_.bottom;
+}
+
+std::optional<CGFloat> NSTextField::firstBaselineOffsetFromTop() const {
+    return textInsets_.top + textLayout().firstBaseline();
+}
+
+void NSTextField::draw(CGContext& context) {
+    if (editor_ && editor_->isShown())
+        return;
+    textLayout().draw(context, textRect(), textColor_);
+}
+
+bool NSTextField::becomeFirstResponder() {
+    if (!acceptsFirstResponder())
+        return false;
+    if (isEditable_)
+        editor_ = std::make_unique<FieldEditor>(*this);
+    setNeedsDisplay();
+    return true;
+}
+
+bool NSTextField::resignFirstResponder() {
+    if (std::exchange(editor_, nullptr)) {
+        setNeedsDisplay();
+        invokeCallback(*this, onEndEditing);
+    }
+    return true;
+}
+
+bool NSTextField::mouseDown(const NSEvent& event) {
+    if (editor_)
+        editor_->click(event);
+    return editor_ != nullptr;
+}
+
+void NSTextField::mouseDragged(const NSEvent& event) {
+    if (editor_)
+        editor_->drag(event);
+}
+
+bool NSTextField::keyDown(const NSEvent& event) {
+    if (!editor_ || event.key == NSEvent::Key::tab || event.key == NSEvent::Key::escape)
+        return false;
+    if (event.key != NSEvent::Key::return_)
+        return editor_->handleKey(event);
+    const bool commits = onCommit != nullptr;
+    invokeCallback(*this, onCommit);
+    return commits;
+}
+
+void NSTextField::textDidChange() {
+    invokeCallback(*this, onChange);
+}
+
+std::optional<NSCursor> NSTextField::cursorAt(CGPoint) const {
+    return isEditable_ && isEnabled_ ? std::optional(NSCursor::iBeam) : std::nullopt;
+}
+
+NSAccessibilityRole NSTextField::accessibilityRole() const {
+    if (const auto role = NSView::accessibilityRole(); role != NSAccessibilityRole::unknown)
+        return role;
+    if (isEditable_)
+        return NSAccessibilityRole::textField;
+    return accessibilityName().empty() ? NSAccessibilityRole::unknown : NSAccessibilityRole::staticText;
+}
+
+std::string NSTextField::accessibilityTitle() const {
+    const std::string title = NSView::accessibilityTitle();
+    return !title.empty() ? title : isEditable_ ? placeholder_ : stringValue();
+}
+
+NSAccessibilityValue NSTextField::accessibilityValue() const {
+    return stringValue();
+}
+
+} // namespace orvane

@@ -1,0 +1,57 @@
+#include "examples/gallery/shell/GalleryOptions.h"
+#include "examples/gallery/shell/Screenshots.h"
+#include "tests/support/UITest.h"
+
+#include <algorithm>
+
+namespace orvane::gallery {
+namespace {
+
+std::vector<GalleryOptions> everyLook() {
+    std::vector<GalleryOptions> looks;
+    for (const auto appearance : {NSAppearance::light, NSAppearance::dark}) {
+        for (const bool isRightToLeft : {false, true})
+            looks.push_back({.appearance = appearance, .isRightToLeft = isRightToLeft});
+    }
+    return looks;
+}
+
+void expectFocusableViewsToBeNamed(NSWindow& window) {
+    for (const auto& view : findAll(window.frameView())) {
+        if (!view->canBecomeKeyView())
+            continue;
+        EXPECT_NE(view->accessibilityRole(), NSAccessibilityRole::unknown) << view->description() << " has no role";
+        EXPECT_NE(view->accessibilityName(), "") << view->description() << " has no name";
+    }
+    for (const auto& attached : window.attachedWindows())
+        expectFocusableViewsToBeNamed(*attached);
+}
+
+/// The fixture itself fails on a broken required constraint and on an object left alive.
+class GalleryWalk : public UITest, public testing::WithParamInterface<PageEntry> {};
+
+TEST_P(GalleryWalk, ShowsInEveryLook) {
+    for (const GalleryOptions& look : everyLook()) {
+        SCOPED_TRACE(testing::Message() << (look.appearance == NSAppearance::dark ? "dark" : "light")
+                                        << (look.isRightToLeft ? ", right to left" : ""));
+        look.apply();
+        const auto staged = stagePage(GetParam(), clock());
+        EXPECT_TRUE(staged->snapshot());
+        expectFocusableViewsToBeNamed(*staged);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, GalleryWalk, testing::ValuesIn(allPages()), [](const auto& info) {
+    std::string name = info.param.name;
+    std::ranges::replace_if(
+        name, [](unsigned char character) { return !std::isalnum(character); }, '_');
+    return name;
+});
+
+} // namespace
+
+void PrintTo(const PageEntry& entry, std::ostream* out) {
+    *out << entry.name;
+}
+
+} // namespace orvane::gallery
