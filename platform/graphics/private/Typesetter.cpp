@@ -15,7 +15,6 @@ constexpr CGFloat slack = 0.01;
 
 QTextCharFormat formatOf(const NSAttributedString::Attributes& attributes, const NSFont& fallback, QChar first) {
     QFont font = toQt(attributes.font.value_or(fallback));
-    font.setUnderline(attributes.underlineStyle != NSUnderlineStyle::none);
     CGFloat spacing = attributes.kern;
     if (attributes.attachment && attributes.attachment->image) // Its stand-in letter is widened to the picture.
         spacing = attributes.attachment->image->size().width - QFontMetricsF(font).horizontalAdvance(first);
@@ -51,13 +50,13 @@ TextLayout::Typesetter::Typesetter(const QString& text, std::vector<Span> allSpa
     QTextOption option(alignmentOf(options));
     option.setWrapMode(wrapModeOf(options.paragraphStyle));
     option.setUseDesignMetrics(true);
+    option.setTextDirection(Qt::LayoutDirectionAuto);
     layout.setTextOption(option);
     layout.setCacheEnabled(true);
 
     QList<QTextLayout::FormatRange> formats;
     for (const auto& [start, length, run, attributes] : spans) {
-        if (attributes.font.value_or(options.font) != options.font || attributes.kern != 0 || attributes.attachment ||
-            attributes.underlineStyle != NSUnderlineStyle::none)
+        if (attributes.font.value_or(options.font) != options.font || attributes.kern != 0 || attributes.attachment)
             formats.append({start, length, formatOf(attributes, options.font, text[start])});
     }
     if (!formats.isEmpty())

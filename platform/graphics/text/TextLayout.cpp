@@ -120,6 +120,13 @@ void TextLayout::draw(CGContext& context, const CGRect& rect, const NSColor& col
                 painter->setPen(toQt(span.attributes.foregroundColor.value_or(color)));
                 for (const QGlyphRun& glyphs : line.glyphRuns(start, length))
                     painter->drawGlyphRun({}, glyphs);
+                if (span.attributes.underlineStyle != NSUnderlineStyle::none) {
+                    const auto [left, stretch] = stretchOf(line, start, length);
+                    const CGFloat thickness = span.attributes.font.value_or(set.options.font).pointSize / 14;
+                    context.setFillColor(span.attributes.foregroundColor.value_or(color));
+                    context.fill(
+                        context.alignedToPixels({left, line.y() + line.ascent() + 2 * thickness, stretch, thickness}));
+                }
             }
         });
     }

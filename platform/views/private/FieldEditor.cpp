@@ -91,7 +91,8 @@ void FieldEditor::followField() {
     const CGRect visible = field_.visibleRect();
     const QRegion opening =
         inSurface(visible == field_.bounds() ? visible.insetBy(-editorMargin, -editorMargin) : visible)
-            .translated(-place.topLeft());
+            .translated(-place.topLeft()) &
+        QRect({}, place.size());
     lineEdit_->setGeometry(place);
     if (lineEdit_->mask() != opening)
         lineEdit_->setMask(opening);

@@ -68,7 +68,8 @@ void WindowSurface::paintEditors(CGContext& context) {
     context.orient(true, {{}, owner()->frame().size});
     for (QWidget* editor : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (QPainter* painter = context.canvas().painter(); painter && !editor->isHidden() && !editor->isWindow())
-            editor->render(painter, editor->pos(), editor->mask(), QWidget::DrawChildren);
+            editor->render(painter, editor->pos() + editor->mask().boundingRect().topLeft(), editor->mask(),
+                           QWidget::DrawChildren);
     }
 }
 
