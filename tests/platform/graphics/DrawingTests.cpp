@@ -1,0 +1,108 @@
+#include "platform/graphics/NSGraphicsContext.h"
+#include "platform/graphics/NSImage.h"
+#include "tests/support/UITest.h"
+
+namespace orvane {
+namespace {
+
+using Drawing = UITest;
+
+/// A row of text for each row of pixels: '#' for opaque, '.' for clear, '+' for anything between.
+std::vector<std::string> coverage(CGSize size, const std::function<void(CGContext&)>& draw) {
+    const CGImage image = CGContext::render(size, 1, draw);
+    std::vector<std::string> rows(image.height());
+    for (int row = 0; row < image.height(); ++row) {
+        for (int column = 0; column < image.width(); ++column) {
+            const CGFloat alpha = image.pixel(column, row).alpha;
+            rows[row] += alpha > 0.95 ? '#' : alpha < 0.05 ? '.' : '+';
+        }
+    }
+    return rows;
+}
+
+CGPath polyline(std::initializer_list<CGPoint> points) {
+    CGPath path;
+    for (const CGPoint point : points)
+        path.addLine(point);
+    return path;
+}
+
+TEST_F(Drawing, PaintsWhatEachPieceOfTheStateSays) {
+    CGPath nested = CGPath::rect({0, 0, 4, 3});
+    nested.addPath(CGPath::rect({1, 1, 2, 1}));
+    const auto strokeCorner = [](CGFloat miterLimit) {
+        return [miterLimit](CGContext& context) {
+            context.stroke(polyline({{0, 2}, {3, 2}, {3, -1}}), CGColor::black(), {.width = 2, .miterLimit = miterLimit});
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<void(CGContext&)> draw;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"y is up", [](CGContext& context) { context.fill({0, 0, 2, 1}); }, {"....", "....", "##.."}},
+        {"winding", [&](CGContext& context) { context.fill(nested, CGColor::black()); }, {"####", "####", "####"}},
+        {"even-odd", [&](CGContext& context) { context.fill(nested, CGColor::black(), CGPathFillRule::evenOdd); }, {"####", "#..#", "####"}},
+        {"mitre", strokeCorner(10), {"####", "####", "..##"}},
+        {"a mitre limit of 0 bevels", strokeCorner(0), {"###+", "####", "..##"}},
+        {"dashes",
+         [](CGContext& context) { context.stroke(polyline({{0, 2}, {4, 2}}), CGColor::black(), {.width = 2, .dashes = {2, 1}, .dashPhase = 1}); },
+         {"#.##", "#.##", "...."}},
+        {"xor",
+         [](CGContext& context) {
+             context.fill({0, 0, 3, 3});
+             context.setBlendMode(CGBlendMode::xor_);
+             context.fill({2, 1, 2, 1});
+         },
+         {"###.", "##.#", "###."}},
+        {"alpha lasts until it is restored",
+         [](CGContext& context) {
+             context.saveGState();
+             context.setAlpha(0.5);
+             context.clip({0, 0, 4, 2});
+             context.fill({0, 0, 1, 3});
+             context.fill({1, 0, 1, 3});
+             context.restoreGState();
+             context.fill({3, 0, 1, 3});
+         },
+         {"...#", "++.#", "++.#"}},
+        {"painting uses the path up",
+         [](CGContext& context) {
+             context.addPath(CGPath::rect({0, 2, 1, 1}));
+             context.fillPath();
+             context.translateBy(2, 0);
+             context.fillPath();
+         },
+         {"#...", "....", "...."}},
+    };
+    for (const auto& [name, draw, expected] : cases)
+        EXPECT_EQ(coverage({4, 3}, draw), expected) << name;
+    EXPECT_EQ(NSGraphicsContext::currentContext(), nullptr);
+}
+
+TEST_F(Drawing, AnImageStaysUprightInAFlippedContextAndFollowsTheAppearance) {
+    const auto image = make<NSImage>(CGSize{2, 2}, [](CGContext& context, const CGRect&) {
+        context.fill(CGPath::rect({0, 1, 1, 1}), NSColor::label());
+    });
+    for (const bool flipped : {false, true}) {
+        const auto draw = [&](CGContext& context) {
+            context.orient(flipped, {0, 0, 4, 2});
+            image->draw(context, {0, 0, 4, 2});
+        };
+        EXPECT_EQ(coverage({4, 2}, draw), (std::vector<std::string>{"##..", "...."}));
+    }
+
+    const auto light = rgba(image->cgImage().pixel(0, 0));
+    NSApplication::shared().setAppearance(NSAppearance::dark);
+    EXPECT_EQ(rgba(image->cgImage().pixel(0, 0)), rgba(NSColor::label()));
+    EXPECT_NE(rgba(NSColor::label()), light);
+}
+
+TEST_F(Drawing, ADynamicColourComparesByWhatItStandsFor) {
+    EXPECT_EQ(NSColor::label().withAlphaComponent(0.5), NSColor::label().withAlphaComponent(0.5));
+    EXPECT_NE(NSColor::label(), NSColor::label().withAlphaComponent(0.5));
+    EXPECT_NE(NSColor::label(), NSColor(NSColor::label().resolved()));
+}
+
+} // namespace
+} // namespace orvane

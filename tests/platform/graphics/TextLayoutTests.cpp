@@ -1,0 +1,68 @@
+#include "platform/graphics/text/TextLayout.h"
+#include "tests/support/UITest.h"
+
+namespace orvane {
+namespace {
+
+using TextLayoutTest = UITest;
+
+NSAttributedString runs(std::initializer_list<const char*> texts) {
+    NSAttributedString whole;
+    for (const char* text : texts)
+        whole.append(NSAttributedString(text));
+    return whole;
+}
+
+CGImage picture(const std::string& text) {
+    return CGContext::render({120, 20}, 1, [&](CGContext& context) { NSAttributedString(text).draw(context, {0, 0, 120, 20}); });
+}
+
+TEST_F(TextLayoutTest, WrapsToTheWidthAndStopsAtTheLineLimit) {
+    const NSAttributedString text("one two three four five six seven eight");
+    const TextLayout free(text, {}), limited(text, {.maximumNumberOfLines = 2});
+    const auto [width, line] = free.naturalSize();
+
+    EXPECT_EQ(free.sizeForWidth(width).height, line);
+    EXPECT_EQ(free.sizeForWidth(width - 2).height, 2 * line);
+    EXPECT_GE(free.sizeForWidth(60).height, 4 * line);
+    EXPECT_EQ(limited.sizeForWidth(60).height, 2 * line);
+    EXPECT_LE(limited.sizeForWidth(60).width, 60);
+    EXPECT_EQ(TextLayout(NSAttributedString("a\nb"), {.isSingleLine = true}).naturalSize().height, line);
+    EXPECT_EQ(TextLayout({}, {}).naturalSize(), (CGSize{0, line}));
+}
+
+TEST_F(TextLayoutTest, TruncationKeepsThePartThatItsModeNames) {
+    using enum NSLineBreakMode;
+    const auto text = runs({"A", "aaaaaaaaaaaaaaaaaaaaaaaa", "M", "zzzzzzzzzzzzzzzzzzzzzzzz", "Z"});
+    const struct {
+        NSLineBreakMode mode;
+        bool keepsFirst, keepsLast;
+    } cases[] = {{byTruncatingTail, true, false}, {byTruncatingMiddle, true, true}};
+    for (const auto& [mode, keepsFirst, keepsLast] : cases) {
+        const TextLayout layout(text, {.paragraphStyle = {.lineBreakMode = mode}});
+        EXPECT_EQ(!layout.rectsOfRun(0, 90).empty(), keepsFirst);
+        EXPECT_TRUE(layout.rectsOfRun(2, 90).empty());
+        EXPECT_EQ(!layout.rectsOfRun(4, 90).empty(), keepsLast);
+        EXPECT_NEAR(layout.sizeForWidth(90).width, 85, 5);
+    }
+    const TextLayout head(text, {.paragraphStyle = {.lineBreakMode = byTruncatingHead}});
+    EXPECT_TRUE(head.rectsOfRun(1, 90).empty());
+    EXPECT_FALSE(head.rectsOfRun(4, 90).empty());
+}
+
+TEST_F(TextLayoutTest, TheTextDecidesItsReadingOrderAndTheInterfaceItsSide) {
+    const TextLayout hebrew(runs({"שלום ", "VPN"}), {});
+    EXPECT_GT(hebrew.rectsOfRun(0, 300).at(0).minX(), hebrew.rectsOfRun(1, 300).at(0).minX());
+    EXPECT_NEAR(hebrew.rectsOfRun(1, 300).at(0).minX(), 0, 1);
+
+    const TextLayout mirrored(runs({"Scan ", "now"}), {.isRightToLeft = true});
+    EXPECT_NEAR(mirrored.rectsOfRun(1, 300).at(0).maxX(), 300, 1);
+}
+
+TEST_F(TextLayoutTest, BytesThatAreNotUTF8ShowAsReplacementCharacters) {
+    EXPECT_EQ(picture("a\xFFz"), picture("a\uFFFDz"));
+    EXPECT_NE(picture("a\xFFz"), picture("az"));
+}
+
+} // namespace
+} // namespace orvane

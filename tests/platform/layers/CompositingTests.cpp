@@ -1,0 +1,169 @@
+#include "platform/layers/CAGradientLayer.h"
+#include "platform/layers/CAShapeLayer.h"
+#include "platform/layers/Compositor.h"
+#include "tests/support/UITest.h"
+
+#include <random>
+
+namespace orvane {
+namespace {
+
+constexpr std::uint32_t white = 0xFFFFFFFF, red = 0xFF0000FF, black = 0x000000FF;
+constexpr CGSize stage{100, 100};
+
+Ref<CALayer> filled(const CGRect& frame, const NSColor& color) {
+    const auto layer = make<CALayer>();
+    layer->setFrame(frame);
+    layer->setBackgroundColor(color);
+    return layer;
+}
+
+class Compositing : public UITest {
+protected:
+    Compositing() { root->addSublayer(layer); }
+
+    CGImage picture() {
+        compositor.update();
+        return CGContext::render(stage, 1, [&](CGContext& context) { compositor.paint(context); });
+    }
+
+    std::uint32_t at(int x, int y) { return rgba(picture().pixel(x, 99 - y)); }
+
+    Ref<CALayer> root = filled({{}, stage}, NSColor::white());
+    Ref<CALayer> layer = filled({20, 20, 60, 60}, NSColor::red());
+    Compositor compositor{root, [] {}};
+};
+
+TEST_F(Compositing, CornersClipSublayersAndTheBorderLiesOverThem) {
+    layer->addSublayer(filled({-10, -10, 40, 40}, NSColor::black()));
+    layer->setCornerRadius(16);
+    layer->setBorderWidth(2);
+    layer->setBorderColor(NSColor::red());
+    EXPECT_EQ(at(15, 15), black);
+
+    layer->setMasksToBounds(true);
+    EXPECT_EQ(at(15, 15), white);
+    EXPECT_EQ(at(21, 21), white);
+    EXPECT_EQ(at(21, 45), red);
+    EXPECT_EQ(at(22, 45), black);
+
+    layer->setMaskedCorners(CACorner::maxXMaxY);
+    EXPECT_EQ(at(20, 20), red);
+    EXPECT_EQ(at(79, 79), white);
+}
+
+TEST_F(Compositing, OpacityAppliesToALayerAndItsSublayersAsOne) {
+    layer->addSublayer(filled({0, 0, 30, 30}, NSColor::black()));
+    layer->setOpacity(0.5);
+    const auto [r, g, b, a] = picture().pixel(30, 70);
+    EXPECT_NEAR(r, 0.5, 0.01) << "red shows through the black";
+    EXPECT_NEAR(g, 0.5, 0.01);
+}
+
+TEST_F(Compositing, AMaskIsAnyTreeEvenOneWithoutASize) {
+    const auto container = make<CAGradientLayer>();
+    const auto fade = make<CAGradientLayer>();
+    fade->setFrame({0, 0, 30, 60});
+    fade->setColors({NSColor::white(), NSColor::white(), NSColor::clear(), NSColor::clear()});
+    fade->setLocations({0, 0.5, 0.5, 1});
+    container->addSublayer(fade);
+    layer->setMask(container);
+
+    EXPECT_EQ(at(30, 30), red);
+    EXPECT_EQ(at(30, 70), white);
+    EXPECT_EQ(at(70, 30), white);
+}
+
+TEST_F(Compositing, AShadowFallsTheSameWayInAFlippedLayer) {
+    layer->setShadowOpacity(1);
+    layer->setShadowRadius(1);
+    layer->setShadowOffset({0, -10});
+    for (const bool flipped : {false, true}) {
+        layer->setFlipped(flipped);
+        EXPECT_EQ(at(50, 15), black);
+        EXPECT_EQ(at(50, 85), white);
+    }
+}
+
+TEST_F(Compositing, ShapesTransformsAndHitsAgree) {
+    const auto shape = make<CAShapeLayer>();
+    CGPath line;
+    line.move({0, 5});
+    line.addLine({60, 5});
+    shape->setPath(line);
+    shape->setStrokeColor(NSColor::black());
+    shape->setLineWidth(10);
+    shape->setStrokeEnd(0.5);
+    shape->setFrame({0, 0, 30, 10});
+    layer->addSublayer(shape);
+    layer->setTransform(CGAffineTransform::scale(-1, -1));
+
+    EXPECT_EQ(at(70, 75), black);
+    EXPECT_EQ(at(30, 75), red);
+    EXPECT_EQ(root->hitTest({70, 75}), shape.get());
+    EXPECT_EQ(root->hitTest({25, 25}), layer.get());
+}
+
+TEST_F(Compositing, SublayersAndMasksFollowTheirLayersSize) {
+    const auto strip = filled({0, 50, 60, 10}, NSColor::black()), mask = filled({0, 0, 60, 60}, NSColor::black());
+    strip->setAutoresizingMask({Autoresizing::width, Autoresizing::minYMargin});
+    mask->setAutoresizingMask({Autoresizing::width, Autoresizing::height});
+    layer->addSublayer(strip);
+    layer->setMask(mask);
+    layer->setFrame({0, 0, 90, 80});
+    EXPECT_EQ(strip->frame(), (CGRect{0, 70, 90, 10}));
+    EXPECT_EQ(mask->frame(), (CGRect{0, 0, 90, 80}));
+}
+
+TEST_F(Compositing, ASmallChangeDamagesASmallAreaAndNoChangeNone) {
+    const auto dot = filled({10, 10, 4, 4}, NSColor::black());
+    layer->addSublayer(dot);
+    compositor.update();
+    EXPECT_TRUE(compositor.update().empty());
+
+    CATransaction::withoutActions([&] { dot->setBackgroundColor(NSColor::gray()); });
+    EXPECT_EQ(compositor.update(), (std::vector<CGRect>{{29, 29, 6, 6}}));
+}
+
+TEST_F(Compositing, RepaintingOnlyTheDamageGivesTheWholePicture) {
+    std::mt19937 random(7);
+    const auto upTo = [&](int limit) { return static_cast<CGFloat>(random() % limit); };
+    const auto anyFrame = [&] { return CGRect{upTo(60) - 10, upTo(60) - 10, upTo(50), upTo(50)}; };
+    std::vector<Ref<CALayer>> layers{layer};
+    const auto any = [&] { return layers[random() % layers.size()]; };
+    const std::function<void()> changes[] = {
+        [&] {
+            const auto parent = random() % 2 ? root : any();
+            layers.push_back(filled(anyFrame(), {upTo(9) / 8, upTo(9) / 8, 0, upTo(3) / 2}));
+            parent->addSublayer(layers.back());
+        },
+        [&] { any()->setFrame(anyFrame()); },
+        [&] { any()->setHidden(random() % 3 == 0); },
+        [&] { any()->setMasksToBounds(random() % 2); },
+        [&] { any()->setFlipped(random() % 2); },
+        [&] { any()->setOpacity(1 - upTo(2) / 2); },
+        [&] { any()->setShadowOpacity(upTo(2)); },
+        [&] { any()->setMask(random() % 2 ? filled(anyFrame(), NSColor::black()) : nullptr); },
+        [&] { root->addSublayer(any()); },
+        [&] { any()->removeFromSuperlayer(); },
+    };
+
+    CGContext kept(stage, 1);
+    for (int step = 0; step < 400; ++step) {
+        for (int count = 0; count <= step % 3; ++count)
+            CATransaction::withoutActions(changes[random() % std::size(changes)]);
+        for (const CGRect& damage : compositor.update()) {
+            const CGContext::SavedState saved(kept);
+            kept.clip(damage);
+            compositor.paint(kept);
+        }
+        const CGImage patched = kept.makeImage(), whole = picture();
+        for (int index = 0; index < 100 * 100; index += 3) {
+            // A shadow is an enlarged picture, which a different clip may round differently.
+            ASSERT_NEAR(patched.pixel(index % 100, index / 100).green, whole.pixel(index % 100, index / 100).green, 0.04) << "step " << step;
+        }
+    }
+}
+
+} // namespace
+} // namespace orvane
