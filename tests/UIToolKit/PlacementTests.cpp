@@ -30,19 +30,29 @@ TEST_F(Placement, RulesPutAViewWhereTheySayAndMirror) {
         CGRect expected;
     } cases[] = {
         {Horizontal::fullContent({10, 30}), Vertical::fullContent({5, 15}), {10, 5, 760, 580}},
-        {Horizontal::aligned(natural, {56, 56}, 1200), Vertical::aligned(NSLayoutAttribute::top, {5, 15}), {56, 5, 688, 40}},
-        {Horizontal::aligned(natural, {56, 56}, 300), Vertical::aligned(NSLayoutAttribute::bottom, {5, 15}), {56, 545, 300, 40}},
-        {Horizontal::aligned(invertedNatural, {10, 30}, 300), Vertical::aligned(NSLayoutAttribute::top, {}, 25), {470, 0, 300, 25}},
-        {Horizontal::aligned(center, {10, 30}), Vertical::aligned(NSLayoutAttribute::centerY, {5, 15}), {350, 280, 100, 40}},
-        {Horizontal::fullContent(), Vertical::custom(make<TopToCenterPlacementGenerator>(VerticalAlignmentOffsets{10, 20})), {0, 310, 800, 40}},
+        {Horizontal::aligned(natural, {56, 56}, 1200),
+         Vertical::aligned(NSLayoutAttribute::top, {5, 15}),
+         {56, 5, 688, 40}},
+        {Horizontal::aligned(natural, {56, 56}, 300),
+         Vertical::aligned(NSLayoutAttribute::bottom, {5, 15}),
+         {56, 545, 300, 40}},
+        {Horizontal::aligned(invertedNatural, {10, 30}, 300),
+         Vertical::aligned(NSLayoutAttribute::top, {}, 25),
+         {470, 0, 300, 25}},
+        {Horizontal::aligned(center, {10, 30}),
+         Vertical::aligned(NSLayoutAttribute::centerY, {5, 15}),
+         {350, 280, 100, 40}},
+        {Horizontal::fullContent(),
+         Vertical::custom(make<TopToCenterPlacementGenerator>(VerticalAlignmentOffsets{10, 20})),
+         {0, 310, 800, 40}},
     };
     const auto container = make<NSView>();
-    const auto view = make<SizedView>();
     show(container, {800, 600});
     for (const bool isMirrored : {false, true}) {
         if (isMirrored)
             useRightToLeft();
         for (auto [horizontal, vertical, expected] : cases) {
+            const auto view = make<SizedView>();
             emplace(*container, view, horizontal, vertical, true);
             settle();
             if (isMirrored)
@@ -50,6 +60,7 @@ TEST_F(Placement, RulesPutAViewWhereTheySayAndMirror) {
             EXPECT_EQ(placeIn(*view, *container), expected);
         }
     }
+    EXPECT_EQ(container->subviews().size(), 1u);
 }
 
 TEST_F(Placement, ACentredViewTakesItsMaximumWidthUnlessItHugsHarder) {
@@ -69,7 +80,8 @@ TEST_F(Placement, ACentredViewTakesItsMaximumWidthUnlessItHugsHarder) {
 
 TEST_F(Placement, AVerticalRuleWithASidewaysAttributeStopsTheProgram) {
     const auto view = make<NSView>();
-    EXPECT_DEATH(verticalConstraints(*view, *view, Vertical::aligned(NSLayoutAttribute::leading)), "EmplacementRules.*Fatal error");
+    EXPECT_DEATH(verticalConstraints(*view, *view, Vertical::aligned(NSLayoutAttribute::leading)),
+                 "EmplacementRules.*Fatal error");
 }
 
 TEST_F(Placement, BuildersArrangeTheirViews) {
@@ -78,8 +90,19 @@ TEST_F(Placement, BuildersArrangeTheirViews) {
         std::function<Ref<NSStackView>()> build;
         CGPoint firstOrigin, secondOrigin;
     } cases[] = {
-        {[&] { return VStack({.spacing = 8, .alignment = invertedNatural, .views = {first, second}}); }, {180, 26}, {160, 44}},
-        {[&] { return HStack({.spacing = 4, .alignment = NSLayoutAttribute::bottom, .views = {first, second}, .gravity = stackGravity(invertedNatural)}); }, {136, 90}, {160, 70}},
+        {[&] {
+             return VStack({.spacing = 8, .alignment = invertedNatural, .views = {first, second}});
+         },
+         {180, 26},
+         {160, 44}},
+        {[&] {
+             return HStack({.spacing = 4,
+                            .alignment = NSLayoutAttribute::bottom,
+                            .views = {first, second},
+                            .gravity = stackGravity(invertedNatural)});
+         },
+         {136, 90},
+         {160, 70}},
         {[&] { return RibbonStack(NSUserInterfaceLayoutOrientation::horizontal, 4, first, second); }, {0, 0}, {160, 0}},
         {[&] { return RibbonStack(NSUserInterfaceLayoutOrientation::vertical, 4, first, second); }, {0, 0}, {0, 70}},
     };
@@ -92,10 +115,12 @@ TEST_F(Placement, BuildersArrangeTheirViews) {
 }
 
 TEST_F(Placement, AContainerGrowsAroundItsSubviewsAndAPinAddsItsPaddingOutwards) {
-    const auto container = views::make(), wide = views::make(90, 10), badge = views::makeWithSquare(8), tall = views::make();
+    const auto container = views::make(), wide = views::make(90, 10), badge = views::makeWithSquare(8),
+               tall = views::make();
     for (const auto& view : {wide, tall})
         container->addSubview(view);
-    NSLayoutConstraint::activate(constraintsForSubviewContent(*container) + constraintsForSize(*tall, NSLayoutRelation::greaterThanOrEqual, *wide, -80, 50));
+    NSLayoutConstraint::activate(constraintsForSubviewContent(*container) +
+                                 constraintsForSize(*tall, NSLayoutRelation::greaterThanOrEqual, *wide, -80, 50));
     container->addSubview(badge);
     pin(*badge, *container, {invertedNatural, NSLayoutAttribute::top, 3, -2});
     place(container);
@@ -109,7 +134,9 @@ TEST_F(Placement, SidesAreDecidedByTheDirectionAtTheTimeOfTheCall) {
     EXPECT_EQ(textAlignment(invertedNatural), NSTextAlignment::right);
     useRightToLeft();
     EXPECT_EQ(edgeInsets::leading(12) + edgeInsets::trailing(3), (NSEdgeInsets{0, 3, 0, 12}));
-    EXPECT_EQ(edgeInsets::directional({.leading = 4, .interfaceDirection = NSUserInterfaceLayoutDirection::leftToRight}).left, 4);
+    EXPECT_EQ(
+        edgeInsets::directional({.leading = 4, .interfaceDirection = NSUserInterfaceLayoutDirection::leftToRight}).left,
+        4);
     EXPECT_EQ(textAlignment(invertedNatural), NSTextAlignment::left);
     EXPECT_EQ(textAlignment(natural), NSTextAlignment::natural);
 }

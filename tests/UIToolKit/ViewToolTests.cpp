@@ -54,7 +54,9 @@ TEST_F(ViewTools, TheConstraintManagerSwitchesWholeSetsAndForgetsWithoutTouching
 TEST_F(ViewTools, TheWeakHolderMakesItsViewAgainOnlyOnceItIsGone) {
     const auto holder = make<ORVWeakViewHolder<NSView>>();
     int setups = 0;
-    const auto create = [&] { return holder->create([&](NSView& view) { setups += holder->view() == &view; }, [] { return views::make(); }); };
+    const auto create = [&] {
+        return holder->create([&](NSView& view) { setups += holder->view() == &view; }, [] { return views::make(); });
+    };
     auto owned = create();
     EXPECT_EQ(create(), owned);
     owned = nullptr;
@@ -63,7 +65,8 @@ TEST_F(ViewTools, TheWeakHolderMakesItsViewAgainOnlyOnceItIsGone) {
 }
 
 TEST_F(ViewTools, PairsAreNeighbours) {
-    for (const auto& [elements, looped] : {std::pair<std::vector<char>, std::string>{{'a', 'b', 'c'}, "ab bc ca "}, {{'a'}, "aa "}, {{}, ""}}) {
+    for (const auto& [elements, looped] :
+         {std::pair<std::vector<char>, std::string>{{'a', 'b', 'c'}, "ab bc ca "}, {{'a'}, "aa "}, {{}, ""}}) {
         std::string visited;
         forEachPair(elements, true, [&](char first, char second) { visited += {first, second, ' '}; });
         EXPECT_EQ(visited, looped);
@@ -83,7 +86,8 @@ TEST_F(ViewTools, DescendantsAreVisitedFamilyByFamilyUntilOneIsAccepted) {
     std::string order;
     EXPECT_TRUE(enumSubviews(*root, [&](NSView& view) { return (order += view.identifier()).back() == 'e'; }));
     EXPECT_EQ(order, "abcde");
-    EXPECT_FALSE(enumSubviews(*root, [&](NSView& view) { return !isSubviewOf(view, *root) || isSubviewOf(view, view); }));
+    EXPECT_FALSE(
+        enumSubviews(*root, [&](NSView& view) { return !isSubviewOf(view, *root) || isSubviewOf(view, view); }));
 }
 
 TEST_F(ViewTools, ASpareViewIsReusedOnlyIfItIsOfTheClassAskedFor) {
@@ -101,7 +105,8 @@ TEST_F(ViewTools, ASpareViewIsReusedOnlyIfItIsOfTheClassAskedFor) {
 
 TEST_F(ViewTools, StackItemsSlideIntoPlaceAndShownOnesAppearAfterwards) {
     const auto first = views::make(50, 100), second = views::make(50, 20);
-    const auto stack = VStack({.spacing = 0, .alignment = HorizontalAlignment::natural, .leadingViews = {first, second}});
+    const auto stack =
+        VStack({.spacing = 0, .alignment = HorizontalAlignment::natural, .leadingViews = {first, second}});
     show(stack, {200, 200});
     const auto shownTop = [&] { return 200 - second->layer()->presentation()->frame().maxY(); };
 
@@ -150,7 +155,9 @@ TEST_F(ViewTools, APlaceholderMakesAndGivesBackRoomWhileItsAnimatorLives) {
 }
 
 TEST_F(ViewTools, ImagesAreStretchedAndRecomposited) {
-    const auto half = make<NSImage>(CGSize{2, 2}, [](CGContext& context, const CGRect&) { context.fill({0, 0, 1, 2}); });
+    const auto half = make<NSImage>(CGSize{2, 2}, [](CGContext& context, const CGRect&) {
+        context.fill({0, 0, 1, 2});
+    });
     const CGImage stretched = resize(*half, 10, 4)->cgImage();
     EXPECT_EQ(std::pair(stretched.width(), stretched.height()), std::pair(10, 4));
     EXPECT_EQ(stretched.pixel(3, 3).alpha, 1);

@@ -29,8 +29,11 @@ QString displayed(const NSAttributedString::Run& run, bool isSingleLine) {
 
 /// The left edge and the width of part of a line.
 std::pair<CGFloat, CGFloat> stretchOf(const QTextLine& line, int start, int length) {
-    const CGFloat from = line.cursorToX(start), to = line.cursorToX(start + length - 1, QTextLine::Trailing);
-    return {std::min(from, to), std::abs(to - from)};
+    // From the glyphs, since a caret between two directions has two places.
+    QRectF covered;
+    for (const QGlyphRun& glyphs : line.glyphRuns(start, length))
+        covered |= glyphs.boundingRect();
+    return {covered.x(), covered.width()};
 }
 
 } // namespace

@@ -32,7 +32,8 @@ TEST_F(Drawing, PaintsWhatEachPieceOfTheStateSays) {
     nested.addPath(CGPath::rect({1, 1, 2, 1}));
     const auto strokeCorner = [](CGFloat miterLimit) {
         return [miterLimit](CGContext& context) {
-            context.stroke(polyline({{0, 2}, {3, 2}, {3, -1}}), CGColor::black(), {.width = 2, .miterLimit = miterLimit});
+            context.stroke(polyline({{0, 2}, {3, 2}, {3, -1}}), CGColor::black(),
+                           {.width = 2, .miterLimit = miterLimit});
         };
     };
     const struct {
@@ -40,13 +41,22 @@ TEST_F(Drawing, PaintsWhatEachPieceOfTheStateSays) {
         std::function<void(CGContext&)> draw;
         std::vector<std::string> expected;
     } cases[] = {
-        {"y is up", [](CGContext& context) { context.fill({0, 0, 2, 1}); }, {"....", "....", "##.."}},
+        {"y is up",
+         [](CGContext& context) {
+             context.fill({0, 0, 2, 1});
+         },
+         {"....", "....", "##.."}},
         {"winding", [&](CGContext& context) { context.fill(nested, CGColor::black()); }, {"####", "####", "####"}},
-        {"even-odd", [&](CGContext& context) { context.fill(nested, CGColor::black(), CGPathFillRule::evenOdd); }, {"####", "#..#", "####"}},
+        {"even-odd",
+         [&](CGContext& context) { context.fill(nested, CGColor::black(), CGPathFillRule::evenOdd); },
+         {"####", "#..#", "####"}},
         {"mitre", strokeCorner(10), {"####", "####", "..##"}},
         {"a mitre limit of 0 bevels", strokeCorner(0), {"###+", "####", "..##"}},
         {"dashes",
-         [](CGContext& context) { context.stroke(polyline({{0, 2}, {4, 2}}), CGColor::black(), {.width = 2, .dashes = {2, 1}, .dashPhase = 1}); },
+         [](CGContext& context) {
+             context.stroke(polyline({{0, 2}, {4, 2}}), CGColor::black(),
+                            {.width = 2, .dashes = {2, 1}, .dashPhase = 1});
+         },
          {"#.##", "#.##", "...."}},
         {"xor",
          [](CGContext& context) {

@@ -14,7 +14,9 @@ NSAttributedString runs(std::initializer_list<const char*> texts) {
 }
 
 CGImage picture(const std::string& text) {
-    return CGContext::render({120, 20}, 1, [&](CGContext& context) { NSAttributedString(text).draw(context, {0, 0, 120, 20}); });
+    return CGContext::render({120, 20}, 1, [&](CGContext& context) {
+        NSAttributedString(text).draw(context, {0, 0, 120, 20});
+    });
 }
 
 TEST_F(TextLayoutTest, WrapsToTheWidthAndStopsAtTheLineLimit) {

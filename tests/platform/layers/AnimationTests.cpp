@@ -115,8 +115,9 @@ TEST_F(Animation, TellsItsDelegateExactlyOnceHoweverItEnds) {
 TEST_F(Animation, AGroupCompletesLaterAndOnlyAfterAllThatBeganInIt) {
     std::string order;
     NSAnimationContext::runAnimationGroup([&](auto&) { order += "body "; }, [&] { order += "empty "; });
-    NSAnimationContext::runAnimationGroup([&](auto&) { inLinearGroup([&] { view->animator().setAlphaValue(0); }, [&] { order += "inner "; }); },
-                                          [&] { order += "outer"; });
+    NSAnimationContext::runAnimationGroup(
+        [&](auto&) { inLinearGroup([&] { view->animator().setAlphaValue(0); }, [&] { order += "inner "; }); },
+        [&] { order += "outer"; });
     EXPECT_EQ(order, "body ");
     advance(0.99);
     EXPECT_EQ(order, "body empty ");

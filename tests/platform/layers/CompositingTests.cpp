@@ -160,7 +160,9 @@ TEST_F(Compositing, RepaintingOnlyTheDamageGivesTheWholePicture) {
         const CGImage patched = kept.makeImage(), whole = picture();
         for (int index = 0; index < 100 * 100; index += 3) {
             // A shadow is an enlarged picture, which a different clip may round differently.
-            ASSERT_NEAR(patched.pixel(index % 100, index / 100).green, whole.pixel(index % 100, index / 100).green, 0.04) << "step " << step;
+            ASSERT_NEAR(patched.pixel(index % 100, index / 100).green, whole.pixel(index % 100, index / 100).green,
+                        0.04)
+                << "step " << step;
         }
     }
 }

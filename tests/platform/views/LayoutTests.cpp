@@ -77,7 +77,8 @@ TEST_F(Layout, AWindowHoldsItsSizeAgainst499AndYieldsTo750KeepingItsTop) {
 TEST_F(Layout, WhatIsLeftOpenIsSmallestAtTheTopLeadingCornerWhateverCameBefore) {
     const auto box = addChild(*content);
     NSLayoutConstraint::activate({box->widthAnchor() >= 30, box->heightAnchor() >= 10});
-    const NSLayoutConstraints passing{box->trailingAnchor() == content->trailingAnchor(), box->heightAnchor() == 99, box->topAnchor() == content->centerYAnchor()};
+    const NSLayoutConstraints passing{box->trailingAnchor() == content->trailingAnchor(), box->heightAnchor() == 99,
+                                      box->topAnchor() == content->centerYAnchor()};
     NSLayoutConstraint::activate(passing);
     settle();
     NSLayoutConstraint::deactivate(passing);
@@ -118,7 +119,8 @@ TEST_F(Layout, AConflictIsNamedOnceAndEndsWithItsCause) {
     settle();
     window().setContentSize({500, 300});
     settle();
-    EXPECT_THAT(takeWarnings(), ElementsAre(AllOf(HasSubstr("Set aside: NSView \"box\".height >= 50"), HasSubstr(".height == 10"))));
+    EXPECT_THAT(takeWarnings(),
+                ElementsAre(AllOf(HasSubstr("Set aside: NSView \"box\".height >= 50"), HasSubstr(".height == 10"))));
     EXPECT_EQ(box->frame().size, (CGSize{100, 10}));
 
     box->constraints()[2]->setActive(false);
@@ -199,7 +201,8 @@ TEST_F(Layout, AScrollViewScrollsADocumentThatIsConstrainedAcrossItsClipView) {
     document->setTranslatesAutoresizingMaskIntoConstraints(false);
     scrollView->setDocumentView(document);
     const auto height = document->heightAnchor() == 1000;
-    NSLayoutConstraint::activate({height, document->widthAnchor() == scrollView->widthAnchor(), document->topAnchor() == scrollView->topAnchor()});
+    NSLayoutConstraint::activate({height, document->widthAnchor() == scrollView->widthAnchor(),
+                                  document->topAnchor() == scrollView->topAnchor()});
     show(scrollView, {300, 200});
     const auto offset = [&] { return -placeIn(*document, *scrollView).minY(); };
 

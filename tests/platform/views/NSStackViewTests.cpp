@@ -97,13 +97,16 @@ TEST_F(Stack, ACallersRequiredConstraintBeatsAlignmentAndHugging) {
     for (const auto orientation : {horizontal, vertical})
         stack->setHuggingPriority(NSLayoutPriority::required, orientation);
     place(stack);
-    const auto baseline = [&](const Ref<NSTextField>& label) { return placeIn(*label, *stack).minY() + *label->firstBaselineOffsetFromTop(); };
+    const auto baseline = [&](const Ref<NSTextField>& label) {
+        return placeIn(*label, *stack).minY() + *label->firstBaselineOffsetFromTop();
+    };
     EXPECT_EQ(baseline(small), baseline(large));
     small->setFont({20});
     settle();
     EXPECT_EQ(baseline(small), baseline(large));
 
-    NSLayoutConstraint::activate({small->topAnchor() == large->topAnchor() + 4, large->leadingAnchor() == stack->leadingAnchor() + 9});
+    NSLayoutConstraint::activate(
+        {small->topAnchor() == large->topAnchor() + 4, large->leadingAnchor() == stack->leadingAnchor() + 9});
     settle();
     EXPECT_EQ(placeIn(*small, *stack).minY(), 4);
     EXPECT_EQ(large->frame().minX(), 9);

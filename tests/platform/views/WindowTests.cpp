@@ -74,7 +74,8 @@ protected:
     /// A window that is only as large as its content asks.
     static Ref<NSWindow> panel(CGSize size) {
         const auto made = make<NSWindow>();
-        NSLayoutConstraint::activate({made->contentView()->widthAnchor() == size.width, made->contentView()->heightAnchor() == size.height});
+        NSLayoutConstraint::activate(
+            {made->contentView()->widthAnchor() == size.width, made->contentView()->heightAnchor() == size.height});
         return made;
     }
 
@@ -154,7 +155,8 @@ TEST_F(Window, AParentStaysHoveredOverItsChildButNotUnderACover) {
 
 TEST_F(Window, TabGoesInReadingOrderAndKeysGoUpTheChain) {
     const auto group = addWitness(*content, "g", {0, 0, 400, 300});
-    const std::vector stops{addWitness(*group, "c", {0, 0, 50, 20}), addWitness(*group, "b", {100, 202, 50, 20}), addWitness(*group, "a", {0, 200, 50, 20})};
+    const std::vector stops{addWitness(*group, "c", {0, 0, 50, 20}), addWitness(*group, "b", {100, 202, 50, 20}),
+                            addWitness(*group, "a", {0, 200, 50, 20})};
     for (const auto& stop : stops)
         stop->takesFocus = true;
 
