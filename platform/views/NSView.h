@@ -40,6 +40,8 @@ public:
     void setIdentifier(NSUserInterfaceItemIdentifier identifier) { identifier_ = std::move(identifier); }
     /// The class, and an identifier or a name where it has one.
     std::string description() const;
+    /// Runs before a table hands the view out for another row.
+    virtual void prepareForReuse() {}
 
     // Hierarchy
 

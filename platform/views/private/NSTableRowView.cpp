@@ -1,0 +1,89 @@
+#include "platform/views/private/NSTableRowView.h"
+
+#include "platform/views/layout/LayoutRelations.h"
+
+#include <numbers>
+
+namespace orvane {
+namespace {
+
+/// Above all wishes of the cell. What it requires of its size it gets, and overflows the row.
+constexpr LayoutPriority fillingPriority = 999.5f;
+
+} // namespace
+
+NSTableRowView::NSTableRowView(Ref<NSView> cell) {
+    setAccessibilityRole(NSAccessibilityRole::row);
+    if (cell) {
+        cell->setTranslatesAutoresizingMaskIntoConstraints(false);
+        addSubview(cell);
+    }
+}
+
+void NSTableRowView::setCellFrame(const CGRect& frame) {
+    if (std::exchange(cellFrame_, frame) != frame)
+        invalidateLayoutRelations();
+}
+
+void NSTableRowView::setSelected(bool selected, bool showsIt) {
+    isSelected_ = selected;
+    layer()->setBackgroundColor(selected && showsIt ? NSColor::controlAccent().withAlphaComponent(0.12) : NSColor::clear());
+}
+
+void NSTableRowView::setDisclosure(const std::optional<Disclosure>& disclosure) {
+    if (std::exchange(disclosure_, disclosure) == disclosure)
+        return;
+    setNeedsDisplay();
+    postAccessibilityNotification(NSAccessibilityNotification::stateChanged);
+}
+
+void NSTableRowView::addLayoutRelations(LayoutRelations& relations) const {
+    using enum NSLayoutAttribute;
+    NSView::addLayoutRelations(relations);
+    if (const NSView* filling = cell()) {
+        for (const auto& [attribute, value] : {std::pair(leading, cellFrame_.minX()), {width, cellFrame_.width()}, {top, cellFrame_.minY()}, {height, cellFrame_.height()}})
+            relations.add({{filling, attribute}}, NSLayoutRelation::equal, value, fillingPriority);
+    }
+}
+
+CGRect NSTableRowView::triangleFrame() const {
+    CGRect frame = disclosure_ ? disclosure_->frame : CGRect{};
+    if (userInterfaceLayoutDirection() == NSUserInterfaceLayoutDirection::rightToLeft)
+        frame.origin.x = bounds().width() - frame.maxX();
+    return frame;
+}
+
+bool NSTableRowView::mouseDown(const NSEvent& event) {
+    const bool isOnTriangle = triangleFrame().contains(convertFrom(event.locationInWindow, nullptr));
+    if (isOnTriangle)
+        invokeCallback(*this, onToggle);
+    return isOnTriangle;
+}
+
+void NSTableRowView::draw(CGContext& context) {
+    const CGRect frame = triangleFrame();
+    if (frame.isEmpty())
+        return;
+    const bool isMirrored = userInterfaceLayoutDirection() == NSUserInterfaceLayoutDirection::rightToLeft;
+    context.translateBy(frame.midX(), frame.midY());
+    context.rotateBy(disclosure_->isExpanded ? std::numbers::pi / 2 : isMirrored ? std::numbers::pi : 0);
+    CGPath chevron;
+    for (const CGPoint corner : {CGPoint{-2, -4}, {2, 0}, {-2, 4}})
+        chevron.addLine(corner);
+    context.stroke(chevron, NSColor::secondaryLabel(), {.width = 1.5, .cap = CGLineCap::round, .join = CGLineJoin::round});
+}
+
+std::optional<bool> NSTableRowView::isAccessibilityExpanded() const {
+    return disclosure_ ? std::optional(disclosure_->isExpanded) : std::nullopt;
+}
+
+std::string NSTableRowView::accessibilityTitle() const {
+    std::string title;
+    for (const auto& element : NSAccessibilityUnignoredChildren(accessibilityChildren())) {
+        if (const std::string name = element->accessibilityName(); !name.empty())
+            title += (title.empty() ? "" : ", ") + name;
+    }
+    return title;
+}
+
+} // namespace orvane

@@ -1,0 +1,201 @@
+#include "platform/views/collections/NSCollectionView.h"
+#include "platform/views/scrolling/NSScrollView.h"
+#include "platform/views/tables/NSOutlineView.h"
+#include "platform/views/text/NSTextField.h"
+#include "tests/support/UITest.h"
+
+#include <gmock/gmock.h>
+
+namespace orvane {
+namespace {
+
+using Key = NSEvent::Key;
+using testing::ElementsAre;
+
+class Cell final : public NSTextField {
+public:
+    Cell() {
+        setEditable(false);
+        setIdentifier("cell");
+    }
+    void prepareForReuse() override { ++reuses; }
+
+    int reuses = 0;
+};
+
+Ref<NSView> cellFor(NSTableView& table, std::string text, int& madeCount) {
+    auto cell = table.makeView("cell").as<Cell>();
+    if (!cell) {
+        cell = make<Cell>();
+        ++madeCount;
+    }
+    cell->setStringValue(std::move(text));
+    return cell;
+}
+
+class Numbers final : public Object, public NSTableViewDataSource, public NSTableViewDelegate {
+public:
+    int numberOfRows(NSTableView&) override { return count; }
+    std::optional<CGFloat> heightOfRow(NSTableView&, int row) override { return heights.empty() ? std::nullopt : std::optional(heights.at(row)); }
+    Ref<NSView> viewForRow(NSTableView& table, int row) override {
+        EXPECT_LT(row, count);
+        return cellFor(table, prefix + std::to_string(row), madeCount);
+    }
+
+    int count = 100000, madeCount = 0;
+    std::string prefix;
+    std::vector<CGFloat> heights;
+};
+
+struct Folder final : Object {
+    explicit Folder(std::string name, std::vector<Ref<Folder>> children = {}) : name(std::move(name)), children(std::move(children)) {}
+
+    std::string name;
+    std::vector<Ref<Folder>> children;
+    int timesOpened = 0;
+    bool opensItself = false;
+};
+
+class Tree final : public Object, public NSOutlineViewDataSource, public NSOutlineViewDelegate {
+public:
+    int numberOfChildren(NSOutlineView&, const Ref<Object>& item) override {
+        ++folder(item).timesOpened;
+        return static_cast<int>(folder(item).children.size());
+    }
+    Ref<Object> child(NSOutlineView&, int index, const Ref<Object>& item) override { return folder(item).children.at(index); }
+    bool isItemExpandable(NSOutlineView&, const Ref<Object>& item) override { return !folder(item).children.empty(); }
+    Ref<NSView> viewForItem(NSOutlineView& outline, const Ref<Object>& item) override {
+        if (folder(item).opensItself)
+            outline.expandItem(item);
+        return cellFor(outline, folder(item).name, madeCount);
+    }
+
+    Folder& folder(const Ref<Object>& item) const { return item ? *item.as<Folder>() : *root; }
+
+    Ref<Folder> b = make<Folder>("b", std::vector{make<Folder>("c")});
+    Ref<Folder> a = make<Folder>("a", std::vector{b, make<Folder>("d")});
+    Ref<Folder> root = make<Folder>("", std::vector{a, make<Folder>("e")});
+    int madeCount = 0;
+};
+
+class Table : public UITest {
+protected:
+    template <class View, class Source>
+    Ref<View> showList(const Ref<Source>& source) {
+        const auto list = make<View>();
+        list->setDataSource(source);
+        list->setDelegate(source);
+        list->setRowHeight(20);
+        scrollView->setDocumentView(list);
+        show(scrollView, {200, 100});
+        return list;
+    }
+
+    /// What a screen reader finds.
+    std::string rows() {
+        settle();
+        std::string names;
+        for (const auto& row : NSAccessibilityUnignoredChildren(scrollView->documentView()->accessibilityChildren()))
+            names += (names.empty() ? "" : " ") + row->accessibilityName();
+        return names;
+    }
+
+    Ref<NSScrollView> scrollView = make<NSScrollView>();
+};
+
+TEST_F(Table, MakesViewsOnlyForTheRowsInSightAndReusesThem) {
+    const auto numbers = make<Numbers>();
+    const auto table = showList<NSTableView>(numbers);
+    EXPECT_EQ(table->frame().size, (CGSize{200, 2000000}));
+    EXPECT_EQ(rows(), "0 1 2 3 4");
+
+    for (int page = 0; page < 20; ++page)
+        scroll(*scrollView, 105);
+    EXPECT_EQ(rows(), "105 106 107 108 109");
+    EXPECT_EQ(numbers->madeCount, 6);
+    EXPECT_EQ(table->viewAtRow(0), nullptr);
+    EXPECT_GT(dynamic_cast<Cell&>(*table->viewAtRow(105)).reuses, 0);
+    EXPECT_EQ(placeIn(*table->viewAtRow(106), *scrollView), (CGRect{0, 20, 200, 20}));
+
+    numbers->prefix = "#";
+    table->reloadData({-1, 3, 107});
+    EXPECT_EQ(rows(), "105 106 #107 108 109");
+}
+
+TEST_F(Table, RowsTakeTheirOwnHeightsAndAModelMayShrinkOrGo) {
+    auto numbers = make<Numbers>();
+    numbers->count = 5;
+    numbers->heights = {10, 70, 30, 40, 50};
+    const auto table = showList<NSTableView>(numbers);
+    EXPECT_EQ(rows(), "0 1 2");
+    EXPECT_EQ(table->rectOfRow(2), (CGRect{0, 80, 200, 30}));
+
+    numbers->count = 1;
+    numbers->heights = {10};
+    table->scrollRowToVisible(4);
+    table->setRowHeight(25);
+    settle();
+    table->reloadData();
+    EXPECT_EQ(rows(), "0");
+
+    numbers = nullptr;
+    table->reloadData();
+    EXPECT_EQ(rows(), "");
+}
+
+TEST_F(Table, KeysMoveThroughTheRowsAndKeepThemInSight) {
+    const auto numbers = make<Numbers>();
+    const auto table = showList<NSTableView>(numbers);
+    press(Key::tab);
+    for (const auto& [key, row] : {std::pair(Key::upArrow, 0), {Key::downArrow, 1}, {Key::pageDown, 5}, {Key::end, 99999}, {Key::pageUp, 99995}, {Key::home, 0}}) {
+        press(key);
+        EXPECT_EQ(table->selectedRow(), row);
+        EXPECT_TRUE(table->visibleRect().contains(table->rectOfRow(row)));
+    }
+}
+
+TEST_F(Table, AnOutlineLoadsChildrenLazilyAndRemembersWhatIsExpanded) {
+    const auto tree = make<Tree>();
+    const auto outline = showList<NSOutlineView>(tree);
+    outline->expandItem(tree->b);
+    EXPECT_EQ(rows(), "a e");
+    EXPECT_EQ(tree->a->timesOpened, 0);
+
+    const Ref last = outline->viewAtRow(1);
+    click(*outline, outline->frameOfOutlineCell(0).center());
+    outline->expandItem(tree->a);
+    outline->expandItem(tree->b);
+    EXPECT_EQ(rows(), "a b c d e");
+    EXPECT_EQ(last, outline->viewAtRow(4));
+    EXPECT_EQ(placeIn(*outline->viewAtRow(2), *outline), (CGRect{60, 40, 140, 20}));
+
+    press(Key::home);
+    press(Key::leftArrow);
+    EXPECT_EQ(rows(), "a e");
+    press(Key::rightArrow);
+    outline->reloadData();
+    EXPECT_EQ(rows(), "a b c d e");
+    outline->setDataSource(tree);
+    EXPECT_EQ(rows(), "a e");
+}
+
+TEST_F(Table, AnOutlinesDelegateMayExpandTheItemItIsAskedAbout) {
+    const auto tree = make<Tree>();
+    tree->a->opensItself = tree->b->opensItself = true;
+    showList<NSOutlineView>(tree);
+    EXPECT_EQ(rows(), "a b c d e");
+}
+
+TEST(FlowLayout, BreaksLinesGreedily) {
+    const auto layout = make<NSCollectionViewFlowLayout>();
+    layout->minimumLineSpacing = 4;
+    layout->prepare({{45, 10}, {45, 20}, {30, 10}, {40, 10}, {150, 10}, {5, 10}}, 100);
+    std::vector<CGPoint> origins;
+    for (const auto& element : layout->layoutAttributesForElements({0, 0, 100, 100}))
+        origins.push_back(element.frame.origin);
+    EXPECT_THAT(origins, ElementsAre(CGPoint{0, 5}, CGPoint{55, 0}, CGPoint{0, 24}, CGPoint{60, 24}, CGPoint{0, 38}, CGPoint{0, 52}));
+    EXPECT_EQ(layout->collectionViewContentSize().height, 62);
+}
+
+} // namespace
+} // namespace orvane
