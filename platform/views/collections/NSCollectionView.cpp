@@ -27,7 +27,8 @@ void NSCollectionView::setNeedsReload() {
     setNeedsLayout();
 }
 
-void NSCollectionView::register_(std::function<Ref<NSCollectionViewItem>()> maker, const NSUserInterfaceItemIdentifier& forItemWithIdentifier) {
+void NSCollectionView::register_(std::function<Ref<NSCollectionViewItem>()> maker,
+                                 const NSUserInterfaceItemIdentifier& forItemWithIdentifier) {
     makers_[forItemWithIdentifier] = std::move(maker);
 }
 

@@ -40,7 +40,8 @@ public:
     void setDataSource(Weak<NSCollectionViewDataSource> dataSource);
     void setDelegate(Weak<NSCollectionViewDelegateFlowLayout> delegate);
 
-    void register_(std::function<Ref<NSCollectionViewItem>()> maker, const NSUserInterfaceItemIdentifier& forItemWithIdentifier);
+    void register_(std::function<Ref<NSCollectionViewItem>()> maker,
+                   const NSUserInterfaceItemIdentifier& forItemWithIdentifier);
     /// The identifier must have been registered.
     Ref<NSCollectionViewItem> makeItem(const NSUserInterfaceItemIdentifier& withIdentifier) const;
 

@@ -13,7 +13,8 @@ void NSCollectionViewFlowLayout::prepare(const std::vector<CGSize>& itemSizes, C
     for (int first = 0, end = 0; first < count; first = end) {
         CGSize line = itemSizes[end++];
         for (; end < count && line.width + minimumInteritemSpacing + itemSizes[end].width <= room; ++end)
-            line = {line.width + minimumInteritemSpacing + itemSizes[end].width, std::max(line.height, itemSizes[end].height)};
+            line = {line.width + minimumInteritemSpacing + itemSizes[end].width,
+                    std::max(line.height, itemSizes[end].height)};
 
         const CGFloat top = first == 0 ? bottom : bottom + minimumLineSpacing;
         const CGFloat spread = end < count && end - first > 1 ? (room - line.width) / (end - first - 1) : 0;
@@ -28,9 +29,12 @@ void NSCollectionViewFlowLayout::prepare(const std::vector<CGSize>& itemSizes, C
     contentSize_ = {width, count > 0 ? bottom + sectionInset.bottom : 0};
 }
 
-std::vector<NSCollectionViewLayoutAttributes> NSCollectionViewFlowLayout::layoutAttributesForElements(const CGRect& in) const {
+std::vector<NSCollectionViewLayoutAttributes>
+NSCollectionViewFlowLayout::layoutAttributesForElements(const CGRect& in) const {
     auto touching = attributes_;
-    std::erase_if(touching, [&](const auto& element) { return element.frame.minY() > in.maxY() || element.frame.maxY() < in.minY(); });
+    std::erase_if(touching, [&](const auto& element) {
+        return element.frame.minY() > in.maxY() || element.frame.maxY() < in.minY();
+    });
     return touching;
 }
 

@@ -27,7 +27,8 @@ void NSTableRowView::setCellFrame(const CGRect& frame) {
 
 void NSTableRowView::setSelected(bool selected, bool showsIt) {
     isSelected_ = selected;
-    layer()->setBackgroundColor(selected && showsIt ? NSColor::controlAccent().withAlphaComponent(0.12) : NSColor::clear());
+    layer()->setBackgroundColor(selected && showsIt ? NSColor::controlAccent().withAlphaComponent(0.12)
+                                                    : NSColor::clear());
 }
 
 void NSTableRowView::setDisclosure(const std::optional<Disclosure>& disclosure) {
@@ -41,7 +42,10 @@ void NSTableRowView::addLayoutRelations(LayoutRelations& relations) const {
     using enum NSLayoutAttribute;
     NSView::addLayoutRelations(relations);
     if (const NSView* filling = cell()) {
-        for (const auto& [attribute, value] : {std::pair(leading, cellFrame_.minX()), {width, cellFrame_.width()}, {top, cellFrame_.minY()}, {height, cellFrame_.height()}})
+        for (const auto& [attribute, value] : {std::pair(leading, cellFrame_.minX()),
+                                               {width, cellFrame_.width()},
+                                               {top, cellFrame_.minY()},
+                                               {height, cellFrame_.height()}})
             relations.add({{filling, attribute}}, NSLayoutRelation::equal, value, fillingPriority);
     }
 }
@@ -70,7 +74,8 @@ void NSTableRowView::draw(CGContext& context) {
     CGPath chevron;
     for (const CGPoint corner : {CGPoint{-2, -4}, {2, 0}, {-2, 4}})
         chevron.addLine(corner);
-    context.stroke(chevron, NSColor::secondaryLabel(), {.width = 1.5, .cap = CGLineCap::round, .join = CGLineJoin::round});
+    context.stroke(chevron, NSColor::secondaryLabel(),
+                   {.width = 1.5, .cap = CGLineCap::round, .join = CGLineJoin::round});
 }
 
 std::optional<bool> NSTableRowView::isAccessibilityExpanded() const {

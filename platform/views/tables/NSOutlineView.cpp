@@ -56,7 +56,8 @@ void NSOutlineView::loadChildren(Node& node, const std::unordered_map<const Obje
         const auto item = dataSource->child(*this, index, node.item);
         if (!item)
             continue;
-        Node& child = *node.children.emplace_back(std::make_unique<Node>(item, node.level + 1, dataSource->isItemExpandable(*this, item)));
+        Node& child = *node.children.emplace_back(
+            std::make_unique<Node>(item, node.level + 1, dataSource->isItemExpandable(*this, item)));
         // Of an item that occurs twice only the first can be expanded, which also keeps a circle from going on.
         const bool isFirst = nodes_.emplace(item.get(), &child).second;
         const auto known = former.find(item.get());

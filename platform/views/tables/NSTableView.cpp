@@ -16,7 +16,8 @@ CGFloat usableHeight(CGFloat height) {
 }
 
 bool hasKeyView(const NSView& view) {
-    return std::ranges::any_of(view.subviews(), [](const auto& subview) { return subview->canBecomeKeyView() || hasKeyView(*subview); });
+    return std::ranges::any_of(view.subviews(),
+                               [](const auto& subview) { return subview->canBecomeKeyView() || hasKeyView(*subview); });
 }
 
 } // namespace
@@ -108,7 +109,8 @@ void NSTableView::measureRows() {
     rowBottoms_.clear();
     if (rowCount_ > 0 && loadHeight(0)) {
         for (int row = 0; row < rowCount_; ++row)
-            rowBottoms_.push_back((row > 0 ? rowBottoms_.back() : 0) + usableHeight(loadHeight(row).value_or(rowHeight_)));
+            rowBottoms_.push_back((row > 0 ? rowBottoms_.back() : 0) +
+                                  usableHeight(loadHeight(row).value_or(rowHeight_)));
     }
     placeSelf();
     invalidateIntrinsicContentSize();
@@ -141,8 +143,11 @@ NSTableView::RowRange NSTableView::rowsIn(const CGRect& rect) const {
     if (rect.isEmpty())
         return {};
     const auto rows = std::views::iota(0, rowCount_);
-    return {static_cast<int>(std::ranges::partition_point(rows, [&](int row) { return topOfRow(row + 1) <= rect.minY(); }) - rows.begin()),
-            static_cast<int>(std::ranges::partition_point(rows, [&](int row) { return topOfRow(row) < rect.maxY(); }) - rows.begin())};
+    return {
+        static_cast<int>(std::ranges::partition_point(rows, [&](int row) { return topOfRow(row + 1) <= rect.minY(); }) -
+                         rows.begin()),
+        static_cast<int>(std::ranges::partition_point(rows, [&](int row) { return topOfRow(row) < rect.maxY(); }) -
+                         rows.begin())};
 }
 
 void NSTableView::scrollRowToVisible(int row) {
@@ -165,7 +170,9 @@ std::optional<int> NSTableView::rowForView(const NSView& view) const {
 }
 
 Ref<NSView> NSTableView::makeView(const NSUserInterfaceItemIdentifier& identifier) {
-    const auto spare = std::ranges::find_if(spareRows_, [&](const auto& rowView) { return rowView->cell() && rowView->cell()->identifier() == identifier; });
+    const auto spare = std::ranges::find_if(spareRows_, [&](const auto& rowView) {
+        return rowView->cell() && rowView->cell()->identifier() == identifier;
+    });
     if (spare == spareRows_.end())
         return nullptr;
     const Ref cell = (*spare)->cell();
@@ -204,7 +211,8 @@ bool NSTableView::updateRowsInSight() {
     bool changed = false;
     for (int allowance = 1024 + 2 * rowCount_; allowance > 0; --allowance) {
         const RowRange wanted = rowsIn(visibleRect());
-        if (!rowsInSight_.empty() && !(wanted.contains(rowsInSight_.begin()->first) && wanted.contains(rowsInSight_.rbegin()->first))) {
+        if (!rowsInSight_.empty() &&
+            !(wanted.contains(rowsInSight_.begin()->first) && wanted.contains(rowsInSight_.rbegin()->first))) {
             changeRows([&] { retireRows([&](int row) { return !wanted.contains(row); }); });
         } else if (std::ssize(rowsInSight_) < wanted.end - wanted.first) {
             int missing = wanted.first;

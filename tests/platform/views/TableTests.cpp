@@ -36,7 +36,9 @@ Ref<NSView> cellFor(NSTableView& table, std::string text, int& madeCount) {
 class Numbers final : public Object, public NSTableViewDataSource, public NSTableViewDelegate {
 public:
     int numberOfRows(NSTableView&) override { return count; }
-    std::optional<CGFloat> heightOfRow(NSTableView&, int row) override { return heights.empty() ? std::nullopt : std::optional(heights.at(row)); }
+    std::optional<CGFloat> heightOfRow(NSTableView&, int row) override {
+        return heights.empty() ? std::nullopt : std::optional(heights.at(row));
+    }
     Ref<NSView> viewForRow(NSTableView& table, int row) override {
         EXPECT_LT(row, count);
         return cellFor(table, prefix + std::to_string(row), madeCount);
@@ -48,7 +50,8 @@ public:
 };
 
 struct Folder final : Object {
-    explicit Folder(std::string name, std::vector<Ref<Folder>> children = {}) : name(std::move(name)), children(std::move(children)) {}
+    explicit Folder(std::string name, std::vector<Ref<Folder>> children = {})
+        : name(std::move(name)), children(std::move(children)) {}
 
     std::string name;
     std::vector<Ref<Folder>> children;
@@ -62,7 +65,9 @@ public:
         ++folder(item).timesOpened;
         return static_cast<int>(folder(item).children.size());
     }
-    Ref<Object> child(NSOutlineView&, int index, const Ref<Object>& item) override { return folder(item).children.at(index); }
+    Ref<Object> child(NSOutlineView&, int index, const Ref<Object>& item) override {
+        return folder(item).children.at(index);
+    }
     bool isItemExpandable(NSOutlineView&, const Ref<Object>& item) override { return !folder(item).children.empty(); }
     Ref<NSView> viewForItem(NSOutlineView& outline, const Ref<Object>& item) override {
         if (folder(item).opensItself)
@@ -147,7 +152,12 @@ TEST_F(Table, KeysMoveThroughTheRowsAndKeepThemInSight) {
     const auto numbers = make<Numbers>();
     const auto table = showList<NSTableView>(numbers);
     press(Key::tab);
-    for (const auto& [key, row] : {std::pair(Key::upArrow, 0), {Key::downArrow, 1}, {Key::pageDown, 5}, {Key::end, 99999}, {Key::pageUp, 99995}, {Key::home, 0}}) {
+    for (const auto& [key, row] : {std::pair(Key::upArrow, 0),
+                                   {Key::downArrow, 1},
+                                   {Key::pageDown, 5},
+                                   {Key::end, 99999},
+                                   {Key::pageUp, 99995},
+                                   {Key::home, 0}}) {
         press(key);
         EXPECT_EQ(table->selectedRow(), row);
         EXPECT_TRUE(table->visibleRect().contains(table->rectOfRow(row)));
@@ -193,7 +203,8 @@ TEST(FlowLayout, BreaksLinesGreedily) {
     std::vector<CGPoint> origins;
     for (const auto& element : layout->layoutAttributesForElements({0, 0, 100, 100}))
         origins.push_back(element.frame.origin);
-    EXPECT_THAT(origins, ElementsAre(CGPoint{0, 5}, CGPoint{55, 0}, CGPoint{0, 24}, CGPoint{60, 24}, CGPoint{0, 38}, CGPoint{0, 52}));
+    EXPECT_THAT(origins, ElementsAre(CGPoint{0, 5}, CGPoint{55, 0}, CGPoint{0, 24}, CGPoint{60, 24}, CGPoint{0, 38},
+                                     CGPoint{0, 52}));
     EXPECT_EQ(layout->collectionViewContentSize().height, 62);
 }
 
