@@ -2,9 +2,10 @@
 
 #include "platform/core/runloop/RunLoop.h"
 #include "platform/views/NSWindow.h"
+#include "platform/views/accessibility/private/AccessibilityBridge.h"
+#include "platform/views/private/DesktopSettings.h"
 
 #include <QApplication>
-#include <QPalette>
 
 #include <cerrno>
 
@@ -26,18 +27,6 @@ void startQtIfNeeded() {
 
 } // namespace
 
-class NSApplication::DesktopWatcher final : public QObject {
-public:
-    DesktopWatcher() { qApp->installEventFilter(this); }
-
-private:
-    bool eventFilter(QObject* target, QEvent* event) override {
-        if (target == qApp && event->type() == QEvent::ApplicationPaletteChange)
-            shared().updateAppearance();
-        return false;
-    }
-};
-
 NSApplication& NSApplication::shared() {
     static auto& application = *new NSApplication;
     return application;
@@ -47,8 +36,9 @@ NSApplication::NSApplication() {
     startQtIfNeeded();
     layoutDirection_ = QApplication::isRightToLeft() ? NSUserInterfaceLayoutDirection::rightToLeft
                                                      : NSUserInterfaceLayoutDirection::leftToRight;
+    desktop_ = std::make_unique<DesktopSettings>([this] { updateAppearance(); });
     updateAppearance();
-    desktopWatcher_ = std::make_unique<DesktopWatcher>();
+    AccessibilityBridge::shared();
     RunLoop::main().wake();
 }
 
@@ -92,9 +82,11 @@ void NSApplication::setAppearance(std::optional<NSAppearance> appearance) {
 }
 
 void NSApplication::updateAppearance() {
-    const QPalette desktop = QApplication::palette();
-    const bool isDark = desktop.window().color().lightness() < desktop.windowText().color().lightness();
-    currentAppearance::set(chosenAppearance_.value_or(isDark ? NSAppearance::dark : NSAppearance::light));
+    currentAppearance::set(chosenAppearance_.value_or(desktop_->appearance()));
+}
+
+bool NSApplication::isScreenReaderRunning() const {
+    return assumesScreenReader_.value_or(desktop_->isScreenReaderRunning());
 }
 
 } // namespace orvane

@@ -9,6 +9,8 @@
 
 namespace orvane {
 
+class DesktopSettings;
+
 /// The running program's tie to the desktop. Ask for it on the main thread before making any view or measuring text.
 ///
 /// It starts Qt unless the host already has, and does so without a display where there is none.
@@ -38,6 +40,10 @@ public:
     /// None follows the desktop.
     void setAppearance(std::optional<NSAppearance> appearance);
 
+    bool isScreenReaderRunning() const;
+    /// Replaces the desktop's answer, for a test or a preview. None follows the desktop again.
+    void setScreenReaderRunning(std::optional<bool> isRunning) { assumesScreenReader_ = isRunning; }
+
     /// Those that stand on their own, oldest first.
     const std::vector<NSWindow*>& windows() const { return windows_; }
     /// The monitor sees the events of all windows before any responder does.
@@ -45,15 +51,15 @@ public:
 
 private:
     friend class NSWindow;
-    class DesktopWatcher;
 
     NSApplication();
     ~NSApplication();
     void updateAppearance();
 
-    std::unique_ptr<DesktopWatcher> desktopWatcher_;
+    std::unique_ptr<DesktopSettings> desktop_;
     NSUserInterfaceLayoutDirection layoutDirection_;
     std::optional<NSAppearance> chosenAppearance_;
+    std::optional<bool> assumesScreenReader_;
     std::vector<NSWindow*> windows_;
     CallbackList<bool(const NSEvent&)> monitors_;
 };

@@ -91,7 +91,7 @@ void NSWindow::setContentSize(CGSize size) {
 void NSWindow::setContentMinSize(CGSize size) {
     contentMinSize_ = size;
     if (surface_)
-        surface_->setMinimumSize(QSizeF(size.width, size.height).toSize());
+        surface_->resetSizeLimits();
     setNeedsUpdate();
 }
 

@@ -10,6 +10,7 @@ UITest::UITest() {
     NSApplication::useOffscreenDisplay();
     NSApplication::shared().setAppearance(NSAppearance::light);
     NSApplication::shared().setUserInterfaceLayoutDirection(NSUserInterfaceLayoutDirection::leftToRight);
+    NSApplication::shared().setScreenReaderRunning(std::nullopt);
     formerWarningHandler_ = setWarningHandler([this](std::string_view line, LogTopic topic) {
         const std::lock_guard lock(warningsMutex_);
         warnings_.emplace_back(line, topic);

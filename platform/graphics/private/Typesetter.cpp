@@ -109,20 +109,21 @@ bool TextLayout::Typesetter::fits() const {
 
 std::unique_ptr<TextLayout::Typesetter> TextLayout::Typesetter::eliding(int start, int end) const {
     // The ellipsis takes the place and the look of the first character that goes.
-    const auto moved = [&](int index) {
-        return index <= start ? index : std::max(start + 1, index - (end - start - 1));
-    };
+    const Elision cut{start, end};
     std::vector<Span> kept;
     for (Span span : spans) {
         if (span.start == start)
             span.attributes.attachment.reset();
-        const int spanEnd = moved(span.start + span.length);
-        span.start = moved(span.start);
+        const int spanEnd = cut.toShown(span.start + span.length);
+        span.start = cut.toShown(span.start);
         span.length = spanEnd - span.start;
         if (span.length > 0)
             kept.push_back(std::move(span));
     }
-    return std::make_unique<Typesetter>(layout.text().replace(start, end - start, u'\u2026'), std::move(kept), options);
+    auto shortened =
+        std::make_unique<Typesetter>(layout.text().replace(start, end - start, u'\u2026'), std::move(kept), options);
+    shortened->elision = cut;
+    return shortened;
 }
 
 std::unique_ptr<TextLayout::Typesetter> TextLayout::Typesetter::shortenedToFit(CGFloat newWidth) const {

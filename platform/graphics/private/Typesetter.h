@@ -15,6 +15,16 @@ struct TextLayout::Typesetter {
         NSAttributedString::Attributes attributes;
     };
 
+    /// The stretch of the whole text that an ellipsis stands for. The default leaves all offsets as they are.
+    struct Elision {
+        int start = 0, end = 1;
+
+        int toShown(int offset) const {
+            return offset <= start ? offset : std::max(start + 1, offset - (end - start - 1));
+        }
+        int toWhole(int offset) const { return offset <= start ? offset : offset + (end - start - 1); }
+    };
+
     Typesetter(const QString& text, std::vector<Span> spans, const Options& options);
 
     void breakLines(CGFloat newWidth);
@@ -29,6 +39,7 @@ struct TextLayout::Typesetter {
 
     Options options;
     std::vector<Span> spans;
+    Elision elision;
     /// Its lines lie at their final places, aligned within `width`.
     QTextLayout layout;
     CGFloat width = -1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/graphics/text/NSAttributedString.h"
+#include "platform/graphics/text/TextSelection.h"
 
 namespace orvane {
 
@@ -31,6 +32,17 @@ public:
 
     /// Where a run of the text stands: a rectangle for each line that it touches.
     std::vector<CGRect> rectsOfRun(std::size_t run, CGFloat width) const;
+
+    // Selecting. Offsets count in the whole text, so an ellipsis stands for all that it replaces.
+
+    int length() const;
+    /// The gap between two characters that is nearest to `point`.
+    int offsetAt(CGPoint point, CGFloat width) const;
+    TextSelection wordAt(int offset) const;
+    /// Without its pictures.
+    std::string textOf(TextSelection selection) const;
+    /// A line has several where the direction changes inside the selection.
+    std::vector<CGRect> rectsOf(TextSelection selection, CGFloat width) const;
 
     /// Draws from the top of `rect`. Runs without a colour take `color`.
     void draw(CGContext& context, const CGRect& rect, const NSColor& color) const;

@@ -3,6 +3,7 @@
 #include "platform/core/Subscription.h"
 #include "platform/core/Weak.h"
 #include "platform/graphics/Geometry.h"
+#include "platform/graphics/text/TextSelection.h"
 
 #include <optional>
 #include <variant>
@@ -47,6 +48,7 @@ enum class NSAccessibilityRole {
     cell,
     columnHeader,
     toolTip,
+    notification,
 };
 
 /// A text; a number, for progress from 0 to 1; or a state, for check boxes, radio buttons and toggles.
@@ -92,7 +94,11 @@ public:
     /// None for what can't be expanded.
     virtual std::optional<bool> isAccessibilityExpanded() const { return std::nullopt; }
 
-    /// Those that were set, or else a view's subviews.
+    /// In the text of the value. None where there is nothing to select.
+    virtual std::optional<TextSelection> accessibilitySelection() const { return std::nullopt; }
+    virtual void setAccessibilitySelection(TextSelection) {}
+
+    /// Those that were set, or else a view's subviews. An override keeps its elements alive: the reader does not.
     virtual Elements accessibilityChildren() const;
     /// They are not kept alive. None goes back to the default.
     void setAccessibilityChildren(const std::optional<Elements>& children);

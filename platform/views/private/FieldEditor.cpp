@@ -6,6 +6,8 @@
 
 #include <QLineEdit>
 
+#include <ranges>
+
 namespace orvane {
 namespace {
 
@@ -38,6 +40,11 @@ public:
     }
 
 private:
+    void mouseMoveEvent(QMouseEvent* event) override {
+        QLineEdit::mouseMoveEvent(event);
+        event->setAccepted(event->buttons() != Qt::NoButton); // The views under the editor are still hovered.
+    }
+
     bool event(QEvent* event) override {
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
             return QLineEdit::event(event);
@@ -69,7 +76,6 @@ void FieldEditor::followField() {
     if (const QString text = toQt(field_.stringValue()); text != lineEdit_->text())
         lineEdit_->setText(text);
     lineEdit_->setPlaceholderText(toQt(field_.placeholderString()));
-    lineEdit_->setAccessibleName(toQt(field_.accessibilityName()));
     lineEdit_->setFont(toQt(field_.font()));
     if (const auto alignment = alignmentOf(field_) | Qt::AlignVCenter; lineEdit_->alignment() != alignment)
         lineEdit_->setAlignment(alignment);
@@ -78,7 +84,7 @@ void FieldEditor::followField() {
     palette.setColor(QPalette::Base, Qt::transparent);
     palette.setColor(QPalette::Text, toQt(field_.textColor()));
     palette.setColor(QPalette::PlaceholderText, toQt(NSColor::secondaryLabel()));
-    palette.setColor(QPalette::Highlight, toQt(NSColor::controlAccent().withAlphaComponent(0.35)));
+    palette.setColor(QPalette::Highlight, toQt(selectionColor()));
     palette.setColor(QPalette::HighlightedText, toQt(field_.textColor()));
     lineEdit_->setPalette(palette);
 
@@ -89,15 +95,21 @@ void FieldEditor::followField() {
     };
     const QRect place = inSurface(field_.textRect().insetBy(-editorMargin, -editorMargin));
     const CGRect visible = field_.visibleRect();
-    const QRegion opening =
-        inSurface(visible == field_.bounds() ? visible.insetBy(-editorMargin, -editorMargin) : visible)
-            .translated(-place.topLeft()) &
-        QRect({}, place.size());
+    QRegion opening = inSurface(visible == field_.bounds() ? visible.insetBy(-editorMargin, -editorMargin) : visible)
+                          .translated(-place.topLeft()) &
+                      QRect({}, place.size());
+    for (const auto& attached : field_.window()->topLevelWindow().attachedWindows() | std::views::reverse) {
+        if (attached == &window)
+            break;
+        opening -= lineEdit_->surface().toWidget(attached->frame()).translated(-place.topLeft());
+    }
     lineEdit_->setGeometry(place);
+    if (opening.isEmpty()) // No mask would show all of it, and hiding it would end the input method's work.
+        opening = QRect(-1, -1, 1, 1);
     if (lineEdit_->mask() != opening)
         lineEdit_->setMask(opening);
 
-    if (const bool shows = window.isKeyWindow() && !visible.isEmpty(); shows != isShown()) {
+    if (const bool shows = window.isKeyWindow(); shows != isShown()) {
         lineEdit_->setVisible(shows);
         (shows ? static_cast<QWidget&>(*lineEdit_) : lineEdit_->surface()).setFocus();
         field_.setNeedsDisplay();
@@ -113,6 +125,17 @@ int FieldEditor::positionAt(const NSEvent& event) const {
     return lineEdit_->cursorPositionAt(lineEdit_->surface().toWidget({point, {}}).topLeft() - lineEdit_->pos());
 }
 
+TextSelection FieldEditor::selection() const {
+    const int caret = lineEdit_->cursorPosition();
+    if (!lineEdit_->hasSelectedText())
+        return {caret, caret};
+    return {caret == lineEdit_->selectionStart() ? lineEdit_->selectionEnd() : lineEdit_->selectionStart(), caret};
+}
+
+void FieldEditor::select(TextSelection selection) {
+    lineEdit_->setSelection(selection.anchor, selection.caret - selection.anchor);
+}
+
 void FieldEditor::click(const NSEvent& event) {
     if (event.clickCount > 1)
         lineEdit_->selectAll();
@@ -121,10 +144,12 @@ void FieldEditor::click(const NSEvent& event) {
 }
 
 void FieldEditor::drag(const NSEvent& event) {
-    lineEdit_->cursorForward(true, positionAt(event) - lineEdit_->cursorPosition());
+    select({selection().anchor, positionAt(event)});
 }
 
 bool FieldEditor::handleKey(const NSEvent& event) {
+    if (!event.characters.empty()) // What is typed should be seen.
+        field_.scrollToVisible(field_.bounds());
     return lineEdit_->edit(*qtEventFor(event));
 }
 

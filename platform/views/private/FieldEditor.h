@@ -12,11 +12,15 @@ public:
     explicit FieldEditor(NSTextField& field);
     ~FieldEditor();
 
+    static NSColor selectionColor() { return NSColor::controlAccent().withAlphaComponent(0.35); }
+
     /// Takes over the field's text, look and place.
     void followField();
     /// It steps aside while a sheet or a menu is in front.
     bool isShown() const;
 
+    TextSelection selection() const;
+    void select(TextSelection selection);
     void click(const NSEvent& event);
     void drag(const NSEvent& event);
     bool handleKey(const NSEvent& event);

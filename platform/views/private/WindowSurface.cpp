@@ -3,6 +3,7 @@
 #include "platform/graphics/private/Canvas.h"
 #include "platform/graphics/private/QtConversions.h"
 #include "platform/layers/Compositor.h"
+#include "platform/views/accessibility/private/AccessibilityBridge.h"
 #include "platform/views/private/KeyTranslation.h"
 
 #include <QApplication>
@@ -28,14 +29,16 @@ WindowSurface::WindowSurface(NSWindow& window) : window_(window) {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setWindowTitle(toQt(window.title()));
-    setMinimumSize(widgetSize(window.contentMinSize_));
+    resetSizeLimits();
     resize(widgetSize(window.frame().size));
+    windowUpdates_ = window.observeUpdates([] { AccessibilityBridge::shared().setNeedsReport(); });
 }
 
 void WindowSurface::retire() {
     window_ = nullptr;
     backing_.reset();
     hide();
+    AccessibilityBridge::shared().setNeedsReport();
     deleteLater();
 }
 
@@ -45,10 +48,19 @@ QRect WindowSurface::toWidget(const CGRect& rect) const {
 }
 
 void WindowSurface::followFrame(const CGRect& former, const CGRect& frame) {
+    if (isFollowingDesktop_)
+        return;
+    resetSizeLimits();
     if (const QPoint shift = QPointF(frame.minX() - former.minX(), former.maxY() - frame.maxY()).toPoint();
         !shift.isNull())
         move(pos() + shift);
     resize(widgetSize(frame.size));
+}
+
+void WindowSurface::resetSizeLimits() {
+    refusedSize_ = {};
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setMinimumSize(widgetSize(owner() ? owner()->contentMinSize_ : CGSize{}));
 }
 
 void WindowSurface::repaintLater(const CGRect& damage) {
@@ -92,18 +104,34 @@ void WindowSurface::paintEvent(QPaintEvent* event) {
 
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& uncovered : event->region() - QRect({}, widgetSize(size)))
+        painter.fillRect(uncovered, toQt(NSColor::windowBackground()));
     painter.scale(1 / scale, 1 / scale);
     const QRect pixels = QTransform::fromScale(scale, scale).mapRect(QRectF(event->rect())).toAlignedRect();
     painter.drawImage(pixels.topLeft(), backing_->canvas().sheets.front().pixels, pixels);
 }
 
+// What sizes the content can take shows only when it is laid out. Once it refuses one, the window manager is given the
+// limit, and so stops the drag there. One that insists has its way, and the content is clipped.
 void WindowSurface::resizeEvent(QResizeEvent*) {
-    if (const auto window = window_.lock()) {
-        if (size() != widgetSize(window->frame().size)) {
-            window->setContentSize({1.0 * width(), 1.0 * height()});
-            window->displayIfNeeded(); // Qt paints straight after.
-        }
-    }
+    const auto window = window_.lock();
+    const QSize given = size();
+    if (!window || given == widgetSize(window->frame().size))
+        return;
+    isFollowingDesktop_ = true;
+    window->setContentSize({1.0 * given.width(), 1.0 * given.height()});
+    window->displayIfNeeded(); // Qt paints straight after.
+    isFollowingDesktop_ = false;
+
+    const QSize taken = widgetSize(window->frame().size);
+    if (taken == given || std::exchange(refusedSize_, given) == given)
+        return;
+    const QSize least(taken.width() > given.width() ? taken.width() : std::min(minimumWidth(), taken.width()),
+                      taken.height() > given.height() ? taken.height() : std::min(minimumHeight(), taken.height()));
+    const QSize most(taken.width() < given.width() ? taken.width() : std::max(maximumWidth(), taken.width()),
+                     taken.height() < given.height() ? taken.height() : std::max(maximumHeight(), taken.height()));
+    setMinimumSize(least);
+    setMaximumSize(most);
 }
 
 void WindowSurface::closeEvent(QCloseEvent*) {
@@ -119,6 +147,11 @@ bool WindowSurface::event(QEvent* event) {
     if (!window)
         return QWidget::event(event);
 
+    // The person has let go of the window's edge, and the content may be another by the next time.
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress ||
+        event->type() == QEvent::Leave)
+        resetSizeLimits();
+
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -126,7 +159,7 @@ bool WindowSurface::event(QEvent* event) {
         const auto& mouse = static_cast<QMouseEvent&>(*event);
         const bool isRelease = event->type() == QEvent::MouseButtonRelease;
         if (!isRelease)
-            clickCount_ = event->type() == QEvent::MouseButtonDblClick ? 2 : 1;
+            countClick(mouse);
         if (mouse.button() == Qt::LeftButton)
             sendPointer(isRelease ? Type::leftMouseUp : Type::leftMouseDown, mouse);
         else if (mouse.button() == Qt::RightButton && !isRelease)
@@ -138,6 +171,7 @@ bool WindowSurface::event(QEvent* event) {
     case QEvent::Leave: return window->sendEvent({Type::mouseExited});
     case QEvent::KeyPress:
     case QEvent::KeyRelease: sendKey(static_cast<QKeyEvent&>(*event)); return true;
+    case QEvent::ActivationChange: AccessibilityBridge::shared().setNeedsReport(); break;
     case QEvent::Show:
     case QEvent::UpdateRequest:
         window->compositor().setScale(devicePixelRatio());
@@ -146,6 +180,16 @@ bool WindowSurface::event(QEvent* event) {
     default: break;
     }
     return QWidget::event(event);
+}
+
+// Qt counts only to two.
+void WindowSurface::countClick(const QMouseEvent& press) {
+    const bool follows =
+        press.timestamp() - lastClickTime_ < static_cast<quint64>(QApplication::doubleClickInterval()) &&
+        (press.position() - lastClickPosition_).manhattanLength() < QApplication::startDragDistance();
+    clickCount_ = press.type() == QEvent::MouseButtonDblClick ? 2 : clickCount_ == 2 && follows ? 3 : 1;
+    lastClickTime_ = press.timestamp();
+    lastClickPosition_ = press.position();
 }
 
 void WindowSurface::sendPointer(NSEvent::Type type, const QSinglePointEvent& pointer) {

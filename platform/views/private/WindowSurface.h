@@ -21,6 +21,8 @@ public:
     QRect toWidget(const CGRect& rectInWindow) const;
 
     void followFrame(const CGRect& former, const CGRect& frame);
+    /// Forgets the limits that were learnt from the content as the person resized the window.
+    void resetSizeLimits();
     void repaintLater(const CGRect& damage);
     void showCursor(NSCursor cursor);
     void paintEditors(CGContext& context);
@@ -31,6 +33,7 @@ private:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void countClick(const QMouseEvent& press);
     void sendPointer(NSEvent::Type type, const QSinglePointEvent& event);
 
     Weak<NSWindow> window_;
@@ -40,6 +43,12 @@ private:
     QRegion damage_;
     NSCursor cursor_ = NSCursor::arrow;
     int clickCount_ = 1;
+    QPointF lastClickPosition_;
+    quint64 lastClickTime_ = 0;
+    bool isFollowingDesktop_ = false;
+    /// The last size from the desktop that the content could not take.
+    QSize refusedSize_;
+    Subscription windowUpdates_;
 };
 
 } // namespace orvane

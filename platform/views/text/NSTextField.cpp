@@ -1,6 +1,7 @@
 #include "platform/views/text/NSTextField.h"
 
 #include "platform/graphics/text/TextLayout.h"
+#include "platform/views/NSPasteboard.h"
 #include "platform/views/NSWindow.h"
 #include "platform/views/private/FieldEditor.h"
 
@@ -31,6 +32,8 @@ void NSTextField::setStringValue(std::string text) {
 void NSTextField::setAttributedStringValue(NSAttributedString text) {
     const bool isNew = text.string() != text_.string();
     text_ = std::move(text);
+    if (isNew)
+        selection_ = pressedSelection_ = {};
     invalidateText();
     if (isNew)
         postAccessibilityNotification(isEditable_ ? NSAccessibilityNotification::valueChanged
@@ -79,8 +82,15 @@ void NSTextField::setTextInsets(const NSEdgeInsets& insets) {
 }
 
 void NSTextField::setEditable(bool editable) {
+    if (isEditable_ == editable)
+        return;
     change(isEditable_, editable);
-    if (!editable)
+    endEditing();
+}
+
+void NSTextField::setSelectable(bool selectable) {
+    isSelectable_ = selectable;
+    if (!isSelectable())
         endEditing();
 }
 
@@ -91,7 +101,7 @@ void NSTextField::setEnabled(bool enabled) {
 }
 
 void NSTextField::endEditing() {
-    if (editor_ && isFirstResponder())
+    if (isFirstResponder())
         window()->makeFirstResponder(nullptr);
 }
 
@@ -165,6 +175,13 @@ std::optional<CGFloat> NSTextField::firstBaselineOffsetFromTop() const {
 void NSTextField::draw(CGContext& context) {
     if (editor_ && editor_->isShown())
         return;
+    if (!selection_.isEmpty()) {
+        const CGRect area = textRect();
+        CGPath highlight;
+        for (const CGRect& rect : textLayout().rectsOf(selection_, area.width()))
+            highlight.addPath(CGPath::rect(context.alignedToPixels(rect.offsetBy(area.minX(), area.minY()))));
+        context.fill(highlight, FieldEditor::selectionColor());
+    }
     textLayout().draw(context, textRect(), textColor_);
 }
 
@@ -178,6 +195,7 @@ bool NSTextField::becomeFirstResponder() {
 }
 
 bool NSTextField::resignFirstResponder() {
+    select({});
     if (std::exchange(editor_, nullptr)) {
         setNeedsDisplay();
         invokeCallback(*this, onEndEditing);
@@ -186,18 +204,59 @@ bool NSTextField::resignFirstResponder() {
 }
 
 bool NSTextField::mouseDown(const NSEvent& event) {
-    if (editor_)
+    if (editor_) {
         editor_->click(event);
-    return editor_ != nullptr;
+        return true;
+    }
+    if (!acceptsFirstResponder() || !isFirstResponder())
+        return false;
+    const int offset = offsetAt(event);
+    if (event.modifierFlags.contains(NSEvent::Modifier::shift))
+        pressedSelection_ = {selection_.anchor, selection_.anchor};
+    else if (event.clickCount == 1)
+        pressedSelection_ = {offset, offset};
+    else
+        pressedSelection_ =
+            event.clickCount == 2 ? textLayout().wordAt(offset) : TextSelection{0, textLayout().length()};
+    mouseDragged(event);
+    return true;
 }
 
 void NSTextField::mouseDragged(const NSEvent& event) {
     if (editor_)
-        editor_->drag(event);
+        return editor_->drag(event);
+    if (!isFirstResponder())
+        return;
+    const auto [start, end] = pressedSelection_;
+    const int offset = offsetAt(event);
+    select(offset < start ? TextSelection{end, offset} : TextSelection{start, std::max(offset, end)});
+}
+
+int NSTextField::offsetAt(const NSEvent& event) const {
+    return textLayout().offsetAt(convertFrom(event.locationInWindow, nullptr) - textRect().origin, textRect().width());
+}
+
+void NSTextField::select(TextSelection selection) {
+    if (std::exchange(selection_, selection) != selection)
+        setNeedsDisplay();
+}
+
+bool NSTextField::handleShortcutInLabel(const NSEvent& event) {
+    if (!isFirstResponder() || !event.modifierFlags.contains(NSEvent::Modifier::command))
+        return false;
+    if (event.characters == "a")
+        select({0, textLayout().length()});
+    else if (event.characters == "c" && !selection_.isEmpty())
+        NSPasteboard::general().setString(textLayout().textOf(selection_));
+    else
+        return false;
+    return true;
 }
 
 bool NSTextField::keyDown(const NSEvent& event) {
-    if (!editor_ || event.key == NSEvent::Key::tab || event.key == NSEvent::Key::escape)
+    if (!editor_)
+        return handleShortcutInLabel(event);
+    if (event.key == NSEvent::Key::tab || event.key == NSEvent::Key::escape)
         return false;
     if (event.key != NSEvent::Key::return_)
         return editor_->handleKey(event);
@@ -211,7 +270,7 @@ void NSTextField::textDidChange() {
 }
 
 std::optional<NSCursor> NSTextField::cursorAt(CGPoint) const {
-    return isEditable_ && isEnabled_ ? std::optional(NSCursor::iBeam) : std::nullopt;
+    return acceptsFirstResponder() ? std::optional(NSCursor::iBeam) : std::nullopt;
 }
 
 NSAccessibilityRole NSTextField::accessibilityRole() const {
@@ -229,6 +288,19 @@ std::string NSTextField::accessibilityTitle() const {
 
 NSAccessibilityValue NSTextField::accessibilityValue() const {
     return stringValue();
+}
+
+std::optional<TextSelection> NSTextField::accessibilitySelection() const {
+    if (!isSelectable())
+        return std::nullopt;
+    return editor_ ? editor_->selection() : selection_;
+}
+
+void NSTextField::setAccessibilitySelection(TextSelection selection) {
+    if (editor_)
+        editor_->select(selection);
+    else if (isFirstResponder())
+        select(selection);
 }
 
 } // namespace orvane

@@ -59,6 +59,12 @@ public:
 
     bool isEditable() const { return isEditable_; }
     void setEditable(bool editable);
+    /// Whether the person can select and copy the text of a label. One that is selectable takes clicks.
+    bool isSelectable() const { return isSelectable_ || isEditable_; }
+    void setSelectable(bool selectable);
+    /// Keeps clicks and Tab from giving it the focus, and so from editing or selecting.
+    bool refusesFirstResponder() const { return refusesFirstResponder_; }
+    void setRefusesFirstResponder(bool refuses) { refusesFirstResponder_ = refuses; }
     bool isEnabled() const { return isEnabled_; }
     virtual void setEnabled(bool enabled);
     bool isEditing() const { return editor_ != nullptr; }
@@ -72,7 +78,9 @@ public:
     CGFloat intrinsicHeightForWidth(CGFloat width) const override;
     std::optional<CGFloat> firstBaselineOffsetFromTop() const override;
 
-    bool acceptsFirstResponder() const override { return isEditable_ && isEnabled_; }
+    bool acceptsFirstResponder() const override { return isSelectable() && isEnabled_ && !refusesFirstResponder_; }
+    /// Tab passes over a label.
+    bool canBecomeKeyView() const override { return isEditable_ && NSView::canBecomeKeyView(); }
     bool becomeFirstResponder() override;
     bool resignFirstResponder() override;
     bool mouseDown(const NSEvent& event) override;
@@ -84,6 +92,8 @@ public:
     std::string accessibilityTitle() const override;
     NSAccessibilityValue accessibilityValue() const override;
     bool isAccessibilityEnabled() const override { return isEnabled_; }
+    std::optional<TextSelection> accessibilitySelection() const override;
+    void setAccessibilitySelection(TextSelection selection) override;
 
 protected:
     void draw(CGContext& context) override;
@@ -97,6 +107,9 @@ private:
     CGRect textRect() const;
     void invalidateText();
     void endEditing();
+    int offsetAt(const NSEvent& event) const;
+    void select(TextSelection selection);
+    bool handleShortcutInLabel(const NSEvent& event);
     template <class T>
     void change(T& stored, const T& value) {
         if (std::exchange(stored, value) != value)
@@ -113,7 +126,13 @@ private:
     NSEdgeInsets textInsets_;
     bool usesSingleLineMode_ = false;
     bool isEditable_ = true;
+    bool isSelectable_ = false;
+    bool refusesFirstResponder_ = false;
     bool isEnabled_ = true;
+    /// A label's, while it has the focus. The editor has its own.
+    TextSelection selection_;
+    /// What the last press selected, which a drag only adds to.
+    TextSelection pressedSelection_;
     mutable std::unique_ptr<TextLayout> textLayout_;
     mutable NSUserInterfaceLayoutDirection textLayoutDirection_{};
     std::unique_ptr<FieldEditor> editor_;
