@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/ObjectTracker.h"
+#include "platform/core/PinnedEnvironment.h"
 #include "platform/views/NSApplication.h"
 #include "platform/views/NSWindow.h"
 #include "tests/support/Printers.h"
@@ -9,7 +10,7 @@
 
 namespace orvane {
 
-/// Drives views as a person would, off the screen and on a clock that the test advances.
+/// Drives views as a person would, off the screen, in a pinned environment and on a clock that the test advances.
 ///
 /// A test fails if it leaves an object alive or if the layout complains, about a broken required constraint for one.
 /// A derived fixture's members are gone before that is checked.
@@ -49,6 +50,8 @@ protected:
 
     /// What the window shows at a point of the view, as 0xRRGGBBAA.
     std::uint32_t pixel(NSView& view, CGPoint point);
+    /// What would have gone to the desktop to be opened.
+    const std::vector<URL>& openedURLs() const { return environment_.openedURLs(); }
     /// The warnings so far, which then no longer count against the test.
     std::vector<std::string> takeWarnings();
 
@@ -57,6 +60,7 @@ private:
     void sendKey(NSEvent event);
 
     ManualClock clock_;
+    PinnedEnvironment environment_;
     ObjectTracker tracker_;
     WarningHandler formerWarningHandler_;
     std::mutex warningsMutex_;

@@ -1,5 +1,7 @@
 #include "examples/gallery/shell/Screenshots.h"
 
+#include "platform/core/PinnedEnvironment.h"
+
 namespace orvane::gallery {
 namespace {
 
@@ -24,6 +26,7 @@ void writeScreenshot(const PageEntry& entry, const std::filesystem::path& direct
     const auto file = directory / (entry.name + ".png");
     std::filesystem::create_directories(file.parent_path());
     ManualClock clock;
+    const PinnedEnvironment environment;
     if (!stagePage(entry, clock)->snapshot(scale).writePNG(file))
         throw std::runtime_error("can't write " + file.string());
 }

@@ -1,0 +1,127 @@
+#include "platform/core/text/Strings.h"
+
+#include "platform/core/private/ICU.h"
+
+#include <QByteArray>
+#include <unicode/brkiter.h>
+#include <unicode/normalizer2.h>
+#include <unicode/stsearch.h>
+#include <unicode/tblcoll.h>
+#include <unicode/uchar.h>
+
+#include <map>
+#include <tuple>
+
+namespace orvane {
+namespace {
+
+enum class Digits { asCharacters, asNumbers };
+
+/// Kept, since sorting and searching ask for the same one over and over. Null if ICU has no data.
+icu::Collator* collator(UColAttributeValue strength, Digits digits) {
+    thread_local std::map<std::tuple<std::string, UColAttributeValue, Digits>, std::unique_ptr<icu::Collator>> made;
+    const Locale locale = Locale::current();
+    auto& collator = made[{locale.identifier, strength, digits}];
+    if (!collator) {
+        UErrorCode status = U_ZERO_ERROR;
+        collator.reset(icu::Collator::createInstance(toICU(locale), status));
+        if (collator) {
+            collator->setAttribute(UCOL_STRENGTH, strength, status);
+            collator->setAttribute(UCOL_NUMERIC_COLLATION, digits == Digits::asNumbers ? UCOL_ON : UCOL_OFF, status);
+        }
+    }
+    return collator.get();
+}
+
+std::weak_ordering compare(std::string_view first, std::string_view second, UColAttributeValue strength,
+                           Digits digits = Digits::asCharacters) {
+    const icu::Collator* rules = collator(strength, digits);
+    if (!rules)
+        return first <=> second;
+    UErrorCode status = U_ZERO_ERROR;
+    return rules->compare(toICU(first), toICU(second), status) <=> UCOL_EQUAL;
+}
+
+} // namespace
+
+std::string repairedUTF8(std::string_view text) {
+    return fromICU(toICU(text));
+}
+
+std::string precomposed(std::string_view text) {
+    UErrorCode status = U_ZERO_ERROR;
+    const auto* normalizer = icu::Normalizer2::getNFCInstance(status);
+    return normalizer ? fromICU(normalizer->normalize(toICU(text), status)) : std::string(text);
+}
+
+std::string trimmed(std::string_view text) {
+    // All white space lies in the basic plane, so code units will do.
+    const icu::UnicodeString units = toICU(text);
+    std::int32_t start = 0;
+    std::int32_t end = units.length();
+    while (start < end && u_isUWhiteSpace(units[start]))
+        ++start;
+    while (start < end && u_isUWhiteSpace(units[end - 1]))
+        --end;
+    return fromICU(units.tempSubStringBetween(start, end));
+}
+
+std::vector<std::string> split(std::string_view text, char separator) {
+    std::vector<std::string> pieces(1);
+    for (const char byte : text) {
+        if (byte == separator)
+            pieces.emplace_back();
+        else
+            pieces.back() += byte;
+    }
+    return pieces;
+}
+
+std::vector<std::string> graphemes(std::string_view text) {
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::BreakIterator> breaks(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    std::vector<std::string> characters;
+    if (!breaks)
+        return characters;
+    const icu::UnicodeString units = toICU(text);
+    breaks->setText(units);
+    for (std::int32_t start = 0, end; (end = breaks->next()) != icu::BreakIterator::DONE; start = end)
+        characters.push_back(fromICU(units.tempSubStringBetween(start, end)));
+    return characters;
+}
+
+std::string localizedUppercase(std::string_view text) {
+    return fromICU(toICU(text).toUpper(toICU(Locale::current())));
+}
+
+std::string localizedCapitalized(std::string_view text) {
+    return fromICU(toICU(text).toTitle(nullptr, toICU(Locale::current())));
+}
+
+std::weak_ordering localizedCompare(std::string_view first, std::string_view second) {
+    return compare(first, second, UCOL_TERTIARY);
+}
+
+std::weak_ordering localizedCaseInsensitiveCompare(std::string_view first, std::string_view second) {
+    return compare(first, second, UCOL_SECONDARY);
+}
+
+std::weak_ordering localizedStandardCompare(std::string_view first, std::string_view second) {
+    return compare(first, second, UCOL_SECONDARY, Digits::asNumbers);
+}
+
+bool localizedStandardContains(std::string_view text, std::string_view searched) {
+    auto* rules = dynamic_cast<icu::RuleBasedCollator*>(collator(UCOL_PRIMARY, Digits::asCharacters));
+    if (!rules || text.empty() || searched.empty())
+        return false;
+    UErrorCode status = U_ZERO_ERROR;
+    icu::StringSearch search(toICU(searched), toICU(text), rules, nullptr, status);
+    return U_SUCCESS(status) && search.first(status) != USEARCH_DONE;
+}
+
+std::string base64Encoded(std::string_view bytes) {
+    return QByteArray::fromRawData(bytes.data(), std::ssize(bytes)).toBase64().toStdString();
+}
+
+} // namespace orvane

@@ -1,0 +1,96 @@
+#include "platform/core/NSError.h"
+#include "platform/core/PinnedEnvironment.h"
+#include "platform/core/Random.h"
+#include "platform/core/text/Locale.h"
+#include "platform/core/text/StringFormat.h"
+#include "platform/core/text/Strings.h"
+
+#include <gmock/gmock.h>
+
+namespace orvane {
+namespace {
+
+using testing::ElementsAre;
+
+class Text : public testing::Test {
+    PinnedEnvironment environment_;
+};
+
+TEST_F(Text, WorksOnCharactersNotBytes) {
+    EXPECT_EQ(repairedUTF8("a\xff"
+                           "b\xe2\x82"),
+              "a\uFFFDb\uFFFD");
+    EXPECT_THAT(graphemes("e\u0301🇵🇹x"), ElementsAre("e\u0301", "🇵🇹", "x"));
+    EXPECT_EQ(precomposed("e\u0301"), "\u00e9");
+    EXPECT_EQ(trimmed("\u00a0 a b\r\n"), "a b");
+    EXPECT_EQ(trimmed(" \n"), "");
+}
+
+TEST_F(Text, FollowsTheLocaleUntilItsReplacementEnds) {
+    {
+        const auto turkish = Locale::replaceCurrent({"tr_TR"});
+        EXPECT_EQ(localizedUppercase("iptal"), "İPTAL");
+        const auto swedish = Locale::replaceCurrent({"sv_SE"});
+        EXPECT_TRUE(localizedCompare("Österrike", "Zambia") > 0);
+        EXPECT_EQ(Locale::current().displayNameForCountryCode("DE"), "Tyskland");
+    }
+    EXPECT_EQ(localizedUppercase("schließen"), "SCHLIESSEN");
+    EXPECT_EQ(localizedCapitalized("connected"), "Connected");
+    EXPECT_EQ(localizedOrdinal(22), "22nd");
+    EXPECT_TRUE(localizedCompare("Österrike", "Zambia") < 0);
+    EXPECT_EQ(Locale::current().displayNameForCountryCode("QQ"), std::nullopt);
+    EXPECT_THAT(Locale::ISOCountryCodes(), testing::Contains("US"));
+}
+
+TEST_F(Text, ComparesAndSearchesAsPeopleExpect) {
+    EXPECT_TRUE(localizedStandardCompare("app 9", "App 10") < 0);
+    EXPECT_TRUE(localizedCaseInsensitiveCompare("app 9", "App 10") > 0);
+    EXPECT_TRUE(localizedCaseInsensitiveCompare("HOME", "home") == 0);
+    EXPECT_TRUE(localizedStandardContains("My résumé.pdf", "RESUME"));
+    EXPECT_TRUE(localizedStandardContains("Network Firewall", "network f"));
+    EXPECT_FALSE(localizedStandardContains("Network Firewall", "networkf"));
+    EXPECT_FALSE(localizedStandardContains("", "a"));
+}
+
+TEST_F(Text, FormatsSurviveAnyPlaceholders) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"%@ has %d", "%@ has 7"},
+        {"%2$ld, %1$@", "7, %@"},
+        {"%d %@", "%@ 7"},
+        {"%@%@%@%@", "%@7"},
+        {"%0$@%9$@", ""},
+        {"100%% %n %", "100% %n %"},
+        {"%1$", "%1$"},
+        {"%#{", "%#{"},
+        {"%99999999999999999999$@", "%99999999999999999999$@"},
+    };
+    for (const auto& [format, expected] : cases)
+        EXPECT_EQ(formatted(format, "%@", 7), expected) << format;
+}
+
+TEST_F(Text, PluralFormatsChooseByTheirOwnLanguage) {
+    const auto format = pluralFormat("pl", {{"one", "%d plik"}, {"few", "%d pliki"}, {"other", "%d plików"}});
+    for (const auto& [count, expected] : {std::pair(1, "1 plik"), {22, "22 pliki"}, {12, "12 plików"}, {0, "0 plików"}})
+        EXPECT_EQ(formatted(format, count), expected);
+    EXPECT_EQ(formatted(format, "x"), "x plików");
+    EXPECT_EQ(formatted(pluralFormat("en", {{"zero", "none"}, {"other", "%d"}}), 0), "none");
+}
+
+TEST_F(Text, AnErrorAlwaysDescribesItself) {
+    EXPECT_EQ(NSError::withDescription("net", 4, "No route").localizedDescription(), "No route");
+    EXPECT_EQ((NSError{"net", 4, {}, "Timed out"}.localizedDescription()), "Timed out");
+    EXPECT_THAT((NSError{"net", 4, {{NSLocalizedDescriptionKey, 1}}}.localizedDescription()),
+                testing::EndsWith("(net error 4.)"));
+}
+
+TEST(Random, RepeatsOnlyUnderASeed) {
+    const auto seeded = [] {
+        const auto seed = Random::replaceSeed(5);
+        return Random::uuidString();
+    };
+    EXPECT_EQ(seeded(), seeded());
+    EXPECT_NE(Random::uuidString(), Random::uuidString());
+}
+
+} // namespace
+} // namespace orvane
