@@ -1,0 +1,146 @@
+#include "host/BrenvaUIKit/controls/BRXStatefulView.h"
+
+namespace orvane {
+
+BRXStatefulView::BRXStatefulView(const CGRect& frame) : NSView(frame) {
+    addTrackingArea({});
+}
+
+void BRXStatefulView::setEnabled(bool enabled) {
+    if (std::exchange(isEnabled_, enabled) == enabled)
+        return;
+    // The focus stays, so that Tab goes on from here and a button that is busy for a while has it back afterwards.
+    isButtonDown_ = false;
+    postAccessibilityNotification(NSAccessibilityNotification::stateChanged);
+    updateState();
+}
+
+void BRXStatefulView::setSelected(bool selected) {
+    if (std::exchange(isSelected_, selected) == selected)
+        return;
+    setNeedsDisplay();
+    postAccessibilityNotification(NSAccessibilityNotification::stateChanged);
+}
+
+void BRXStatefulView::updateState() {
+    const States state = !isEnabled_         ? States::disabled
+                         : !isPointerInside_ ? States::normal
+                         : isButtonDown_     ? States::pressed
+                                             : States::hover;
+    if (std::exchange(state_, state) == state)
+        return;
+    setNeedsDisplay();
+    stateChanged(state);
+}
+
+BRXStatefulView::States BRXStatefulView::shownState() const {
+    const bool standsInForRing = focus_.isMarked() && focus_.ringType() == NSFocusRingType::none;
+    return state_ == States::normal && standsInForRing ? States::hover : state_;
+}
+
+void BRXStatefulView::performUserAction() {
+    const Ref held = this;
+    performAction();
+}
+
+void BRXStatefulView::performAction() {
+    invokeCallback(*this, actionBlock, *this);
+}
+
+bool BRXStatefulView::acceptsFirstResponder() const {
+    return isEnabled_ && focus_.enableFullKeyboardFocus.value_or(isActionable());
+}
+
+bool BRXStatefulView::becomeFirstResponder() {
+    setFocused(true);
+    return true;
+}
+
+bool BRXStatefulView::resignFirstResponder() {
+    setFocused(false);
+    return true;
+}
+
+void BRXStatefulView::setFocused(bool focused) {
+    updateFocusOutline();
+    focus_.setFocused(focused);
+    setNeedsDisplay();
+}
+
+void BRXStatefulView::updateFocusOutline() {
+    focus_.setOutline(bounds(), layer()->cornerRadius());
+}
+
+void BRXStatefulView::layout() {
+    NSView::layout();
+    updateFocusOutline();
+}
+
+void BRXStatefulView::viewDidMoveToWindow() {
+    NSView::viewDidMoveToWindow();
+    isButtonDown_ = false;
+    isPointerInside_ = isPointerInside_ && window();
+    updateState();
+}
+
+bool BRXStatefulView::contains(const NSEvent& event) const {
+    return window() && !isHiddenOrHasHiddenAncestor() &&
+           bounds().contains(convertFrom(event.locationInWindow, nullptr));
+}
+
+bool BRXStatefulView::mouseDown(const NSEvent&) {
+    setFocused(isFirstResponder());
+    isButtonDown_ = isEnabled_;
+    isPointerInside_ = true;
+    updateState();
+    return true;
+}
+
+void BRXStatefulView::mouseDragged(const NSEvent& event) {
+    isPointerInside_ = contains(event);
+    updateState();
+}
+
+void BRXStatefulView::mouseUp(const NSEvent& event) {
+    const bool isClick = std::exchange(isButtonDown_, false) && contains(event);
+    updateState();
+    if (isClick)
+        performUserAction();
+}
+
+void BRXStatefulView::mouseEntered(const NSEvent&) {
+    isPointerInside_ = true;
+    updateState();
+}
+
+void BRXStatefulView::mouseExited(const NSEvent&) {
+    isPointerInside_ = false;
+    updateState();
+}
+
+bool BRXStatefulView::keyDown(const NSEvent& event) {
+    if (!isFirstResponder() || !isEnabled_ || !event.modifierFlags.isEmpty())
+        return false;
+    // Return belongs to the window's default action, unless the person can see that a button has the focus.
+    const bool takesReturn = focus_.isMarked() && accessibilityRole() != NSAccessibilityRole::checkBox &&
+                             accessibilityRole() != NSAccessibilityRole::radioButton;
+    if (event.key != NSEvent::Key::space && !(event.key == NSEvent::Key::return_ && takesReturn))
+        return false;
+    if (!event.isARepeat)
+        performUserAction();
+    return true;
+}
+
+NSAccessibilityRole BRXStatefulView::accessibilityRole() const {
+    const auto role = NSView::accessibilityRole();
+    return role == NSAccessibilityRole::unknown && isActionable() ? NSAccessibilityRole::button : role;
+}
+
+bool BRXStatefulView::accessibilityPerformPress() {
+    if (!isEnabled_ || !isActionable())
+        return false;
+    performUserAction();
+    return true;
+}
+
+} // namespace orvane

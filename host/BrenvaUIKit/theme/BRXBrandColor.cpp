@@ -1,0 +1,14 @@
+#include "host/BrenvaUIKit/theme/BRXBrandColor.h"
+
+#include "host/BrenvaUIKit/theme/BRXThemedColor.h"
+
+namespace orvane::BRXBrandColor {
+
+BRXStatefulSettings<BRXFill> generateButtonStateFills(const BRXFill& buttonFill,
+                                                      BRXThemeColorBase blendWithColorOnBackground) {
+    const NSColor ink = brx::on(blendWithColorOnBackground);
+    return {buttonFill, colors::mix(buttonFill.value, ink, 0.1), colors::mix(buttonFill.value, ink, 0.2),
+            brx::on(BRXThemeColorBase::background, BRXThemeColorOpacity::disabled)};
+}
+
+} // namespace orvane::BRXBrandColor
