@@ -1,0 +1,14 @@
+#pragma once
+
+namespace orvane {
+
+/// A set-up step that the user still has to complete before a protection component can work.
+enum class BRAPIShieldOnboardings {
+    kernelExtensionsBlocked,
+    systemExtensionsBlocked,
+    shieldExtensionBlocked,
+    fullDiskAccessMissing,
+    certificatesMissing,
+};
+
+} // namespace orvane

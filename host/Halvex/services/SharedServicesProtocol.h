@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/core/Ref.h"
+
+namespace orvane {
+
+class ApplicationStatusProviding;
+class ReportSink;
+
+/// The way to the host's services. Each is optional, so a host overrides those that it has.
+///
+/// A service is only declared here: include its own header to use it.
+class SharedServicesProtocol {
+public:
+    virtual ~SharedServicesProtocol() = default;
+
+    virtual Ref<ReportSink> reportSink() { return nullptr; }
+    virtual Ref<ApplicationStatusProviding> appStatus() { return nullptr; }
+};
+
+} // namespace orvane
