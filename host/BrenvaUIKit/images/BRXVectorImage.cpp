@@ -14,10 +14,10 @@ BRXVectorImage::BRXVectorImage(std::string name, int width, int height, Colors c
       designSize_{static_cast<CGFloat>(width), static_cast<CGFloat>(height)}, canvas_{designSize_},
       colors_(std::move(colors)), drawingHandler_(std::move(drawingHandler)) {}
 
-BRXVectorImage BRXVectorImage::makeWithRGBA(std::string name, int width, int height,
-                                            const std::vector<std::uint32_t>& colors, DrawingHandler drawingHandler) {
+BRXVectorImage BRXVectorImage::makeWithRGB(std::string name, int width, int height,
+                                           const std::vector<std::uint32_t>& colors, DrawingHandler drawingHandler) {
     Colors fixed(colors.size());
-    std::ranges::transform(colors, fixed.begin(), orvane::colors::rgba);
+    std::ranges::transform(colors, fixed.begin(), [](std::uint32_t value) { return orvane::colors::rgb(value); });
     return {std::move(name), width, height, std::move(fixed), std::move(drawingHandler)};
 }
 

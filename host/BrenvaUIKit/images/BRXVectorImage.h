@@ -23,9 +23,9 @@ public:
     };
 
     BRXVectorImage(std::string name, int width, int height, Colors colors, DrawingHandler drawingHandler);
-    /// With fixed colours, each as 0xRRGGBBAA.
-    static BRXVectorImage makeWithRGBA(std::string name, int width, int height,
-                                       const std::vector<std::uint32_t>& colors, DrawingHandler drawingHandler);
+    /// With fixed colours, each as 0xRRGGBB.
+    static BRXVectorImage makeWithRGB(std::string name, int width, int height, const std::vector<std::uint32_t>& colors,
+                                      DrawingHandler drawingHandler);
 
     const std::string& name() const { return name_; }
     const Canvas& canvas() const { return canvas_; }
