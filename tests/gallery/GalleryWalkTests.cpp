@@ -7,11 +7,14 @@
 namespace orvane::gallery {
 namespace {
 
+/// Each pair of brand, appearance and direction comes up once.
 std::vector<GalleryOptions> everyLook() {
     std::vector<GalleryOptions> looks;
     for (const auto appearance : {NSAppearance::light, NSAppearance::dark}) {
-        for (const bool isRightToLeft : {false, true})
-            looks.push_back({.appearance = appearance, .isRightToLeft = isRightToLeft});
+        for (const bool isRightToLeft : {false, true}) {
+            const auto brand = isRightToLeft == (appearance == NSAppearance::dark) ? BRXBrand::brenva : BRXBrand::quorl;
+            looks.push_back({.brand = brand, .appearance = appearance, .isRightToLeft = isRightToLeft});
+        }
     }
     return looks;
 }
@@ -32,7 +35,8 @@ class GalleryWalk : public UITest, public testing::WithParamInterface<PageEntry>
 
 TEST_P(GalleryWalk, ShowsInEveryLook) {
     for (const GalleryOptions& look : everyLook()) {
-        SCOPED_TRACE(testing::Message() << (look.appearance == NSAppearance::dark ? "dark" : "light")
+        SCOPED_TRACE(testing::Message() << (look.brand == BRXBrand::quorl ? "Quorl, " : "Brenva, ")
+                                        << (look.appearance == NSAppearance::dark ? "dark" : "light")
                                         << (look.isRightToLeft ? ", right to left" : ""));
         look.apply();
         const auto staged = stagePage(GetParam(), clock());

@@ -1,79 +1,57 @@
 #include "examples/gallery/shell/GalleryController.h"
 
-#include "UIToolKit/Constraints.h"
-#include "UIToolKit/EmplacementRules.h"
 #include "UIToolKit/Views.h"
 #include "examples/gallery/shell/CataloguePage.h"
+#include "host/BrenvaUIKit/controls/BRXSelectionView.h"
+#include "host/BrenvaUIKit/views/BRXSeparator.h"
+#include "host/BrenvaUIKit/views/Placement.h"
+#include "platform/views/NSApplication.h"
 #include "platform/views/NSWindow.h"
 #include "platform/views/scrolling/NSScrollView.h"
 
 namespace orvane::gallery {
+namespace {
 
-/// The name of a page, to click or to choose with the keyboard.
-class SidebarItem final : public NSView {
+/// The name of a page.
+class SidebarItem final : public BRXStackButton {
 public:
-    explicit SidebarItem(const std::string& pageName)
-        : label_(NSTextField::makeLabel(pageName.substr(pageName.find('/') + 1))) {
-        setAccessibilityRole(NSAccessibilityRole::button);
+    explicit SidebarItem(const std::string& pageName) {
+        setTitle(pageName.substr(pageName.find('/') + 1));
         setAccessibilityLabel(pageName);
-        setAccessibilityChildren(Elements{});
-        addTrackingArea({});
-        layer()->setCornerRadius(6);
-        layer()->setBorderColor(NSColor::controlAccent());
-        emplace(*this, label_, HorizontalEmplacementRule::fullContent({10, 10}),
-                VerticalEmplacementRule::fullContent({6, 6}), false);
+        style().apply(Arrangement{.stackPaddings = NSEdgeInsets{6, 10, 6, 10},
+                                  .stackHorizontalAlignment = NSLayoutAttribute::leading});
+        setSelected(false);
     }
 
-    std::function<void()> onChoose;
-
-    void setSelected(bool selected) { update(isSelected_, selected); }
-
-    bool acceptsFirstResponder() const override { return true; }
-    bool becomeFirstResponder() override { return update(showsFocus_, window()->isNavigatingByKeyboard()); }
-    bool resignFirstResponder() override { return update(showsFocus_, false); }
-    void mouseEntered(const NSEvent&) override { update(isHovered_, true); }
-    void mouseExited(const NSEvent&) override { update(isHovered_, false); }
-    bool mouseDown(const NSEvent&) override { return accessibilityPerformPress(); }
-    bool keyDown(const NSEvent& event) override {
-        return (event.key == NSEvent::Key::space || event.key == NSEvent::Key::return_) && accessibilityPerformPress();
+    void setSelected(bool selected) override {
+        constexpr auto base = BRXThemeColorBase::surface;
+        BRXStackButton::setSelected(selected);
+        style().apply(controlStyle());
+        if (selected)
+            style().apply({.background = brx::accent().withAlphaComponent(0.12)});
+        firstTitleLabel()->apply({BRXBrandFont::body2, selected ? brx::accent() : brx::on(base)});
     }
-    bool isAccessibilitySelected() const override { return isSelected_; }
-    bool accessibilityPerformPress() override {
-        invokeCallback(*this, onChoose);
-        return true;
-    }
-
-private:
-    bool update(bool& state, bool value) {
-        state = value;
-        setNeedsDisplay();
-        return true;
-    }
-
-    void updateLayer() override {
-        label_->setTextColor(isSelected_ ? NSColor::controlAccent() : NSColor::label());
-        layer()->setBackgroundColor(label_->textColor().withAlphaComponent(isSelected_ ? 0.12 : isHovered_ ? 0.06 : 0));
-        layer()->setBorderWidth(showsFocus_ ? 2 : 0);
-    }
-
-    Ref<NSTextField> label_;
-    bool isSelected_ = false, isHovered_ = false, showsFocus_ = false;
 };
+
+} // namespace
 
 GalleryController::GalleryController() : pageHolder_(views::make()) {}
 
-GalleryController::~GalleryController() = default;
-
 void GalleryController::loadView() {
-    const auto content = row({makeSidebar(), pageHolder_}, 0, NSLayoutAttribute::height);
+    const auto sidebar = column({makePageList(), make<BRXSeparator>(), makeLookControls()}, 0);
+    sidebar->setAlignment(NSLayoutAttribute::width);
+    sidebar->setDistribution(NSStackViewDistribution::fill);
+    sidebar->layer()->setBackgroundColor(brx::surface());
+    addExactConstraints(*sidebar, windowSize.width - GalleryPage::standardSize.width, std::nullopt);
+
+    const auto content = row({sidebar, pageHolder_}, 0, NSLayoutAttribute::height);
     content->setDistribution(NSStackViewDistribution::fill);
     setView(content);
 }
 
-Ref<NSView> GalleryController::makeSidebar() {
+Ref<NSView> GalleryController::makePageList() {
     const auto list = column({}, 2);
     list->setAlignment(NSLayoutAttribute::width);
-    list->setEdgeInsets({0, 12, 16, 12});
     std::string area;
     for (const PageEntry& entry : allPages()) {
         if (const std::string own = entry.name.substr(0, entry.name.find('/')); std::exchange(area, own) != own) {
@@ -82,30 +60,61 @@ Ref<NSView> GalleryController::makeSidebar() {
             list->addArrangedSubview(heading);
         }
         items_.push_back(make<SidebarItem>(entry.name));
-        items_.back()->onChoose = weakly(this, [this, &entry] { showPage(entry); });
+        items_.back()->actionBlock = weakly(this, [this, &entry](auto&) { showPage(entry); });
         list->addArrangedSubview(items_.back());
     }
 
-    const auto sidebar = make<NSScrollView>();
-    sidebar->setHasVerticalScroller(true);
-    sidebar->setDocumentView(list);
-    sidebar->layer()->setBackgroundColor(NSColor::controlBackground());
-    NSLayoutConstraint::activate({
-        sidebar->widthAnchor() == windowSize.width - GalleryPage::standardSize.width,
-        list->widthAnchor() == sidebar->widthAnchor(),
+    const auto scrollView = make<NSScrollView>();
+    embedView(*setupScrollerAndDocumentView(*scrollView, true, true), list, {0, 12, 16, 12});
+    return scrollView;
+}
+
+Ref<NSView> GalleryController::makeLookControls() {
+    using enum NSUserInterfaceLayoutDirection;
+    auto& application = NSApplication::shared();
+    const auto controls = column(
+        {
+            makeLookControl("Brand", "Brenva", "Quorl", BRXTheme::brand() == BRXBrand::quorl,
+                            [](bool isQuorl) { BRXTheme::setBrand(isQuorl ? BRXBrand::quorl : BRXBrand::brenva); }),
+            makeLookControl(
+                "Appearance", "Light", "Dark", application.effectiveAppearance() == NSAppearance::dark,
+                [&](bool isDark) { application.setAppearance(isDark ? NSAppearance::dark : NSAppearance::light); }),
+            makeLookControl("Direction", "LTR", "RTL", application.userInterfaceLayoutDirection() == rightToLeft,
+                            [&](bool isMirrored) {
+                                application.setUserInterfaceLayoutDirection(isMirrored ? rightToLeft : leftToRight);
+                            }),
+        },
+        0);
+    controls->setEdgeInsets({4, 22, 16, 22});
+    controls->setHuggingPriority(NSLayoutPriority::windowSizeStayPut - 1, NSUserInterfaceLayoutOrientation::vertical);
+    return controls;
+}
+
+Ref<NSView> GalleryController::makeLookControl(const std::string& name, const std::string& first,
+                                               const std::string& second, bool isSecond,
+                                               std::function<void(bool)> change) {
+    const auto control = make<BRXSelectionView>();
+    control->setAccessibilityLabel(name);
+    control->setItems({{first}, {second}});
+    control->setSelectedIndex(isSecond ? 1 : 0);
+    control->action = weakly(this, [this, change = std::move(change)](std::size_t index) {
+        change(index == 1);
+        if (shownPage_)
+            showPage(*shownPage_);
     });
-    return sidebar;
+    return control;
 }
 
 void GalleryController::showPage(const PageEntry& entry) {
     view();
+    shownPage_ = &entry;
     for (const auto& item : items_)
         item->setSelected(item->accessibilityLabel() == entry.name);
+
     const auto former = children();
     const auto page = entry.make();
     addChild(page);
-    emplace(*pageHolder_, page->view(), HorizontalEmplacementRule::fullContent(),
-            VerticalEmplacementRule::fullContent(), true);
+    emplaceContentView(*pageHolder_, page->view(), true);
     for (const auto& child : former)
         child->removeFromParent();
     if (NSWindow* window = view()->window())

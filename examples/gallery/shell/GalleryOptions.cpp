@@ -34,6 +34,7 @@ Shows Orvane's components on sample data. Without a display it writes screenshot
 
   --list                   print the names of the pages, one a line
   --page NAME              open that page, or take only its screenshot
+  --brand brenva|quorl     whose theme to use; Brenva's if not given
   --appearance light|dark  instead of following the desktop
   --rtl                    lay out from right to left
   --scale N                pixels a point, from 0.5 to 4
@@ -57,6 +58,8 @@ GalleryOptions GalleryOptions::parse(std::span<const std::string_view> arguments
             options.listsPages = true;
         else if (option == "--page")
             options.page = value();
+        else if (option == "--brand")
+            options.brand = chooseBetween(option, value(), "brenva", "quorl") ? BRXBrand::quorl : BRXBrand::brenva;
         else if (option == "--appearance")
             options.appearance =
                 chooseBetween(option, value(), "light", "dark") ? NSAppearance::dark : NSAppearance::light;
@@ -76,6 +79,7 @@ GalleryOptions GalleryOptions::parse(std::span<const std::string_view> arguments
 
 void GalleryOptions::apply() const {
     auto& application = NSApplication::shared();
+    BRXTheme::setBrand(brand);
     application.setAppearance(appearance);
     application.setUserInterfaceLayoutDirection(isRightToLeft ? NSUserInterfaceLayoutDirection::rightToLeft
                                                               : NSUserInterfaceLayoutDirection::leftToRight);

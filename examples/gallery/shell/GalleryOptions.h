@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/BrenvaUIKit/theme/BRXTheme.h"
 #include "platform/graphics/Geometry.h"
 #include "platform/graphics/NSAppearance.h"
 
@@ -26,6 +27,7 @@ struct GalleryOptions {
     bool showsHelp = false;
     bool listsPages = false;
     std::optional<std::string> page;
+    BRXBrand brand = BRXBrand::brenva;
     std::optional<NSAppearance> appearance;
     bool isRightToLeft = false;
     std::optional<CGFloat> scale;

@@ -32,6 +32,8 @@ void showState(NSView& view, BRXControlState state) {
 Ref<BRXStatefulImageView> makeImageView(std::optional<BRXVectorImage> vector) {
     const auto view = make<BRXStatefulImageView>(std::move(vector));
     view->setContentCompressionResistancePriority(NSLayoutPriority::defaultHigh + 1, horizontal);
+    for (const auto orientation : {horizontal, vertical})
+        view->setContentHuggingPriority(strongestHugging, orientation);
     return view;
 }
 
@@ -149,6 +151,7 @@ void BRXStackButton::insert(Ref<NSView> view, InsertMode option, NSStackViewGrav
 Ref<NSView> BRXStackButton::makeView(const BRXStackContentWrapper& item) {
     if (const auto* text = std::get_if<BRXStackContentWrapper::Label>(&item.item)) {
         const auto label = make<BRXStatefulLabel>(text->title);
+        label->setContentHuggingPriority(strongestHugging, horizontal);
         if (text->fonts)
             label->style().apply(*text->fonts);
         else
@@ -255,9 +258,11 @@ void BRXStackButton::addLayoutRelations(LayoutRelations& relations) const {
 
     const std::initializer_list<LayoutTerm> margins{{this, length}, {stack, length, -1}};
     relations.add(margins, greaterThanOrEqual, before + after, firm - 1);
-    // Weaker than the stack's own hugging, so that spare room goes round the content and not into it.
-    relations.add(margins, lessThanOrEqual, before + after,
-                  std::min(stack_->huggingPriority(relations.orientation()), strongestHugging) - 0.01f);
+    // Weaker than any hugging inside, so that spare room goes round the content and not into it.
+    LayoutPriority hugging = std::min(stack_->huggingPriority(relations.orientation()), strongestHugging);
+    for (const auto& view : views())
+        hugging = std::min(hugging, view->contentHuggingPriority(relations.orientation()));
+    relations.add(margins, lessThanOrEqual, before + after, hugging - 0.01f);
 
     if (const auto fixed = isAcross ? dimensions_.width : dimensions_.height)
         relations.add({{this, length}}, equal, *fixed, firm);

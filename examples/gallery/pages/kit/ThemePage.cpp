@@ -1,0 +1,120 @@
+#include "examples/gallery/samples/KitSamples.h"
+#include "examples/gallery/shell/CataloguePage.h"
+#include "host/BrenvaUIKit/text/BRXTextField.h"
+#include "host/BrenvaUIKit/theme/BRXStyleGuide.h"
+#include "host/BrenvaUIKit/views/BRXAccessoriesArrowView.h"
+#include "host/BrenvaUIKit/views/BRXBadge.h"
+#include "host/BrenvaUIKit/views/BRXFillView.h"
+#include "host/BrenvaUIKit/views/BRXGradientView.h"
+
+namespace orvane::gallery {
+namespace {
+
+using enum BRXThemeColorBase;
+
+Ref<NSView> makeSwatch(std::string name, const NSColor& color, BRXThemeColorBase base) {
+    const auto swatch = make<BRXFillView>(BRXFillView::Settings{
+        .background = color,
+        .corner = BRXCornerSettings::radius(8),
+        .borderColor = brx::on(background, BRXThemeColorOpacity::extraLight),
+        .borderWidth = 1,
+    });
+    const auto label = BRXTextField::makeLabel(std::move(name), {BRXBrandFont::h6, base});
+    emplaceContentView(*swatch, label, {NSLayoutAttribute::centerX, NSLayoutAttribute::centerY}, true);
+    addExactConstraints(*swatch, 100, 48);
+    return swatch;
+}
+
+Ref<NSView> makeColours() {
+    NSViews bases;
+    for (const auto& [base, name] : {std::pair{background, "background"},
+                                     {surface, "surface"},
+                                     {main, "main"},
+                                     {accent, "accent"},
+                                     {success, "success"},
+                                     {attention, "attention"},
+                                     {critical, "critical"}})
+        bases.push_back(makeSwatch(name, brx::color(base), base));
+    const auto others =
+        row({makeSwatch("menu", brx::desktopMenu(), surface), makeSwatch("positive", brx::highlightPositive(), surface),
+             makeSwatch("neutral", brx::highlightNeutral(), surface),
+             makeSwatch("negative", brx::highlightNegative(), surface)},
+            8);
+    return column({row(bases, 8), others}, 8);
+}
+
+Ref<NSView> makeTypeScale() {
+    using enum BRXBrandFont;
+    const auto lines = [](std::initializer_list<std::pair<BRXBrandFont, std::string>> fonts) {
+        NSViews labels;
+        for (const auto& [font, name] : fonts)
+            labels.push_back(BRXTextField::makeLabel("You are protected (" + name + ")", {font, surface}));
+        return column(labels, 8);
+    };
+    return row({lines({{h1, "h1"}, {h2, "h2"}, {h3, "h3"}, {h4, "h4"}}), lines({{body1, "body1"},
+                                                                                {h5, "h5"},
+                                                                                {body2, "body2"},
+                                                                                {h6, "h6"},
+                                                                                {caption, "caption"},
+                                                                                {buttonSmall, "buttonSmall"}})},
+               64, NSLayoutAttribute::top);
+}
+
+Ref<NSView> sized(Ref<NSView> view, std::string caption, CGFloat width = 128) {
+    addExactConstraints(*view, width, 64);
+    return captioned(std::move(view), std::move(caption));
+}
+
+Ref<NSView> makeSurfaces() {
+    using Settings = BRXFillView::Settings;
+    const auto linear = make<BRXGradientView>();
+    linear->style().apply({.linearSettings = {{BRXStyleGuide::Extra::progressGradient(), {0, 0}, {1, 0}}}});
+    const auto radial = make<BRXGradientView>();
+    radial->style().apply({.radialSettings = {{{{brx::brand(), brx::brand().withAlphaComponent(0)}}, {1, 0}, {1, 1}}}});
+    return row(
+        {
+            sized(make<BRXFillView>(Settings::tile()), "Tile"),
+            sized(make<BRXFillView>(Settings{.background = brx::main(), .corner = BRXCornerSettings::round()}), "Round",
+                  64),
+            sized(make<BRXGradientView>(), "Window"),
+            sized(linear, "Linear"),
+            sized(radial, "Radial"),
+        },
+        24);
+}
+
+Ref<NSView> makeSmallParts() {
+    NSViews parts;
+    for (const unsigned count : {3, 42, 120}) {
+        const auto badge = make<BRXBadge>();
+        badge->setBadgeCount(count);
+        parts.push_back(badge);
+    }
+    for (const BRXRotation rotation : {BRXRotation::zero, BRXRotation::down, BRXRotation::up})
+        parts.push_back(make<BRXAccessoriesArrowView>(BRXAccessoriesArrowView::Settings{.rotation = rotation}));
+    for (const CGFloat size : {16, 24, 48})
+        parts.push_back(make<BRXStatefulImageView>(sampleIcon().withSize(size)));
+    const auto spinning = make<BRXRotationView>();
+    spinning->setContent(make<BRXStatefulImageView>(sampleIcon().withColor(brx::accent())));
+    spinning->startSpinning(4);
+    parts.push_back(spinning);
+    return row(parts, 24);
+}
+
+class ThemePage final : public CataloguePage {
+public:
+    ThemePage() : CataloguePage("Theme", "The colours, type and surfaces that everything else is made of.") {}
+
+private:
+    void viewDidLoad() override {
+        addSection("Colours", makeColours());
+        addSection("Type", makeTypeScale());
+        addSection("Fills and gradients", makeSurfaces());
+        addSection("Badges, arrows and vector images", makeSmallParts());
+    }
+};
+
+const PageRegistration<ThemePage> registration("kit/theme");
+
+} // namespace
+} // namespace orvane::gallery
