@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/CallbackList.h"
+#include "platform/core/NSNotificationCenter.h"
 #include "platform/layers/animation/PropertyAnimator.h"
 #include "platform/views/NSViewController.h"
 #include "platform/views/PopUpOptions.h"
@@ -31,6 +31,9 @@ inline constexpr ModalResponse abort = -1001;
 /// it alive; an attached one is kept by its parent.
 class NSWindow : public NSResponder {
 public:
+    /// Its object is the new first responder.
+    static constexpr NSNotification::Name didChangeFirstResponderNotification = "NSWindowDidChangeFirstResponder";
+
     /// Animates a change in the current animation context.
     struct Animator {
         void setFrame(const CGRect& frame) const;

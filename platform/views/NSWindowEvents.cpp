@@ -123,6 +123,7 @@ bool NSWindow::makeFirstResponder(NSResponder* responder) {
 
 void NSWindow::firstResponderDidChange(NSResponder* former) {
     firstResponderObservers_.call(former);
+    NSNotificationCenter::defaultCenter().post({didChangeFirstResponderNotification, firstResponder()});
     const auto view = firstResponder_.lock().as<NSView>();
     (view ? *view : frameView()).postAccessibilityNotification(NSAccessibilityNotification::focusedUIElementChanged);
 }

@@ -52,14 +52,11 @@ void PointerRouter::send(NSEvent event) {
 }
 
 void PointerRouter::refresh() {
-    // The frontmost view that tracks the pointer covers all but its own ancestors.
     NSViews entered;
     std::optional<NSCursor> cursor;
-    for (const auto& view : viewsUnderPointer()) {
-        if (!entered.empty() && !entered.front()->isDescendantOf(*view))
-            continue;
+    for (const auto& view : uncoveredViewsUnderPointer()) {
         const CGPoint point = eventIn(view->window()).locationInWindow;
-        if (!cursor && entered.empty())
+        if (!cursor)
             cursor = view->cursorAt(view->convertFrom(point, nullptr));
         if (tracks(*view, point))
             entered.push_back(view);
@@ -103,6 +100,19 @@ NSViews PointerRouter::viewsUnderPointer() const {
     return views;
 }
 
+NSViews PointerRouter::uncoveredViewsUnderPointer() const {
+    NSViews uncovered;
+    const NSView* cover = nullptr;
+    for (const auto& view : viewsUnderPointer()) {
+        if (cover && !cover->isDescendantOf(*view))
+            continue;
+        uncovered.push_back(view);
+        if (!cover && tracks(*view, eventIn(view->window()).locationInWindow))
+            cover = view.get();
+    }
+    return uncovered;
+}
+
 NSEvent PointerRouter::eventIn(NSWindow* window) const {
     NSEvent event = event_.value_or(NSEvent{NSEvent::Type::mouseExited, {-1, -1}});
     event.window = window;
@@ -121,12 +131,11 @@ bool PointerRouter::closePopUpsClickedAway() {
 }
 
 void PointerRouter::press() {
-    for (const auto& view : viewsUnderPointer()) {
-        if (view->acceptsFirstResponder())
-            view->window()->makeFirstResponder(view.get());
-        if (view->acceptsFirstResponder() || !view->trackingAreas().empty())
-            break;
-    }
+    const NSViews uncovered = uncoveredViewsUnderPointer();
+    const auto focusable =
+        std::ranges::find_if(uncovered, [](const auto& view) { return view->acceptsFirstResponder(); });
+    if (focusable != uncovered.end())
+        (*focusable)->window()->makeFirstResponder(focusable->get());
     pressed_ = offer(&NSResponder::mouseDown);
 }
 

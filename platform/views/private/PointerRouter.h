@@ -19,6 +19,8 @@ private:
     NSWindow* windowUnderPointer() const;
     /// From front to back.
     NSViews viewsUnderPointer() const;
+    /// The frontmost view that tracks the pointer covers all behind it but its own ancestors.
+    NSViews uncoveredViewsUnderPointer() const;
     /// `event_` as `window` sees it.
     NSEvent eventIn(NSWindow* window) const;
     /// Returns whether the click has been used up by that.

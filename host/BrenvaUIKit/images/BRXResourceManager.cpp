@@ -1,0 +1,25 @@
+#include "host/BrenvaUIKit/images/BRXResourceManager.h"
+
+namespace orvane {
+
+BRXResourceManager& BRXResourceManager::sharedManager() {
+    static BRXResourceManager manager;
+    return manager;
+}
+
+Ref<NSImage> BRXResourceManager::image(std::string_view named, const NSBundle& fromBundle) {
+    for (const std::string_view extension : {"svg", "png"}) {
+        const auto file = fromBundle.urlForResource(named, extension, "images");
+        if (!file)
+            continue;
+        auto image = imagesInUse_[*file].lock();
+        if (!image && (image = NSImage::fromFile(file->path()))) {
+            image->setName(std::string(named));
+            imagesInUse_[*file] = image;
+        }
+        return image;
+    }
+    return nullptr;
+}
+
+} // namespace orvane
