@@ -62,7 +62,9 @@ void PointerRouter::refresh() {
             entered.push_back(view);
     }
     if (const auto dragged = pressed_.lock().as<NSView>())
-        std::erase_if(entered, [&](const auto& view) { return !dragged->isDescendantOf(*view); });
+        std::erase_if(entered, [&](const auto& view) {
+            return !dragged->isDescendantOf(*view) && !view->isDescendantOf(*dragged);
+        });
     if (window_.surface_)
         window_.surface_->showCursor(cursor.value_or(NSCursor::arrow));
 
