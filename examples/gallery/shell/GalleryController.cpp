@@ -84,7 +84,7 @@ Ref<NSView> GalleryController::makeLookControls() {
                                 application.setUserInterfaceLayoutDirection(isMirrored ? rightToLeft : leftToRight);
                             }),
         },
-        0);
+        8);
     controls->setEdgeInsets({4, 22, 16, 22});
     controls->setHuggingPriority(NSLayoutPriority::windowSizeStayPut - 1, NSUserInterfaceLayoutOrientation::vertical);
     return controls;

@@ -7,7 +7,7 @@ namespace orvane::BRXBrandColor {
 BRXStatefulSettings<BRXFill> generateButtonStateFills(const BRXFill& buttonFill,
                                                       BRXThemeColorBase blendWithColorOnBackground) {
     const NSColor ink = brx::on(blendWithColorOnBackground);
-    return {buttonFill, colors::mix(buttonFill.value, ink, 0.1), colors::mix(buttonFill.value, ink, 0.2),
+    return {buttonFill, colors::mix(buttonFill.value, ink, 0.16), colors::mix(buttonFill.value, ink, 0.3),
             brx::on(BRXThemeColorBase::background, BRXThemeColorOpacity::disabled)};
 }
 

@@ -9,7 +9,7 @@ BRXShadowSettings Shadow::tileNormal() {
 }
 
 BRXGradient Extra::progressGradient() {
-    return {{brx::accent(), brx::success()}};
+    return {{brx::main(), colors::mix(brx::brand(), colors::rgb(0x35C9E8), 0.7)}};
 }
 
 BRXStatefulSettings<BRXFontSettings> BRXStatefullTextField::fontSettings() {
