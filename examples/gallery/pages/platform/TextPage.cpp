@@ -20,6 +20,7 @@ public:
 private:
     void viewDidLoad() override {
         addSection("Editing", makeEditing());
+        addSection("Selecting", makeSelectable());
         addSection("Wrapping and alignment", makeParagraphs(), Sizing::fullWidth);
         addSection("Truncation", makeTruncation());
         addSection("Runs, baselines and scripts", makeRuns());
@@ -35,6 +36,16 @@ private:
         field_->onChange = weakly(this, [this, echo] { echo->setStringValue("You typed: " + field_->stringValue()); });
         addSizeConstraints(*field_, 280, std::nullopt);
         return row({field_, echo});
+    }
+
+    static Ref<NSView> makeSelectable() {
+        NSViews labels;
+        for (const char* text : {"Error 2F41", "The file דוח שנתי.pdf could not be opened.\nDrag over this text to copy it."}) {
+            const auto label = NSTextField::makeLabel(text);
+            label->setSelectable(true);
+            labels.push_back(label);
+        }
+        return row(labels, 32, NSLayoutAttribute::top);
     }
 
     static Ref<NSView> makeParagraphs() {

@@ -1,0 +1,114 @@
+"""A desktop of the test's own, and the means to use it as a person and a screen reader would."""
+
+import contextlib
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+PATIENCE = 90  # Seconds. Only a failure waits this long.
+
+
+def rerun_in_private_session():
+    """Runs this program again with an X server, a session bus and a home of its own, and exits with its status."""
+    if "ORVANE_PRIVATE_DESKTOP" in os.environ:
+        return
+    reading, writing = os.pipe()
+    server = ["Xvfb", "-displayfd", str(writing), "-screen", "0", "1600x1000x24", "-nolisten", "tcp", "-noreset"]
+    with tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as home, running(server, pass_fds=[writing]):
+        os.close(writing)
+        with os.fdopen(reading) as display:
+            number = int(display.readline())
+        kept = {name: value for name, value in os.environ.items() if name == "PATH" or name.endswith("SAN_OPTIONS")}
+        own = {"ORVANE_PRIVATE_DESKTOP": "1", "DISPLAY": f":{number}", "HOME": home, "XDG_RUNTIME_DIR": home}
+        command = ["dbus-run-session", "--", sys.executable, "-B", *sys.argv]
+        status = subprocess.call(command, env=kept | own | {"LANG": "C.UTF-8", "GSETTINGS_BACKEND": "memory"})
+    sys.exit(status)
+
+
+@contextlib.contextmanager
+def running(command, **options):
+    with subprocess.Popen(command, **options) as process:
+        try:
+            yield process
+        finally:
+            process.terminate()
+
+
+def xdotool(*arguments):
+    command = ["xdotool", *map(str, arguments)]
+    return subprocess.run(command, check=True, capture_output=True, text=True, timeout=PATIENCE).stdout.strip()
+
+
+def wait_for(what, condition):
+    """Returns the first result of `condition` that is neither None nor False, taking the bus's events meanwhile."""
+    from gi.repository import GLib
+
+    deadline, error = time.monotonic() + PATIENCE, None
+    while time.monotonic() < deadline:
+        while GLib.MainContext.default().iteration(False):
+            pass
+        try:
+            if (result := condition()) is not None and result is not False:  # An element without children is falsy.
+                return result
+        except (GLib.Error, subprocess.CalledProcessError) as caught:  # What was asked about is not there yet, or went.
+            error = caught
+        time.sleep(0.02)
+    raise AssertionError(f"Waited in vain for {what}") from error
+
+
+class ScreenReader:
+    """Finds the elements of one program over AT-SPI, and remembers their events."""
+
+    EVENTS = ["object:state-changed", "object:children-changed", "object:property-change", "object:text-changed"]
+
+    def __init__(self):
+        switch_on = ["org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:ScreenReaderEnabled"]
+        subprocess.check_call(
+            ["dbus-send", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus", *switch_on, "variant:boolean:true"],
+            stdout=subprocess.DEVNULL,
+        )
+        import pyatspi  # It connects as it is imported.
+
+        pyatspi.setTimeout(PATIENCE * 1000, PATIENCE * 1000)
+        pyatspi.Registry.registerEventListener(self._remember, *self.EVENTS)
+        self.api = pyatspi
+        self.events = []
+
+    def _remember(self, event):
+        self.events.append(event)
+
+    def search(self, name, role=None, under=None):
+        for child in under if under is not None else self.api.Registry.getDesktop(0):
+            if child is None:
+                continue
+            if child.name == name and role in (None, child.getRoleName()):
+                return child
+            if (found := self.search(name, role, child)) is not None:
+                return found
+        return None
+
+    def find(self, name, role=None, under=None):
+        return wait_for(f"'{name}'", lambda: self.search(name, role, under))
+
+    def hear(self, kind, matches):
+        """Waits for such an event among those that have come since the last `forget`."""
+        wait_for(kind, lambda: any(event.type.startswith(kind) and matches(event) for event in list(self.events)))
+
+    def hear_state(self, state, name):
+        self.hear(f"object:state-changed:{state}", lambda event: event.detail1 and event.source.name == name)
+
+    def forget(self):
+        self.events.clear()
+
+    def press(self, name):
+        actions = self.find(name, "push button").queryAction()
+        actions.doAction([actions.getName(index) for index in range(actions.nActions)].index("Press"))
+
+    def extents(self, element):
+        return element.queryComponent().getExtents(self.api.DESKTOP_COORDS)
+
+    def point_at(self, element):
+        box = self.extents(element)
+        xdotool("mousemove", box.x + box.width // 2, box.y + box.height // 2)
