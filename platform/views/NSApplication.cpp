@@ -12,6 +12,14 @@
 namespace orvane {
 namespace {
 
+QtMessageHandler formerMessageHandler;
+
+/// As it starts, Qt looks for a Wayland socket whatever the platform, and complains if there is nowhere to look.
+void dropRuntimeDirectoryWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (!message.contains("XDG_RUNTIME_DIR"))
+        formerMessageHandler(type, context, message);
+}
+
 void startQtIfNeeded() {
     if (QCoreApplication::instance()) {
         if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
@@ -22,7 +30,9 @@ void startQtIfNeeded() {
         NSApplication::useOffscreenDisplay();
     static int argumentCount = 1;
     static char* arguments[] = {program_invocation_name, nullptr};
+    formerMessageHandler = qInstallMessageHandler(dropRuntimeDirectoryWarning);
     [[maybe_unused]] static auto& application = *new QApplication(argumentCount, arguments); // Lasts to the very end.
+    qInstallMessageHandler(formerMessageHandler);
 }
 
 } // namespace

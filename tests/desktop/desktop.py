@@ -7,6 +7,8 @@ import sys
 import tempfile
 import time
 
+from gi.repository import GLib
+
 PATIENCE = 90  # Seconds. Only a failure waits this long.
 
 
@@ -43,8 +45,6 @@ def xdotool(*arguments):
 
 def wait_for(what, condition):
     """Returns the first result of `condition` that is neither None nor False, taking the bus's events meanwhile."""
-    from gi.repository import GLib
-
     deadline, error = time.monotonic() + PATIENCE, None
     while time.monotonic() < deadline:
         while GLib.MainContext.default().iteration(False):
@@ -61,8 +61,6 @@ def wait_for(what, condition):
 class ScreenReader:
     """Finds the elements of one program over AT-SPI, and remembers their events."""
 
-    EVENTS = ["object:state-changed", "object:children-changed", "object:property-change", "object:text-changed"]
-
     def __init__(self):
         switch_on = ["org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:ScreenReaderEnabled"]
         subprocess.check_call(
@@ -72,7 +70,7 @@ class ScreenReader:
         import pyatspi  # It connects as it is imported.
 
         pyatspi.setTimeout(PATIENCE * 1000, PATIENCE * 1000)
-        pyatspi.Registry.registerEventListener(self._remember, *self.EVENTS)
+        pyatspi.Registry.registerEventListener(self._remember, "object")
         self.api = pyatspi
         self.events = []
 
@@ -94,7 +92,12 @@ class ScreenReader:
 
     def hear(self, kind, matches):
         """Waits for such an event among those that have come since the last `forget`."""
-        wait_for(kind, lambda: any(event.type.startswith(kind) and matches(event) for event in list(self.events)))
+
+        def is_wanted(event):
+            with contextlib.suppress(GLib.Error):  # Its source may have gone since.
+                return event.type.startswith(kind) and matches(event)
+
+        wait_for(kind, lambda: any(map(is_wanted, list(self.events))))
 
     def hear_state(self, state, name):
         self.hear(f"object:state-changed:{state}", lambda event: event.detail1 and event.source.name == name)

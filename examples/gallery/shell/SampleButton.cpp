@@ -14,8 +14,8 @@ SampleButton::SampleButton(std::string title, std::function<void()> action)
     addTrackingArea({});
     layer()->setCornerRadius(6);
     layer()->setBorderColor(NSColor::controlAccent());
-    emplace(*this, label_, HorizontalEmplacementRule::fullContent({10, 10}), VerticalEmplacementRule::fullContent({6, 6}),
-            false);
+    emplace(*this, label_, HorizontalEmplacementRule::fullContent({10, 10}),
+            VerticalEmplacementRule::fullContent({6, 6}), false);
 }
 
 bool SampleButton::becomeFirstResponder() {

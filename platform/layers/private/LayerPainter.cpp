@@ -2,6 +2,7 @@
 
 #include "platform/graphics/NSGraphicsContext.h"
 #include "platform/layers/animation/CATransition.h"
+#include "platform/layers/private/RoundedClip.h"
 #include "platform/layers/private/RunningAnimation.h"
 
 #include <algorithm>
@@ -212,17 +213,11 @@ void LayerPainter::paintBody(CALayer& layer, const CALayer& shown) {
     } else {
         const CGContext::SavedState saved(context_);
         context_.clip(box);
-        const CGRect visible = context_.boundingBoxOfClipPath();
-        const bool showsACorner = isRounded && !box.insetBy(shown.cornerRadius(), -1).contains(visible) &&
-                                  !box.insetBy(-1, shown.cornerRadius()).contains(visible);
-        if (showsACorner) {
-            context_.drawTransparencyLayer(box, [&] {
-                paintInterior(layer, shown);
-                keepOnly(box, [&] { context_.fill(shown.outline(box), CGColor::black()); });
-            });
-        } else {
+        if (isRounded)
+            paintInsideCorners(context_, shown.outline(box), shown.cornerRadius(),
+                               [&] { paintInterior(layer, shown); });
+        else
             paintInterior(layer, shown);
-        }
     }
 
     if (shown.borderWidth() > 0 && shown.borderColor().alphaComponent() > 0) {

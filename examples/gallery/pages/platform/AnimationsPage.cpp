@@ -38,7 +38,8 @@ Ref<NSView> looping(std::string caption, CAAnimation&& animation, bool autorever
 
 class AnimationsPage final : public CataloguePage {
 public:
-    AnimationsPage() : CataloguePage("Animations", "Layers animate their properties, and pass from one look to the next.") {}
+    AnimationsPage()
+        : CataloguePage("Animations", "Layers animate their properties, and pass from one look to the next.") {}
 
 private:
     void viewDidLoad() override {
@@ -56,7 +57,8 @@ private:
         return row({looping("Rotation", CABasicAnimation("transform.rotation", 0.0, -0.8 * std::numbers::pi), false),
                     looping("Stroke", CABasicAnimation("strokeEnd", 0.0), true),
                     looping("Colour", CABasicAnimation("fillColor", amber()), true),
-                    looping("Keyframes", CAKeyframeAnimation("transform.translation.x", {0.0, -14.0, 14.0, -6.0, 6.0, 0.0}), false),
+                    looping("Keyframes",
+                            CAKeyframeAnimation("transform.translation.x", {0.0, -14.0, 14.0, -6.0, 6.0, 0.0}), false),
                     looping("Group", std::move(pulse), true)},
                    32);
     }
@@ -83,7 +85,8 @@ private:
     Ref<NSView> makeTransitions() {
         using enum CATransitionType;
         NSViews buttons;
-        for (const auto& [type, name] : {std::pair(fade, "Fade"), {push, "Push"}, {moveIn, "Move in"}, {reveal, "Reveal"}})
+        for (const auto& [type, name] :
+             {std::pair(fade, "Fade"), {push, "Push"}, {moveIn, "Move in"}, {reveal, "Reveal"}})
             buttons.push_back(make<SampleButton>(name, weakly(this, [this, type = type] { advance(type); })));
         stage_->layer()->setMasksToBounds(true);
         showStep();

@@ -28,7 +28,8 @@ private:
         const auto area = well({}, 56);
         for (const auto& part : {half, third, rest}) {
             area->addSubview(part);
-            NSLayoutConstraint::activate(verticalConstraints(*part, *area, VerticalEmplacementRule::fullContent({8, 8})));
+            NSLayoutConstraint::activate(
+                verticalConstraints(*part, *area, VerticalEmplacementRule::fullContent({8, 8})));
         }
         NSLayoutConstraint::activate({
             half->leadingAnchor() == area->leadingAnchor() + 8,
@@ -47,8 +48,8 @@ private:
         const auto area = well({}, 56);
         const auto width = activate(area->widthAnchor() == wide);
         const auto pair = row({strong, weak}, 8);
-        emplace(*area, pair, HorizontalEmplacementRule::fullContent({8, 8}), VerticalEmplacementRule::fullContent({8, 8}),
-                false);
+        emplace(*area, pair, HorizontalEmplacementRule::fullContent({8, 8}),
+                VerticalEmplacementRule::fullContent({8, 8}), false);
         NSLayoutConstraint::activate({with(strong->widthAnchor() == 240, 751), with(weak->widthAnchor() == 240, 750)});
 
         const auto squeeze = [width] {

@@ -59,18 +59,25 @@ private:
     }
 
     static Ref<NSView> makeSurfaces() {
-        return row({surface("Corners", [](auto& layer) { layer.setMaskedCorners({CACorner::minXMaxY, CACorner::maxXMinY}); }),
-                    surface("Border", [](auto& layer) {
+        return row({surface("Corners",
+                            [](auto& layer) {
+                                layer.setMaskedCorners({CACorner::minXMaxY, CACorner::maxXMinY});
+                            }),
+                    surface("Border",
+                            [](auto& layer) {
                                 layer.setBorderWidth(4);
                                 layer.setBorderColor(amber());
                             }),
-                    surface("Shadow", [](auto& layer) {
+                    surface("Shadow",
+                            [](auto& layer) {
                                 layer.setShadowOpacity(0.45);
                                 layer.setShadowRadius(5);
                             }),
                     surface("Opacity", [](auto& layer) { layer.setOpacity(0.4); }),
-                    surface("Transform", [](auto& layer) {
-                                layer.setTransform(CGAffineTransform::rotation(0.3).concatenating(CGAffineTransform::scale(0.7, 0.7)));
+                    surface("Transform",
+                            [](auto& layer) {
+                                layer.setTransform(
+                                    CGAffineTransform::rotation(0.3).concatenating(CGAffineTransform::scale(0.7, 0.7)));
                             })},
                    32);
     }
@@ -82,12 +89,14 @@ private:
         fadeMask->setFrame(sampleBounds);
         fadeMask->setColors({NSColor::clear(), NSColor::black()});
         return row({gradient("Axial", [](auto&) {}),
-                    gradient("Three stops", [](auto& layer) {
+                    gradient("Three stops",
+                             [](auto& layer) {
                                  layer.setColors({NSColor::controlAccent(), teal(), amber()});
                                  layer.setStartPoint({0, 0.5});
                                  layer.setEndPoint({1, 0.5});
                              }),
-                    gradient("Radial", [](auto& layer) {
+                    gradient("Radial",
+                             [](auto& layer) {
                                  layer.setType(CAGradientLayerType::radial);
                                  layer.setStartPoint({0.5, 0.5});
                                  layer.setEndPoint({1, 1});
@@ -103,14 +112,18 @@ private:
         return row({shape("Winding", crossed, [](auto&) {}),
                     shape("Even-odd", crossed, [](auto& layer) { layer.setFillRule(CGPathFillRule::evenOdd); }),
                     shape("Dashes", CGPath::roundedRect(sampleBounds.insetBy(1, 1), 12),
-                          [](auto& layer) { layer.setLineDashPattern({8, 5}); }),
-                    shape("Part of a stroke", ring, [](auto& layer) {
+                          [](auto& layer) {
+                              layer.setLineDashPattern({8, 5});
+                          }),
+                    shape("Part of a stroke", ring,
+                          [](auto& layer) {
                               layer.setFillColor(NSColor::clear());
                               layer.setLineWidth(6);
                               layer.setLineCap(CGLineCap::round);
                               layer.setStrokeEnd(0.7);
                           }),
-                    shape("Cast shadow", crossed, [](auto& layer) {
+                    shape("Cast shadow", crossed,
+                          [](auto& layer) {
                               layer.setFillColor(NSColor::controlAccent());
                               layer.setShadowOpacity(0.5);
                           })},
@@ -133,8 +146,8 @@ private:
             return captioned(area, std::move(caption));
         };
         return row({scaled("Its own size", scaleProportionallyDown, 4), scaled("Down", scaleProportionallyDown, 24),
-                    scaled("Up or down", scaleProportionallyUpOrDown, 4), scaled("Stretched", scaleAxesIndependently, 4),
-                    scaled("None, clipped", scaleNone, 24)},
+                    scaled("Up or down", scaleProportionallyUpOrDown, 4),
+                    scaled("Stretched", scaleAxesIndependently, 4), scaled("None, clipped", scaleNone, 24)},
                    32);
     }
 };

@@ -30,7 +30,8 @@ Ref<NSScrollView> scrolling(const Ref<NSStackView>& document) {
 class ScrollingPage final : public CataloguePage {
 public:
     ScrollingPage()
-        : CataloguePage("Scrolling", "By wheel, scroller and keys. At its end a list hands the wheel on to the page.") {}
+        : CataloguePage("Scrolling", "By wheel, scroller and keys. At its end a list hands the wheel on to the page.") {
+    }
 
 private:
     void viewDidLoad() override {
@@ -56,7 +57,8 @@ private:
         for (int line = 1; line <= 8; ++line) {
             NSViews cells;
             for (char letter = 'A'; letter <= 'L'; ++letter) {
-                cells.push_back(block(letter + std::to_string(line), (letter + line) % 2 ? teal() : NSColor::controlAccent()));
+                cells.push_back(
+                    block(letter + std::to_string(line), (letter + line) % 2 ? teal() : NSColor::controlAccent()));
                 addSizeConstraints(*cells.back(), 96, 44);
             }
             grid->addArrangedSubview(row(cells, 8));

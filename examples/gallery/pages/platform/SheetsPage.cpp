@@ -24,7 +24,8 @@ void ask(NSWindow& parent, const std::string& question, std::string detail, CGFl
     const auto sheet = windowAround(content, 24, question);
     NSWindow& asking = *sheet;
     const auto cancel = make<SampleButton>("Cancel", weakly(&asking, &NSWindow::close));
-    const auto proceed = make<SampleButton>(std::move(confirmTitle), weakly(&asking, [&asking, confirm] { confirm(asking); }));
+    const auto proceed =
+        make<SampleButton>(std::move(confirmTitle), weakly(&asking, [&asking, confirm] { confirm(asking); }));
     content->addArrangedSubview(row({proceed, cancel}, 8));
     parent.beginSheet(sheet, std::move(completion));
     sheet->makeFirstResponder(cancel.get());
@@ -35,10 +36,11 @@ void accept(NSWindow& sheet) {
 }
 
 void askAgain(NSWindow& sheet) {
-    ask(sheet, "Are you sure?", "This can't be undone.", 200, "Delete for good", accept, [&sheet](ModalResponse response) {
-        if (response == NSModalResponse::OK)
-            accept(sheet);
-    });
+    ask(sheet, "Are you sure?", "This can't be undone.", 200, "Delete for good", accept,
+        [&sheet](ModalResponse response) {
+            if (response == NSModalResponse::OK)
+                accept(sheet);
+        });
 }
 
 class SheetsPage final : public CataloguePage {
@@ -103,7 +105,8 @@ private:
     Pose pose_;
     Ref<NSTextField> outcome_ = note("3 files in quarantine");
     Ref<NSTextField> location_ = note("Not connected");
-    Ref<SampleButton> locationButton_ = make<SampleButton>("Choose a location", weakly(this, &SheetsPage::chooseLocation));
+    Ref<SampleButton> locationButton_ =
+        make<SampleButton>("Choose a location", weakly(this, &SheetsPage::chooseLocation));
     Ref<SampleButton> tipButton_ = make<SampleButton>("Show a tip", weakly(this, &SheetsPage::showTip));
 };
 

@@ -19,7 +19,8 @@ Ref<NSView> outlined(Ref<NSView> stack, std::optional<CGFloat> width = {}) {
 
 class StacksPage final : public CataloguePage, public RVOViewAppearanceAnimator {
 public:
-    StacksPage() : CataloguePage("Stacks", "Rows and columns that close up, turn and make room as their views change.") {}
+    StacksPage()
+        : CataloguePage("Stacks", "Rows and columns that close up, turn and make room as their views change.") {}
 
 private:
     void viewDidLoad() override {
@@ -57,9 +58,8 @@ private:
     Ref<NSView> makeList() {
         for (int count = 0; count < 2; ++count)
             list_->addArrangedSubview(makeDevice());
-        const auto append = make<SampleButton>("Add a device", weakly(this, [this] {
-                                                   animateAddition(*makeDevice(), *this, duration);
-                                               }));
+        const auto append = make<SampleButton>(
+            "Add a device", weakly(this, [this] { animateAddition(*makeDevice(), *this, duration); }));
         return row({append, make<SampleButton>("Remove the first", weakly(this, &StacksPage::removeFirst)), list_}, 16,
                    NSLayoutAttribute::top);
     }

@@ -40,7 +40,8 @@ private:
 
     static Ref<NSView> makeSelectable() {
         NSViews labels;
-        for (const char* text : {"Error 2F41", "The file דוח שנתי.pdf could not be opened.\nDrag over this text to copy it."}) {
+        for (const char* text :
+             {"Error 2F41", "The file דוח שנתי.pdf could not be opened.\nDrag over this text to copy it."}) {
             const auto label = NSTextField::makeLabel(text);
             label->setSelectable(true);
             labels.push_back(label);
