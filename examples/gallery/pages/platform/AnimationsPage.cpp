@@ -1,6 +1,6 @@
 #include "UIToolKit/EmplacementRules.h"
+#include "examples/gallery/pages/platform/SampleButton.h"
 #include "examples/gallery/pages/platform/Shapes.h"
-#include "examples/gallery/shell/SampleButton.h"
 #include "platform/layers/CAShapeLayer.h"
 #include "platform/layers/animation/CAAnimationGroup.h"
 #include "platform/layers/animation/CABasicAnimation.h"

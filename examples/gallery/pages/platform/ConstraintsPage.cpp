@@ -1,8 +1,8 @@
 #include "UIToolKit/Constraints.h"
 #include "UIToolKit/EmplacementRules.h"
 #include "UIToolKit/TopToCenterPlacementGenerator.h"
+#include "examples/gallery/pages/platform/SampleButton.h"
 #include "examples/gallery/pages/platform/Shapes.h"
-#include "examples/gallery/shell/SampleButton.h"
 #include "platform/layers/animation/NSAnimationContext.h"
 
 namespace orvane::gallery {

@@ -1,7 +1,7 @@
 #include "UIToolKit/Constraints.h"
 #include "UIToolKit/EdgeInsets.h"
+#include "examples/gallery/pages/platform/SampleButton.h"
 #include "examples/gallery/shell/CataloguePage.h"
-#include "examples/gallery/shell/SampleButton.h"
 #include "platform/views/NSWindow.h"
 
 namespace orvane::gallery {

@@ -2,8 +2,8 @@
 #include "UIToolKit/EmplacementRules.h"
 #include "UIToolKit/Stacks.h"
 #include "UIToolKit/ViewAnimations.h"
+#include "examples/gallery/pages/platform/SampleButton.h"
 #include "examples/gallery/pages/platform/Shapes.h"
-#include "examples/gallery/shell/SampleButton.h"
 
 namespace orvane::gallery {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/views/text/NSTextField.h"
+#include "platform/views/NSView.h"
 
 namespace orvane::gallery {
 
-/// A plain button for the gallery's own use, where the widget kit is not to be involved.
-class SampleButton : public NSView {
+/// A plain button for the platform's pages, which do without the widget kit.
+class SampleButton final : public NSView {
 public:
     SampleButton(std::string title, std::function<void()> action);
 
@@ -20,21 +20,10 @@ public:
     std::optional<NSCursor> cursorAt(CGPoint) const override { return NSCursor::pointingHand; }
     bool accessibilityPerformPress() override;
 
-protected:
-    struct Look {
-        NSColor color;
-        /// The share of that colour in the background, at rest.
-        CGFloat tint;
-    };
-
-    virtual Look look() const { return {NSColor::controlAccent(), 0.12}; }
-    NSTextField& label() const { return *label_; }
-    void change(bool& state, bool value);
-
 private:
+    void change(bool& state, bool value);
     void updateLayer() override;
 
-    Ref<NSTextField> label_;
     std::function<void()> action_;
     bool isHovered_ = false, isPressed_ = false, showsFocus_ = false;
 };

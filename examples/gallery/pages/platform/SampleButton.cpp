@@ -1,20 +1,21 @@
-#include "examples/gallery/shell/SampleButton.h"
+#include "examples/gallery/pages/platform/SampleButton.h"
 
 #include "UIToolKit/EmplacementRules.h"
 #include "platform/views/NSWindow.h"
+#include "platform/views/text/NSTextField.h"
 
 namespace orvane::gallery {
 
-SampleButton::SampleButton(std::string title, std::function<void()> action)
-    : label_(NSTextField::makeLabel(title, {13, NSFont::Weight::medium})), action_(std::move(action)) {
+SampleButton::SampleButton(std::string title, std::function<void()> action) : action_(std::move(action)) {
     setTranslatesAutoresizingMaskIntoConstraints(false);
     setAccessibilityRole(NSAccessibilityRole::button);
-    setAccessibilityLabel(std::move(title));
+    setAccessibilityLabel(title);
     setAccessibilityChildren(Elements{});
     addTrackingArea({});
     layer()->setCornerRadius(6);
     layer()->setBorderColor(NSColor::controlAccent());
-    emplace(*this, label_, HorizontalEmplacementRule::fullContent({10, 10}),
+    const auto label = NSTextField::makeLabel(std::move(title), {13, NSFont::Weight::medium}, NSColor::controlAccent());
+    emplace(*this, label, HorizontalEmplacementRule::fullContent({10, 10}),
             VerticalEmplacementRule::fullContent({6, 6}), false);
 }
 
@@ -54,9 +55,9 @@ void SampleButton::change(bool& state, bool value) {
 }
 
 void SampleButton::updateLayer() {
-    const auto [color, tint] = look();
-    label_->setTextColor(color);
-    layer()->setBackgroundColor(color.withAlphaComponent(tint + (!isHovered_ ? 0 : isPressed_ ? 0.12 : 0.06)));
+    layer()->setBackgroundColor(NSColor::controlAccent().withAlphaComponent(!isHovered_  ? 0.12
+                                                                            : isPressed_ ? 0.24
+                                                                                         : 0.18));
     layer()->setBorderWidth(showsFocus_ ? 2 : 0);
 }
 
