@@ -23,6 +23,7 @@ function(orvane_module target folder)
         target_link_options(${target} PRIVATE LINKER:--no-undefined)
     endif()
     orvane_publish_headers(${target} ${folder})
+    add_dependencies(${target} OrvaneResources)
 endfunction()
 
 # orvane_header_module(<target> <folder> [USES <modules>...])

@@ -1,8 +1,11 @@
 #include "platform/graphics/CGImage.h"
 
+#include "platform/core/RegularFile.h"
 #include "platform/graphics/private/QtConversions.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImageReader>
 
 #include <cmath>
 
@@ -36,7 +39,17 @@ QImage blurRowsTransposing(const QImage& source, int radius) {
 } // namespace
 
 CGImage CGImage::fromFile(const std::filesystem::path& file) {
-    return fromQt(QImage(QFile::decodeName(file.c_str())));
+    constexpr std::size_t largestFile = 64 << 20;
+    const auto bytes = readRegularFile(file, largestFile);
+    if (!bytes)
+        return {};
+    QBuffer buffer;
+    buffer.setData(bytes->data(), static_cast<int>(bytes->size()));
+    // Naming the format keeps every other decoder that is installed away from the file.
+    QImageReader reader(&buffer, bytes->starts_with("\x89PNG") ? "png" : "jpeg");
+    reader.setAutoDetectImageFormat(false);
+    const QSize size = reader.size();
+    return size.isValid() && std::max(size.width(), size.height()) <= longestSide ? fromQt(reader.read()) : CGImage();
 }
 
 int CGImage::width() const {

@@ -12,9 +12,13 @@ class CGImage {
 public:
     struct Storage;
 
+    /// In pixels. No file beyond it is decoded.
+    static constexpr int longestSide = 8192;
+
     CGImage() = default;
     explicit CGImage(std::shared_ptr<const Storage> storage) : storage_(std::move(storage)) {}
-    /// Reads a PNG or JPEG file. None when it can't be read.
+    /// Reads a PNG or JPEG file, which may come from outside. None when it is not a regular file, is malformed, or is
+    /// too large in bytes or in pixels.
     static CGImage fromFile(const std::filesystem::path& file);
 
     explicit operator bool() const { return storage_ != nullptr; }

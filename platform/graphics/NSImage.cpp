@@ -1,9 +1,9 @@
 #include "platform/graphics/NSImage.h"
 
+#include "platform/core/RegularFile.h"
 #include "platform/graphics/private/Canvas.h"
 #include "platform/graphics/private/QtConversions.h"
 
-#include <QFile>
 #include <QSvgRenderer>
 
 #include <cmath>
@@ -14,12 +14,13 @@ namespace {
 /// An image is seldom on show at more sizes than this.
 constexpr std::size_t renderingsKept = 3;
 constexpr CGFloat largestRendering = 4096;
+constexpr std::size_t largestSVGFile = 16 << 20;
 
 Ref<NSImage> readSVG(const std::filesystem::path& file) {
-    QFile source(file);
-    if (!source.open(QIODevice::ReadOnly))
+    const auto source = readRegularFile(file, largestSVGFile);
+    if (!source)
         return nullptr;
-    const auto renderer = std::make_shared<QSvgRenderer>(source.readAll());
+    const auto renderer = std::make_shared<QSvgRenderer>(QByteArray::fromStdString(*source));
     if (!renderer->isValid())
         return nullptr;
     const QSizeF size = renderer->defaultSize();
@@ -36,14 +37,16 @@ NSImage::NSImage(CGSize size, DrawingHandler drawingHandler)
     : size_(size), drawingHandler_(std::move(drawingHandler)) {}
 
 NSImage::NSImage(CGImage bitmap, CGSize size)
-    : NSImage(size, [bitmap = std::move(bitmap)](CGContext& context, const CGRect& rect) {
+    : NSImage(size, [bitmap](CGContext& context, const CGRect& rect) {
           // The painter only interpolates between neighbours, which is too coarse for shrinking.
           const QSize pixels = context.canvas().devicePixels(rect).size();
           const bool shrinks = pixels.width() < bitmap.width() || pixels.height() < bitmap.height();
           context.draw(shrinks ? fromQt(toQt(bitmap).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))
                                : bitmap,
                        rect);
-      }) {}
+      }) {
+    bitmap_ = std::move(bitmap);
+}
 
 Ref<NSImage> NSImage::fromFile(const std::filesystem::path& file) {
     if (file.extension() == ".svg")

@@ -28,6 +28,8 @@ public:
               CGFloat fraction = 1) const;
     /// The pixels at `scale` pixels a point.
     CGImage cgImage(CGFloat scale = 1) const;
+    /// For when the size on show is not known: a bitmap as it is, and a drawing at two pixels a point.
+    CGImage bestCGImage() const { return bitmap_ ? bitmap_ : cgImage(2); }
 
 private:
     CGImage rendered(CGSize pixels) const;
@@ -40,6 +42,7 @@ private:
 
     CGSize size_;
     DrawingHandler drawingHandler_;
+    CGImage bitmap_;
     std::string name_;
     mutable std::vector<Rendering> renderings_;
 };

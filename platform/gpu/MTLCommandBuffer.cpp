@@ -1,0 +1,40 @@
+#include "platform/gpu/MTLCommandBuffer.h"
+
+#include "platform/gpu/private/GLContext.h"
+#include "platform/gpu/private/PixelTransfer.h"
+
+namespace orvane {
+
+Ref<MTLRenderCommandEncoder> MTLCommandBuffer::makeRenderCommandEncoder(const MTLRenderPassDescriptor& pass) {
+    return pass.texture ? encoders_.emplace_back(make<MTLRenderCommandEncoder>(pass)) : nullptr;
+}
+
+void MTLCommandBuffer::commit() {
+    if (const CGImage picture = execute())
+        drawable_->layer->show(picture);
+    encoders_.clear();
+    drawable_.reset();
+}
+
+CGImage MTLCommandBuffer::execute() const {
+    const GLContext::Turn turn(device_->context());
+    if (!turn)
+        return {};
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    CGImage picture;
+    for (const auto& encoder : encoders_) {
+        const MTLTexture& target = *encoder->pass_.texture;
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.handle(), 0);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            continue;
+        encoder->execute();
+        if (drawable_ && drawable_->texture == &target)
+            picture = readFramebuffer(target.width(), target.height());
+    }
+    glDeleteFramebuffers(1, &framebuffer);
+    return picture;
+}
+
+} // namespace orvane

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/gpu/MTLDevice.h"
+#include "platform/gpu/MTLLibrary.h"
+
+namespace orvane {
+
+enum class MTLBlendFactor { zero, one, sourceAlpha };
+
+struct MTLRenderPipelineDescriptor {
+    /// How a fragment (the source) and what the target holds (the destination) are weighted before they are added.
+    struct ColorAttachment {
+        bool isBlendingEnabled = false;
+        MTLBlendFactor sourceRGBBlendFactor = MTLBlendFactor::one;
+        MTLBlendFactor sourceAlphaBlendFactor = MTLBlendFactor::one;
+        MTLBlendFactor destinationRGBBlendFactor = MTLBlendFactor::zero;
+        MTLBlendFactor destinationAlphaBlendFactor = MTLBlendFactor::zero;
+    };
+
+    MTLFunction vertexFunction;
+    MTLFunction fragmentFunction;
+    ColorAttachment colorAttachment;
+};
+
+/// Compiled shaders and the blending that goes with them.
+class MTLRenderPipelineState final : public Object {
+public:
+    /// Null when a function is missing or does not compile, or when the two don't fit together.
+    static Ref<MTLRenderPipelineState> create(Ref<MTLDevice> device, const MTLRenderPipelineDescriptor& descriptor);
+
+    MTLRenderPipelineState(Ref<MTLDevice> device, MTLRenderPipelineDescriptor::ColorAttachment blending);
+    ~MTLRenderPipelineState() override;
+
+private:
+    friend class MTLRenderCommandEncoder;
+
+    bool link(const MTLRenderPipelineDescriptor& descriptor);
+    /// The caller has the context.
+    void use() const;
+
+    Ref<MTLDevice> device_;
+    MTLRenderPipelineDescriptor::ColorAttachment blending_;
+    unsigned program_ = 0;
+};
+
+} // namespace orvane

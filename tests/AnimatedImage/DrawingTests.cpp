@@ -1,0 +1,125 @@
+#include "AnimatedImage/AIAnimatedImage.h"
+#include "AnimatedImageTest.h"
+
+namespace orvane {
+namespace {
+
+class AnimationDrawing : public AnimatedImageTest {
+protected:
+    static Ref<AIAsset> stillOf(const CGImage& image, CGSize size) {
+        return make<AIAsset>(std::vector{make<NSImage>(image, size)}, framerate);
+    }
+
+    static void expectColor(std::uint32_t actual, std::uint32_t expected) {
+        for (const int shift : {24, 16, 8})
+            EXPECT_NEAR(actual >> shift & 0xFF, expected >> shift & 0xFF, 2)
+                << std::hex << actual << " for " << expected;
+    }
+};
+
+TEST_F(AnimationDrawing, AnImageAndAFileAreDrawnUprightInTheirOwnColours) {
+    const struct {
+        CGPoint corner;
+        NSColor color;
+        std::uint32_t overWhite;
+    } quarters[] = {
+        {{0, 50}, {1, 0, 0}, 0xFF0000FF},
+        {{50, 50}, {0.2, 0.4, 0.6}, 0x336699FF},
+        {{0, 0}, {0.2, 0.4, 0.8, 0.5}, 0x99B2E5FF},
+        {{50, 0}, NSColor::clear(), white},
+    };
+    const CGImage image = CGContext::render({100, 100}, 1, [&](CGContext& context) {
+        for (const auto& quarter : quarters)
+            context.fill(CGPath::rect({quarter.corner, {50, 50}}), quarter.color);
+    });
+    const URL url = writeAsset("quarters", "png$", {});
+    ASSERT_TRUE(image.writePNG(url.path() + "/only.png"));
+
+    for (const auto& asset : {stillOf(image, {50, 50}), AIAsset::fromURL(url)}) {
+        const auto view = showAsset(asset);
+        EXPECT_EQ(view->pixelSize(), (CGSize{100, 100}));
+        for (const auto& quarter : quarters)
+            expectColor(pixel(*view, quarter.corner + CGPoint{25, 25}), quarter.overWhite);
+    }
+}
+
+TEST_F(AnimationDrawing, AFrameReplacesTheLastAndAScaledEdgeHasNoDarkFringe) {
+    const auto view = showAsset(numberedAsset(1));
+    const CGImage whiteHalf = CGContext::render({2, 2}, 1, [](CGContext& context) {
+        context.fill(CGPath::rect({0, 0, 1, 2}), NSColor::white());
+    });
+    view->setAsset(stillOf(whiteHalf, {2, 2}));
+    for (const CGFloat x : {10, 40, 50, 60, 90})
+        expectColor(pixel(*view, {x, 50}), white);
+}
+
+TEST_F(AnimationDrawing, ThePictureKeepsItsShapeAsTheAssetAndTheViewChange) {
+    const auto view = showAsset(nullptr);
+    const auto coveredSize = [&] {
+        settle();
+        const CGImage shown = window().snapshot();
+        const CGPoint middle = placeIn(*view, *view->superview()).center();
+        CGSize size;
+        for (int offset = 0; offset < 120; ++offset) {
+            size.width += rgba(shown.pixel(offset, static_cast<int>(middle.y))) != white;
+            size.height += rgba(shown.pixel(static_cast<int>(middle.x), offset)) != white;
+        }
+        return size;
+    };
+
+    view->setAsset(stillOf(numbered(0), {200, 100}));
+    EXPECT_EQ(coveredSize(), (CGSize{100, 50}));
+    EXPECT_EQ(pixel(*view, {50, 24}), white);
+    EXPECT_EQ(pixel(*view, {50, 75}), white);
+    view->setAsset(stillOf(numbered(0), {10, 20}));
+    EXPECT_EQ(coveredSize(), (CGSize{50, 100}));
+    view->setFrameSize({20, 100});
+    EXPECT_EQ(coveredSize(), (CGSize{20, 40}));
+    EXPECT_EQ(view->intrinsicContentSize(), (CGSize{10, 20}));
+}
+
+TEST_F(AnimationDrawing, ItIsDrawnPixelForPixelAtTheScaleOfTheWindowAndWhileFading) {
+    const CGImage hairline = CGContext::render({200, 200}, 1, [](CGContext& context) {
+        context.fill(CGPath::rect({51, 0, 1, 200}), NSColor::red());
+    });
+    const auto view = showAsset(stillOf(hairline, {100, 100}));
+    const CGImage shown = window().snapshot(2);
+    EXPECT_EQ(rgba(shown.pixel(51, 140)), 0xFF0000FF);
+    EXPECT_EQ(rgba(shown.pixel(50, 140)), white);
+
+    view->setAsset(numberedAsset(1));
+    view->animator().setAlphaValue(0);
+    advance(0.1);
+    EXPECT_NE(pixel(*view, {50, 50}), white);
+}
+
+TEST_F(AnimationDrawing, APipelineNeedsFunctionsThatExistAndCompile) {
+    const MTLLibrary library("#ifdef VERTEX_STAGE\nvoid place() { gl_Position = vec4(0); }\n"
+                             "#else\nout vec4 color;\nvoid paint() { color = vec4(1); }\n#endif\n");
+    const auto device = MTLDevice::systemDefault();
+    ASSERT_TRUE(device);
+    const MTLFunction place = library.makeFunction("place");
+    EXPECT_TRUE(MTLRenderPipelineState::create(device, {place, library.makeFunction("paint")}));
+    EXPECT_FALSE(MTLRenderPipelineState::create(device, {place, library.makeFunction("missing")}));
+    EXPECT_FALSE(MTLRenderPipelineState::create(device, {place, {"void paint() { nonsense }", "paint"}}));
+    EXPECT_TRUE(AIAnimatedImage::isSupported());
+}
+
+TEST_F(AnimationDrawing, WithoutADriverNothingIsDrawnAndAllElseGoesOn) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe"); // A fresh process, in which no driver has been loaded.
+    const auto runWithoutDriver = [this] {
+        setenv("__EGL_VENDOR_LIBRARY_FILENAMES", "/nonexistent", 1);
+        EXPECT_FALSE(AIAnimatedImage::isSupported());
+        const auto view = showAsset(numberedAsset(3));
+        view->animate(AIConstantAnimation(), AIRepeatMode::once, noteEnd());
+        EXPECT_EQ(play(*view, 2), (Frames{-1, -1}));
+        view->stop();
+        EXPECT_EQ(ends, "-");
+        std::filesystem::remove(directory.path());
+        std::_Exit(HasFailure());
+    };
+    EXPECT_EXIT(runWithoutDriver(), testing::ExitedWithCode(0), "");
+}
+
+} // namespace
+} // namespace orvane
