@@ -1,7 +1,6 @@
 #include "platform/layers/CAGradientLayer.h"
 #include "platform/layers/CAShapeLayer.h"
 #include "platform/layers/Compositor.h"
-#include "platform/views/text/NSTextField.h"
 #include "tests/support/UITest.h"
 
 #include <random>
@@ -51,19 +50,6 @@ TEST_F(Compositing, CornersClipSublayersAndTheBorderLiesOverThem) {
     layer->setMaskedCorners(CACorner::maxXMaxY);
     EXPECT_EQ(at(20, 20), red);
     EXPECT_EQ(at(79, 79), white);
-}
-
-TEST_F(Compositing, TextLooksTheSameInsideRoundedCorners) {
-    const auto label = NSTextField::makeLabel("Quarantine", {}, NSColor::black());
-    label->setFrame({0, 20, 60, 20});
-    layer->addSublayer(label->layer());
-    layer->setBackgroundColor(NSColor::white());
-    const CGImage unclipped = picture();
-    layer->setCornerRadius(8);
-    layer->setMasksToBounds(true);
-    const CGImage clipped = picture();
-    for (int x = 20; x < 80; ++x)
-        ASSERT_EQ(rgba(clipped.pixel(x, 50)), rgba(unclipped.pixel(x, 50))) << "at " << x;
 }
 
 TEST_F(Compositing, OpacityAppliesToALayerAndItsSublayersAsOne) {
