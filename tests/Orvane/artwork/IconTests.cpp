@@ -1,0 +1,84 @@
+#include "Orvane/artwork/IconDrawings.h"
+#include "Orvane/artwork/Icons.h"
+#include "Orvane/artwork/PathText.h"
+#include "host/BrenvaUIKit/theme/BRXThemedColor.h"
+#include "tests/support/UITest.h"
+
+namespace orvane {
+namespace {
+
+using namespace vectorImages;
+
+const NSColor red = colors::rgb(0xFF0000);
+
+/// At ten pixels a point, so that a point of the canvas can be probed.
+CGImage enlarged(
+    const BRXVectorImage& image, const std::function<void(CGContext&)>& prepare = [](CGContext&) {}) {
+    return CGContext::render(image.size(), 10, [&](CGContext& context) {
+        prepare(context);
+        EXPECT_TRUE(image.draw(context, {{}, image.size()})) << image.name();
+    });
+}
+
+double coverage(const CGImage& image, CGPoint point) {
+    return image.pixel(static_cast<int>(point.x * 10), image.height() - 1 - static_cast<int>(point.y * 10)).alpha;
+}
+
+using IconTest = UITest;
+
+TEST_F(IconTest, IconsAreUprightAndKeepTheirHolesAndEnds) {
+    const struct {
+        BRXVectorImage icon;
+        CGPoint inked, clear;
+    } cases[] = {
+        {ic_24_expand_more(), {12, 9}, {12, 15}},      {ic_24_expand_less(), {12, 15}, {12, 9}},
+        {ic_24_arrow_back(), {8, 15}, {16, 15}},       {ic24ControlsArrowDown(), {6, 7.5}, {6, 16.5}},
+        {ic_24_lock_filled(), {7, 8}, {12, 9}},                                            // The keyhole.
+        {ic_24_lock_filled(), {12, 20}, {12, 16}},                                         // Inside the shackle.
+        {ic_24_more_horiz(), {18, 12}, {15, 12}},      {ic_24_menu(), {3.5, 12}, {3, 12}}, // A round end.
+        {ic_24_store(), {2.3, 20}, {1.7, 20}},                                             // A flat end.
+        {ic_48_apps_overview(), {6, 8}, {5.52, 7.52}},                                     // A bevelled corner.
+    };
+    for (const auto& [icon, inked, clear] : cases) {
+        const CGImage picture = enlarged(icon);
+        EXPECT_EQ(coverage(picture, inked), 1) << icon.name();
+        EXPECT_EQ(coverage(picture, clear), 0) << icon.name();
+    }
+}
+
+TEST_F(IconTest, PointsFollowTheRectangleAndTheLineWidthFollowsTheScaleAlone) {
+    const CGImage picture = CGContext::render({60, 80}, 10, [](CGContext&) {
+        EXPECT_TRUE(drawings::ic_24_menu()({10, 20, 24, 48}, {red}, 4));
+    });
+    EXPECT_EQ(rgba(picture.pixel(220, 360)), 0xFF0000FF);
+    EXPECT_EQ(coverage(picture, {22, 46.8}), 1);
+    EXPECT_EQ(coverage(picture, {22, 47.2}), 0);
+    EXPECT_EQ(coverage(picture, {11.2, 44}), 1);
+    EXPECT_EQ(coverage(picture, {10.8, 44}), 0);
+}
+
+TEST_F(IconTest, OnlyTheBookKeepsTheAlphaOfTheContext) {
+    const auto fade = [](CGContext& context) { context.setAlpha(0.5); };
+    EXPECT_NEAR(coverage(enlarged(ic_24_documentation(), fade), {12, 12}), 0.5, 0.01);
+    EXPECT_EQ(coverage(enlarged(ic_24_plus(), fade), {12, 12}), 1);
+    EXPECT_EQ(coverage(enlarged(ic_24_more_horiz(), fade), {12, 12}), 1);
+}
+
+TEST_F(IconTest, WithoutAContextOnlyABlankDrawingSucceeds) {
+    EXPECT_FALSE(drawings::ic_24_close()({0, 0, 24, 24}, {red}, 1));
+    EXPECT_TRUE(dummyImage().drawingHandler()({0, 0, 24, 24}, {}, 1));
+}
+
+TEST(PathTextTest, ARoundedCornerIsAnArcThatTouchesBothLines) {
+    const CGPath corner = parsePathText("M0 10 H10 F4 V0"), arc = parsePathText("M0 10 A6 6 4 90 0 V0");
+    ASSERT_EQ(corner.elements().size(), arc.elements().size());
+    for (std::size_t i = 0; i < arc.elements().size(); ++i) {
+        for (const auto member : {&CGPath::Element::point, &CGPath::Element::control1, &CGPath::Element::control2}) {
+            const CGPoint offset = corner.elements()[i].*member - arc.elements()[i].*member;
+            EXPECT_NEAR(std::abs(offset.x) + std::abs(offset.y), 0, 1e-6) << i;
+        }
+    }
+}
+
+} // namespace
+} // namespace orvane
