@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <tuple>
 
 namespace orvane {
 namespace {
@@ -51,7 +52,6 @@ std::optional<std::vector<URL>> listFrames(const std::filesystem::path& director
     struct Frame {
         std::size_t length;
         std::string composedPath, path;
-        auto operator<=>(const Frame&) const = default;
     };
     std::vector<Frame> frames;
     std::error_code failure;
@@ -67,7 +67,8 @@ std::optional<std::vector<URL>> listFrames(const std::filesystem::path& director
     if (failure)
         return std::nullopt;
 
-    std::ranges::sort(frames);
+    std::ranges::sort(frames, {},
+                      [](const Frame& frame) { return std::tie(frame.length, frame.composedPath, frame.path); });
     std::vector<URL> urls;
     for (const Frame& frame : frames)
         urls.push_back(URL::fileURLWithPath(frame.path));

@@ -3,6 +3,11 @@
 #include "platform/core/runloop/RunLoop.h"
 
 #include <EGL/eglext.h>
+#include <dlfcn.h>
+#include <link.h>
+
+#include <string>
+#include <vector>
 
 namespace orvane {
 namespace {
@@ -15,6 +20,22 @@ int contextCount = 0;
 void leaveThread() {
     if (!isMainThread())
         eglReleaseThread();
+}
+
+/// Mesa unloads its driver along with the display, and each time loses memory that only the driver's statics point to.
+/// Left loaded, the driver still stops its threads, and starts again sooner.
+void keepDriverLoaded() {
+    std::vector<std::string> libraries;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* list) {
+            static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &libraries);
+    for (const std::string& library : libraries) {
+        if (library.ends_with("_dri.so"))
+            dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
 }
 
 } // namespace
@@ -37,6 +58,7 @@ std::unique_ptr<GLContext> GLContext::create() {
     const EGLDisplay display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr);
     if (display == EGL_NO_DISPLAY || !eglInitialize(display, nullptr, nullptr))
         return nullptr;
+    keepDriverLoaded();
 
     // The choice of API belongs to the thread, and the host may have made another.
     const EGLenum formerAPI = eglQueryAPI();
