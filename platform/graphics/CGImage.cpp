@@ -8,6 +8,7 @@
 #include <QImageReader>
 
 #include <cmath>
+#include <span>
 
 namespace orvane {
 namespace {
@@ -76,6 +77,22 @@ CGImage CGImage::blurred(CGFloat deviation) const {
     for (int pass = 0; pass < 6; ++pass)
         pixels = blurRowsTransposing(pixels, std::max(radius, 1));
     return fromQt(pixels);
+}
+
+CGImage CGImage::desaturated() const {
+    QImage pixels = toQt(*this);
+    for (int row = 0; row < pixels.height(); ++row) {
+        for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(pixels.scanLine(row)), pixels.width()))
+            pixel = qRgba(qGray(pixel), qGray(pixel), qGray(pixel), qAlpha(pixel));
+    }
+    return fromQt(pixels);
+}
+
+std::optional<std::string> CGImage::pngData() const {
+    QBuffer buffer;
+    if (!storage_ || !storage_->pixels.save(&buffer, "PNG"))
+        return std::nullopt;
+    return buffer.data().toStdString();
 }
 
 bool CGImage::writePNG(const std::filesystem::path& file) const {

@@ -29,6 +29,10 @@ public:
 
     /// With a Gaussian blur of the given standard deviation in pixels.
     CGImage blurred(CGFloat deviation) const;
+    /// In shades of grey.
+    CGImage desaturated() const;
+    /// The bytes of a PNG file. None without pixels.
+    std::optional<std::string> pngData() const;
     [[nodiscard]] bool writePNG(const std::filesystem::path& file) const;
 
     /// Compares the pixels.

@@ -20,6 +20,11 @@ void NSImageView::setContentTintColor(std::optional<NSColor> color) {
     setNeedsDisplay();
 }
 
+void NSImageView::setDesaturated(bool desaturated) {
+    isDesaturated_ = desaturated;
+    setNeedsDisplay();
+}
+
 CGSize NSImageView::intrinsicContentSize() const {
     return image_ ? image_->size() : NSView::intrinsicContentSize();
 }
@@ -45,6 +50,10 @@ void NSImageView::draw(CGContext& context) {
     if (!image_)
         return;
     context.clip(bounds());
+    if (isDesaturated_) {
+        const CGFloat scale = context.scale() * imageRect().width() / image_->size().width;
+        return context.draw(image_->cgImage(scale).desaturated(), context.alignedToPixels(imageRect()));
+    }
     if (!contentTintColor_)
         return image_->draw(context, imageRect());
     context.drawTransparencyLayer(bounds(), [&] {

@@ -18,6 +18,9 @@ public:
     /// Paints the image's shape in one colour.
     const std::optional<NSColor>& contentTintColor() const { return contentTintColor_; }
     void setContentTintColor(std::optional<NSColor> color);
+    /// Shows the image in shades of grey.
+    bool isDesaturated() const { return isDesaturated_; }
+    void setDesaturated(bool desaturated);
 
     CGSize intrinsicContentSize() const override;
     NSAccessibilityRole accessibilityRole() const override;
@@ -31,6 +34,7 @@ private:
     Ref<NSImage> image_;
     NSImageScaling imageScaling_ = NSImageScaling::scaleProportionallyDown;
     std::optional<NSColor> contentTintColor_;
+    bool isDesaturated_ = false;
 };
 
 } // namespace orvane

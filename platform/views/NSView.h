@@ -75,7 +75,7 @@ public:
     virtual void setFrameOrigin(CGPoint origin);
     virtual void setFrameSize(CGSize size);
     CGRect bounds() const { return {boundsOrigin_, frame_.size}; }
-    void setBoundsOrigin(CGPoint origin);
+    virtual void setBoundsOrigin(CGPoint origin);
     /// Whether y runs down. It must not change in the life of a view.
     virtual bool isFlipped() const { return false; }
     /// Null stands for the window.

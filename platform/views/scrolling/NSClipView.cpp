@@ -32,9 +32,19 @@ bool NSClipView::scrollTo(CGPoint origin) {
                           std::fmin(std::fmax(std::round(origin.y), range.minY()), range.maxY())};
     if (allowed == bounds().origin)
         return false;
-    CATransaction::withoutActions([&] { setBoundsOrigin(allowed); });
-    boundsObservers_.call();
+    setBoundsOrigin(allowed);
     return true;
+}
+
+void NSClipView::setBoundsOrigin(CGPoint origin) {
+    originAnimator_.cancel();
+    CATransaction::withoutActions([&] { NSView::setBoundsOrigin({std::round(origin.x), std::round(origin.y)}); });
+    boundsObservers_.call();
+}
+
+void NSClipView::animateBoundsOrigin(CGPoint origin) {
+    originAnimator_.animate(bounds().origin, origin,
+                            [this](const CAValue& value) { setBoundsOrigin(std::get<CGPoint>(value)); });
 }
 
 void NSClipView::scrollToVisible(const CGRect& rect) {

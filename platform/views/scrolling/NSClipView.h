@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/CallbackList.h"
+#include "platform/layers/animation/PropertyAnimator.h"
 #include "platform/views/NSView.h"
 
 namespace orvane {
@@ -18,6 +19,10 @@ public:
     CGRect scrollableRange() const;
     /// Goes to the nearest such origin, and returns whether that moved anything.
     bool scrollTo(CGPoint origin);
+    /// Unlike `scrollTo`, this goes wherever it is told. It stays there until the next scroll or change of size.
+    void setBoundsOrigin(CGPoint origin) override;
+    /// The same, animated in the current animation context.
+    void animateBoundsOrigin(CGPoint origin);
     void scrollToVisible(const CGRect& rect) override;
     /// The handler runs after scrolling, and when the opening or the document has changed size.
     Subscription observeBounds(std::function<void()> handler) { return boundsObservers_.add(std::move(handler)); }
@@ -30,6 +35,7 @@ protected:
 
 private:
     Weak<NSView> documentView_;
+    PropertyAnimator originAnimator_;
     CallbackList<void()> boundsObservers_;
 };
 

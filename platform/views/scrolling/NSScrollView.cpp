@@ -85,7 +85,7 @@ void NSScrollView::updateScrollers() {
     const auto update = [](NSScroller& scroller, bool isWanted, CGFloat offset, CGFloat travel, CGFloat opening) {
         scroller.setHidden(!isWanted || travel < 1);
         if (travel >= 1)
-            scroller.setPosition(offset / travel, opening / (opening + travel));
+            scroller.setPosition(std::clamp(offset / travel, 0.0, 1.0), opening / (opening + travel));
     };
     update(*verticalScroller_, hasVerticalScroller_, shown.minY() - range.minY(), range.height(), shown.height());
     update(*horizontalScroller_, hasHorizontalScroller_, shown.minX() - range.minX(), range.width(), shown.width());

@@ -290,15 +290,15 @@ std::optional<int> NSTableView::currentRow() const {
     return row ? row : selectedRow_;
 }
 
-void NSTableView::select(std::optional<int> row) {
-    selectedRow_ = row;
+void NSTableView::selectRow(std::optional<int> row) {
+    selectedRow_ = row >= 0 && row < rowCount_ ? row : std::nullopt;
     setNeedsLayout();
 }
 
 void NSTableView::moveKeyboardTo(int row) {
     scrollRowToVisible(row);
     updateRowsInSight();
-    select(row);
+    selectRow(row);
     layoutSubtreeIfNeeded();
     const auto found = rowsInSight_.find(row);
     if (!window() || found == rowsInSight_.end())
@@ -318,7 +318,7 @@ bool NSTableView::canBecomeKeyView() const {
 
 bool NSTableView::becomeFirstResponder() {
     const RowRange inSight = rowsIn(visibleRect());
-    select(selectedRow_ || inSight.first == inSight.end ? selectedRow_ : inSight.first);
+    selectRow(selectedRow_ || inSight.first == inSight.end ? selectedRow_ : inSight.first);
     return isEnabled_;
 }
 
@@ -330,7 +330,7 @@ bool NSTableView::resignFirstResponder() {
 bool NSTableView::mouseDown(const NSEvent& event) {
     const RowRange hit = rowsIn({convertFrom(event.locationInWindow, nullptr), {1, 0.001}});
     if (isEnabled_ && hit.first < hit.end)
-        select(hit.first);
+        selectRow(hit.first);
     return false;
 }
 

@@ -79,6 +79,7 @@ public:
 
     /// The row that the keyboard is at.
     std::optional<int> selectedRow() const { return selectedRow_; }
+    void selectRow(std::optional<int> row);
 
     bool isFlipped() const override { return true; }
     CGSize intrinsicContentSize() const override;
@@ -119,7 +120,6 @@ private:
     void addRow(int row);
     void placeRow(NSTableRowView& rowView, int row);
     void retireRows(const std::function<bool(int)>& isRetired);
-    void select(std::optional<int> row);
 
     Weak<NSTableViewDataSource> dataSource_;
     Weak<NSTableViewDelegate> delegate_;

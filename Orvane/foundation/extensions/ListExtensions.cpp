@@ -1,0 +1,59 @@
+#include "Orvane/foundation/extensions/ListExtensions.h"
+
+#include "platform/views/scrolling/NSScrollView.h"
+#include "platform/views/tables/NSTableView.h"
+
+namespace orvane {
+
+NSViews interleaved(const NSViews& views, const std::function<Ref<NSView>()>& factory, Interleaving interleaving) {
+    NSViews list;
+    if (interleaving.prepend)
+        list.push_back(factory());
+    for (const auto& view : views) {
+        list.push_back(view);
+        list.push_back(factory());
+    }
+    if (interleaving.excludeLastItem && list.size() >= 2)
+        list.pop_back();
+    return list;
+}
+
+void verticallyAllignSubviews(NSStackView& stack, NSStackView& withSubviewsOf, NSLayoutAttribute usingAttribute) {
+    NSLayoutConstraints constraints;
+    for (const auto gravity : {NSStackViewGravity::leading, NSStackViewGravity::center, NSStackViewGravity::trailing}) {
+        const NSViews own = stack.views(gravity), others = withSubviewsOf.views(gravity);
+        for (std::size_t i = 0; i < std::min(own.size(), others.size()); ++i)
+            constraints.push_back(own[i]->anchor(usingAttribute) == others[i]->anchor(usingAttribute));
+    }
+    NSLayoutConstraint::activate(constraints);
+}
+
+Ref<NSStackView> hhugging(Ref<NSStackView> stack, LayoutPriority priority) {
+    stack->setContentHuggingPriority(priority, NSUserInterfaceLayoutOrientation::horizontal);
+    return stack;
+}
+
+Ref<NSStackView> vhugging(Ref<NSStackView> stack, LayoutPriority priority) {
+    stack->setContentHuggingPriority(priority, NSUserInterfaceLayoutOrientation::vertical);
+    return stack;
+}
+
+void scrollToCenter(NSTableView& table, int row, bool animated) {
+    auto* clipView = table.superview() ? dynamic_cast<NSClipView*>(table.superview()->superview()) : nullptr;
+    const auto* scrollView = clipView ? dynamic_cast<NSScrollView*>(clipView->superview()) : nullptr;
+    if (!scrollView || row < 0 || row >= table.numberOfRows())
+        return;
+    table.selectRow(row);
+    table.layoutSubtreeIfNeeded();
+    const CGPoint target{0, table.frameOfCell(row).midY() - scrollView->frame().height() / 2};
+    if (animated)
+        clipView->animateBoundsOrigin(target);
+    else
+        clipView->setBoundsOrigin(target);
+}
+
+void setAccessibilityIdentifierSafe(NSAccessibility& menuItem, const BRXAccessibilityIdentifier& identifier) {
+    menuItem.setAccessibilityIdentifier(identifier.rawValue);
+}
+
+} // namespace orvane

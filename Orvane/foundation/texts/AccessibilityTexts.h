@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Orvane/foundation/texts/LocalizedText.h"
+
+/// What a screen reader says of composite controls.
+namespace orvane::AccessibilityTexts {
+
+inline constexpr LocalizedText Expand{"expand", "Expand"};
+inline constexpr LocalizedText Collapse{"collapse", "Collapse"};
+inline constexpr LocalizedText SelectItem{"select_item_title", "Select item"};
+inline constexpr LocalizedText ExpandCategory{"expand_category", "Expand category"};
+inline constexpr LocalizedText CollapseCategory{"collapse_category", "Collapse category"};
+inline constexpr LocalizedText SelectableRow{"selectable_row",
+                                             "Selectable table row. Possible to select with checkbox inside this row."};
+inline constexpr LocalizedText SelectableExpandableRow{
+    "selectable_expandable_row",
+    "Selectable expandable row. Possible to select with checkbox and expand with button in last column."};
+inline constexpr LocalizedText FeatureToggleButton{"toggle_btn", "Press to enable or disable feature."};
+inline constexpr LocalizedText SectionSelector{"section_selector", "Menu. Select displayed section."};
+inline constexpr LocalizedText Previous{"previous_item", "Previous"};
+inline constexpr LocalizedText Preview{"preview", "Preview"};
+inline constexpr LocalizedText OpenInFinder{"open_in_finder", "Open in Finder"};
+inline constexpr LocalizedText Notification{"primary_card_accessibility_name", "Notification"};
+inline constexpr LocalizedText AlertNotification{"alert_card_accessibility_name", "Alert Notification"};
+inline constexpr LocalizedText WarningNotification{"warning_card_accessibility_name", "Warning Notification"};
+inline constexpr LocalizedText SuccessNotification{"succeess_card_accessibility_name", "Success Notification"};
+inline constexpr LocalizedText ActionFinished{"acc_action_finished", "Action finished"};
+inline constexpr LocalizedText ActionInProgress{"acc_performing_action", "Performing action"};
+
+} // namespace orvane::AccessibilityTexts
