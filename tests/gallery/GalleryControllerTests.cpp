@@ -1,12 +1,12 @@
 #include "examples/gallery/shell/GalleryController.h"
 #include "examples/gallery/shell/GalleryOptions.h"
 #include "platform/views/NSApplication.h"
-#include "tests/support/UITest.h"
+#include "tests/support/HostTest.h"
 
 namespace orvane::gallery {
 namespace {
 
-using GalleryControllerTest = UITest;
+using GalleryControllerTest = HostTest;
 
 TEST_F(GalleryControllerTest, TheSidebarSwitchesTheLookAndRebuildsThePage) {
     const auto controller = make<GalleryController>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "examples/gallery/samples/host/RecordingNavigator.h"
+#include "examples/gallery/samples/host/SampleBrands.h"
 #include "examples/gallery/samples/host/SampleHost.h"
 #include "tests/support/UITest.h"
 
@@ -10,6 +11,9 @@ namespace orvane {
 /// program that uses it links `SampleHost`.
 class HostTest : public UITest {
 protected:
+    /// Each test starts with the theme and the style registry of Brenva, whatever an earlier one did.
+    HostTest() { gallery::setupBrand(BRXBrand::brenva); }
+
     gallery::SampleHost& host() { return *host_; }
     gallery::RecordingNavigator& navigator() { return *navigator_; }
     /// For the route "sample".

@@ -1,5 +1,6 @@
 #include "Orvane/foundation/extensions/TextExtensions.h"
 
+#include "Orvane/foundation/labels/Highlights.h"
 #include "Orvane/foundation/texts/SharedTexts.h"
 #include "host/BrenvaUIKit/text/BRXAttributedTextXMLFactory.h"
 #include "host/Halvex/utilities/Dates.h"
@@ -22,7 +23,7 @@ NSAttributedString alertFormatted(std::string_view text) {
     constexpr auto base = BRXThemeColorBase::background;
     const BRXFontSettings highlighted(BRXBrandFont::h4, brx::on(base).withAlphaComponent(0.9), NSTextAlignment::center);
     const BRXFontSettings rest(BRXBrandFont::body1, base, NSTextAlignment::center, BRXThemeColorOpacity::secondary);
-    return BRXAttributedTextXMLFactory::createAttributedText(text, {{"h", highlighted}}, rest);
+    return BRXAttributedTextXMLFactory::createAttributedText(text, {{highlightTag, highlighted}}, rest);
 }
 
 std::optional<std::string> topMostBundleDisplayName(std::string_view path) {

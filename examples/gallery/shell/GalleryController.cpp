@@ -1,6 +1,7 @@
 #include "examples/gallery/shell/GalleryController.h"
 
 #include "UIToolKit/Views.h"
+#include "examples/gallery/samples/host/SampleBrands.h"
 #include "examples/gallery/shell/CataloguePage.h"
 #include "host/BrenvaUIKit/controls/BRXSelectionView.h"
 #include "host/BrenvaUIKit/views/BRXSeparator.h"
@@ -75,7 +76,7 @@ Ref<NSView> GalleryController::makeLookControls() {
     const auto controls = column(
         {
             makeLookControl("Brand", "Brenva", "Quorl", BRXTheme::brand() == BRXBrand::quorl,
-                            [](bool isQuorl) { BRXTheme::setBrand(isQuorl ? BRXBrand::quorl : BRXBrand::brenva); }),
+                            [](bool isQuorl) { setupBrand(isQuorl ? BRXBrand::quorl : BRXBrand::brenva); }),
             makeLookControl(
                 "Appearance", "Light", "Dark", application.effectiveAppearance() == NSAppearance::dark,
                 [&](bool isDark) { application.setAppearance(isDark ? NSAppearance::dark : NSAppearance::light); }),

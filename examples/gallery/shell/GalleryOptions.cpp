@@ -1,5 +1,6 @@
 #include "examples/gallery/shell/GalleryOptions.h"
 
+#include "examples/gallery/samples/host/SampleBrands.h"
 #include "examples/gallery/shell/GalleryPage.h"
 #include "platform/views/NSApplication.h"
 
@@ -79,7 +80,7 @@ GalleryOptions GalleryOptions::parse(std::span<const std::string_view> arguments
 
 void GalleryOptions::apply() const {
     auto& application = NSApplication::shared();
-    BRXTheme::setBrand(brand);
+    setupBrand(brand);
     application.setAppearance(appearance);
     application.setUserInterfaceLayoutDirection(isRightToLeft ? NSUserInterfaceLayoutDirection::rightToLeft
                                                               : NSUserInterfaceLayoutDirection::leftToRight);
