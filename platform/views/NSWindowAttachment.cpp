@@ -64,7 +64,12 @@ NSWindow* NSWindow::sheetParent() const {
 }
 
 void NSWindow::showPopUp(Ref<NSWindow> popUp, NSView& anchor, PopUpOptions options, std::function<void()> onClose) {
-    CATransaction::withoutActions([&] { dress(*popUp->frameView_->layer(), 10, 8); });
+    CATransaction::withoutActions([&] {
+        if (options.hasFrame)
+            dress(*popUp->frameView_->layer(), 10, 8);
+        else
+            popUp->frameView_->layer()->setBackgroundColor(NSColor::clear());
+    });
     popUp->frameView_->setAccessibilityRole(
         options.behavior == PopUpOptions::Behavior::menu ? NSAccessibilityRole::popover : NSAccessibilityRole::toolTip);
     const auto completion = [onClose = std::move(onClose)](ModalResponse) {
@@ -189,11 +194,13 @@ void NSWindow::layoutAsPopUp(CGSize room) {
     const bool isBelow = options.side == PopUpOptions::Side::below ? height <= roomBelow || roomBelow >= roomAbove
                                                                    : height > roomAbove && roomBelow > roomAbove;
     const bool isMirrored = anchor->userInterfaceLayoutDirection() == NSUserInterfaceLayoutDirection::rightToLeft;
-    const CGFloat x = options.alignment == center                     ? target.midX() - width / 2
+    const CGFloat pivot = isMirrored ? 1 - options.pivot : options.pivot;
+    const CGFloat offset = isMirrored ? -options.offset : options.offset;
+    const CGFloat x = options.alignment == center                     ? target.midX() - width * pivot
                       : (options.alignment == trailing) != isMirrored ? target.maxX() - width
                                                                       : target.minX();
     const CGFloat y = isBelow ? target.minY() - options.gap - height : target.maxY() + options.gap;
-    frame_ = {keptInside(x, width, room.width), keptInside(y, height, room.height), width, height};
+    frame_ = {keptInside(x + offset, width, room.width), keptInside(y, height, room.height), width, height};
 }
 
 } // namespace orvane

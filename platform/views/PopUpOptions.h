@@ -10,7 +10,7 @@ struct PopUpOptions {
     /// Filling makes it at least as wide as its anchor.
     enum class Alignment { leading, center, trailing, fill };
     enum class Behavior {
-        /// Takes the keyboard, and closes on Escape or a click elsewhere, which does nothing else.
+        /// Takes the keyboard, and closes on Escape or a click elsewhere.
         menu,
         /// Takes nothing, and closes on Escape or any click.
         toolTip,
@@ -22,6 +22,14 @@ struct PopUpOptions {
     /// Between the pop-up and its anchor.
     CGFloat gap = 4;
     Behavior behavior = Behavior::menu;
+    /// When centring, the share of its width, from its leading edge, that stands at the middle of its anchor.
+    CGFloat pivot = 0.5;
+    /// Moves it towards the trailing side.
+    CGFloat offset = 0;
+    /// Without a frame it has no background, border or shadow, and its content may be any shape.
+    bool hasFrame = true;
+    /// Whether the click that closes a menu does nothing else. A click on its anchor never does.
+    bool swallowsClickElsewhere = true;
 };
 
 } // namespace orvane

@@ -1,16 +1,22 @@
 #include "host/BrenvaUIKit/controls/BRXStatefulView.h"
 
+#include "host/BrenvaUIKit/popups/BRXTooltipPresenter.h"
+
 namespace orvane {
 
 BRXStatefulView::BRXStatefulView(const CGRect& frame) : NSView(frame) {
     addTrackingArea({});
 }
 
+BRXStatefulView::~BRXStatefulView() = default;
+
 void BRXStatefulView::setEnabled(bool enabled) {
     if (std::exchange(isEnabled_, enabled) == enabled)
         return;
     // The focus stays, so that Tab goes on from here and a button that is busy for a while has it back afterwards.
     isButtonDown_ = false;
+    if (!enabled && !toolTipDisplayContext_.showOnDisabledView)
+        requestToolTip(false);
     postAccessibilityNotification(NSAccessibilityNotification::stateChanged);
     updateState();
 }
@@ -47,6 +53,21 @@ void BRXStatefulView::performAction() {
     invokeCallback(*this, actionBlock, *this);
 }
 
+void BRXStatefulView::setToolTipCreationContext(Ref<BRXTooltipCreator> creator) {
+    toolTipCreator_ = std::move(creator);
+    toolTip_ = toolTipCreator_ ? make<BRXTooltipPresenter>(this) : nullptr;
+}
+
+void BRXStatefulView::showToolTip() {
+    if (const auto toolTip = toolTip_)
+        toolTip->show();
+}
+
+void BRXStatefulView::requestToolTip(bool isWanted) {
+    if (const auto toolTip = toolTip_)
+        isWanted ? toolTip->showAfterDelay() : toolTip->hide();
+}
+
 bool BRXStatefulView::acceptsFirstResponder() const {
     return isEnabled_ && focus_.enableFullKeyboardFocus.value_or(isActionable());
 }
@@ -64,6 +85,7 @@ bool BRXStatefulView::resignFirstResponder() {
 void BRXStatefulView::setFocused(bool focused) {
     updateFocusOutline();
     focus_.setFocused(focused);
+    requestToolTip(focus_.isMarked());
     setNeedsDisplay();
 }
 
@@ -109,11 +131,13 @@ void BRXStatefulView::mouseUp(const NSEvent& event) {
 }
 
 void BRXStatefulView::mouseEntered(const NSEvent&) {
+    requestToolTip(true);
     isPointerInside_ = true;
     updateState();
 }
 
 void BRXStatefulView::mouseExited(const NSEvent&) {
+    requestToolTip(false);
     isPointerInside_ = false;
     updateState();
 }
@@ -134,6 +158,17 @@ bool BRXStatefulView::keyDown(const NSEvent& event) {
 NSAccessibilityRole BRXStatefulView::accessibilityRole() const {
     const auto role = NSView::accessibilityRole();
     return role == NSAccessibilityRole::unknown && isActionable() ? NSAccessibilityRole::button : role;
+}
+
+std::string BRXStatefulView::accessibilityLabel() const {
+    const std::string label = NSView::accessibilityLabel();
+    return toolTipCreator_ && label.empty() && accessibilityTitle().empty() ? toolTipCreator_->tooltipText() : label;
+}
+
+std::string BRXStatefulView::accessibilityHelp() const {
+    const std::string help = NSView::accessibilityHelp();
+    const std::string tip = toolTipCreator_ ? toolTipCreator_->tooltipText() : "";
+    return help.empty() && !tip.empty() && tip != accessibilityName() ? tip : help;
 }
 
 bool BRXStatefulView::accessibilityPerformPress() {

@@ -2,9 +2,12 @@
 
 #include "host/BrenvaUIKit/accessibility/BRXAccessibilityIdentifier.h"
 #include "host/BrenvaUIKit/controls/BRXKeyFocusController.h"
+#include "host/BrenvaUIKit/popups/BRXTooltipCreator.h"
 #include "host/BrenvaUIKit/settings/BRXStatefulSettings.h"
 
 namespace orvane {
+
+class BRXTooltipPresenter;
 
 /// A view that follows the pointer and can be clicked, pressed from the keyboard and disabled. It has no look.
 ///
@@ -16,6 +19,7 @@ public:
     using ActionBlock = std::function<void(BRXStatefulView& sender)>;
 
     explicit BRXStatefulView(const CGRect& frame = {});
+    ~BRXStatefulView() override;
 
     /// It may replace itself or release the view.
     ActionBlock actionBlock;
@@ -40,6 +44,14 @@ public:
     /// Does what a click does, even while the view is disabled.
     void performUserAction();
 
+    /// The tooltip, which shows under the pointer and the keyboard's focus. A screen reader has its text as the view's
+    /// help, or as its name where it has no other.
+    const Ref<BRXTooltipCreator>& toolTipCreationContext() const { return toolTipCreator_; }
+    void setToolTipCreationContext(Ref<BRXTooltipCreator> creator);
+    BRXTooltipDisplayContext& toolTipDisplayContext() { return toolTipDisplayContext_; }
+    /// Without the delay.
+    void showToolTip();
+
     bool acceptsFirstResponder() const override;
     bool becomeFirstResponder() override;
     bool resignFirstResponder() override;
@@ -51,6 +63,8 @@ public:
     bool keyDown(const NSEvent& event) override;
 
     NSAccessibilityRole accessibilityRole() const override;
+    std::string accessibilityLabel() const override;
+    std::string accessibilityHelp() const override;
     bool isAccessibilityEnabled() const override { return isEnabled(); }
     bool isAccessibilitySelected() const override { return isSelected_; }
     bool accessibilityPerformPress() override;
@@ -75,8 +89,13 @@ private:
     void updateState();
     void setFocused(bool focused);
     bool contains(const NSEvent& event) const;
+    void requestToolTip(bool isWanted);
 
     BRXKeyFocusController focus_{*this};
+    Ref<BRXTooltipCreator> toolTipCreator_;
+    BRXTooltipDisplayContext toolTipDisplayContext_;
+    /// There only with a creator.
+    Ref<BRXTooltipPresenter> toolTip_;
     States state_ = States::normal;
     bool isEnabled_ = true;
     bool isSelected_ = false;

@@ -40,4 +40,14 @@ BRXVectorImage ic12ControlsChevron() {
     return icon("ic12ControlsChevron", 12, 12, chevron, 1.5);
 }
 
+BRXVectorImage ic16ControlsCalendar() {
+    CGPath calendar = CGPath::roundedRect({1.5, 1.5, 13, 12}, 2.5);
+    for (const auto& [from, to] :
+         {std::pair<CGPoint, CGPoint>{{1.5, 9.5}, {14.5, 9.5}}, {{5, 12}, {5, 15}}, {{11, 12}, {11, 15}}}) {
+        calendar.move(from);
+        calendar.addLine(to);
+    }
+    return icon("ic16ControlsCalendar", 16, 16, calendar, 1.3);
+}
+
 } // namespace orvane::vectorImages

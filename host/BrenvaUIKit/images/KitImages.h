@@ -9,5 +9,6 @@ namespace orvane::vectorImages {
 BRXVectorImage ic16x4ControlsMoreHoriz();
 /// Points to the right.
 BRXVectorImage ic12ControlsChevron();
+BRXVectorImage ic16ControlsCalendar();
 
 } // namespace orvane::vectorImages

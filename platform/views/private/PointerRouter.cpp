@@ -126,10 +126,22 @@ NSEvent PointerRouter::eventIn(NSWindow* window) const {
 bool PointerRouter::closePopUpsClickedAway() {
     const NSWindow* clicked = windowUnderPointer();
     const auto windows = window_.attached_;
+    const CGPoint point = event_->locationInWindow;
+    bool isSwallowed = false;
     for (auto window = windows.rbegin(); window != windows.rend() && *window != clicked && !(*window)->sheetParent();
-         ++window)
+         ++window) {
+        if (const auto& attachment = (*window)->attachment_; attachment && attachment->takesEvents()) {
+            // A click that reached the anchor would open the menu again.
+            const auto anchor = attachment->anchor.lock();
+            isSwallowed = isSwallowed || attachment->popUp->swallowsClickElsewhere ||
+                          (anchor && anchor->convertTo(anchor->bounds(), nullptr)
+                                         .contains(point - attachment->parent->originInTopLevelWindow()));
+        }
         (*window)->close();
-    return !clicked;
+    }
+    if (!clicked && !isSwallowed)
+        refresh();
+    return isSwallowed || !windowUnderPointer();
 }
 
 void PointerRouter::press() {
