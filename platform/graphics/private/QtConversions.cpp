@@ -15,9 +15,18 @@ QPainterPath toQt(const CGPath& path, CGPathFillRule rule) {
     QPainterPath converted;
     converted.reserve(static_cast<int>(path.elements().size()) * 3);
     converted.setFillRule(rule == CGPathFillRule::winding ? Qt::WindingFill : Qt::OddEvenFill);
+    const auto& elements = path.elements();
+    QPointF start;
     bool followsMove = false;
-    for (const auto& element : path.elements()) {
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        const auto& element = elements[i];
         QPointF point = toQt(element.point);
+        // Qt takes a subpath that ends where it began for a closed one, and would join its ends instead of capping them.
+        const bool endsSubpath = i + 1 == elements.size() || elements[i + 1].kind == move;
+        if (element.kind == move)
+            start = point;
+        else if (endsSubpath && point == start)
+            point += ((element.kind == curve ? toQt(element.control2) : converted.currentPosition()) - point) * 1e-5;
         // Qt drops a line of no length, which with a round cap is how a dot is drawn.
         if (element.kind == line && followsMove && point == converted.currentPosition())
             point.rx() += 0.001;

@@ -52,6 +52,11 @@ TEST_F(Drawing, PaintsWhatEachPieceOfTheStateSays) {
          {"####", "#..#", "####"}},
         {"mitre", strokeCorner(10), {"####", "####", "..##"}},
         {"a mitre limit of 0 bevels", strokeCorner(0), {"###+", "####", "..##"}},
+        {"an open subpath that returns to its start has ends, not a corner",
+         [](CGContext& context) {
+             context.stroke(polyline({{3, 2}, {3, -5}, {-5, -5}, {-5, 2}, {3, 2}}), CGColor::black(), {.width = 2});
+         },
+         {"###.", "####", "..##"}},
         {"dashes",
          [](CGContext& context) {
              context.stroke(polyline({{0, 2}, {4, 2}}), CGColor::black(),
