@@ -38,8 +38,8 @@ VectorDrawing ic_24_bank_transfer() {
 }
 
 VectorDrawing ic_24_block() {
-    return lineIcon(24, "M8 2 L2 8 2 16 8 22 16 22 22 16 22 8 16 2 Z M11.5 12.5 V17.5 M14 12.5 V17 M16.5 15 V10.5 "
-                        "C16.5 8 15 6.5 12.7 6.5 C11 6.5 10 7 9 8.3 L6.3 12 9 10.7 V16.3");
+    return lineIcon(24, "M8 2 L2 8 2 16 8 22 16 22 22 16 22 8 16 2 Z M11.5 12.5 V17.5 M14 12.5 V17 "
+                        "M16.5 15 V10.5 C16.5 8 15 6.5 12.5 6.5 C11 6.5 9.8 7 8.8 8.2 L6 11.5 M9 11.5 V16.3");
 }
 
 VectorDrawing ic_24_close() {
@@ -88,8 +88,7 @@ VectorDrawing ic_24_filetype_document() {
 }
 
 VectorDrawing ic_24_folder() {
-    return lineIcon(24, "M19 13.5 V17 F2 H11.5 L9 19.5 H3 F2 V4.5 F1.5 H6 M4.5 4.5 H19 F1.5 L22.3 13.5 F1 H7.5 "
-                        "F1.5 Z");
+    return lineIcon(24, "M19 13.5 V17 F2 H11.5 L9 19.5 H3 F2 V4.5 F1.5 H19 F1.5 L22.3 13.5 F1 H8 F1.5 L4.7 4.5");
 }
 
 VectorDrawing ic_24_graph() {
@@ -240,8 +239,8 @@ VectorDrawing ic_24_wifi_home() {
 }
 
 VectorDrawing ic_24_wifi_off() {
-    return lineIcon(24, "S12 5 14 135 114 S12 5 14 98 45 S12 5 9.5 135 103 S12 5 9.5 62 45 S12 5 5 135 45 "
-                        "D12 5.25 M3 21 L21 3");
+    return lineIcon(24, "S12 4.5 14 135 120 S12 4.5 14 97 45 S12 4.5 9.5 135 100 S12 4.5 9.5 58 45 "
+                        "S12 4.5 5 135 45 D12 4.75 M3.5 21 L20.5 4");
 }
 
 VectorDrawing ic_24_wifi_unknown() {

@@ -21,7 +21,8 @@ QPainterPath toQt(const CGPath& path, CGPathFillRule rule) {
     for (std::size_t i = 0; i < elements.size(); ++i) {
         const auto& element = elements[i];
         QPointF point = toQt(element.point);
-        // Qt takes a subpath that ends where it began for a closed one, and would join its ends instead of capping them.
+        // Qt takes a subpath that ends where it began for a closed one, and would join its ends instead of capping
+        // them.
         const bool endsSubpath = i + 1 == elements.size() || elements[i + 1].kind == move;
         if (element.kind == move)
             start = point;

@@ -1,8 +1,8 @@
 #include "Orvane/artwork/IconDrawings.h"
 #include "Orvane/artwork/Icons.h"
 #include "Orvane/artwork/PathText.h"
+#include "Probing.h"
 #include "host/BrenvaUIKit/theme/BRXThemedColor.h"
-#include "tests/support/UITest.h"
 
 namespace orvane {
 namespace {
@@ -10,19 +10,6 @@ namespace {
 using namespace vectorImages;
 
 const NSColor red = colors::rgb(0xFF0000);
-
-/// At ten pixels a point, so that a point of the canvas can be probed.
-CGImage enlarged(
-    const BRXVectorImage& image, const std::function<void(CGContext&)>& prepare = [](CGContext&) {}) {
-    return CGContext::render(image.size(), 10, [&](CGContext& context) {
-        prepare(context);
-        EXPECT_TRUE(image.draw(context, {{}, image.size()})) << image.name();
-    });
-}
-
-double coverage(const CGImage& image, CGPoint point) {
-    return image.pixel(static_cast<int>(point.x * 10), image.height() - 1 - static_cast<int>(point.y * 10)).alpha;
-}
 
 using IconTest = UITest;
 
@@ -41,27 +28,26 @@ TEST_F(IconTest, IconsAreUprightAndKeepTheirHolesAndEnds) {
     };
     for (const auto& [icon, inked, clear] : cases) {
         const CGImage picture = enlarged(icon);
-        EXPECT_EQ(coverage(picture, inked), 1) << icon.name();
-        EXPECT_EQ(coverage(picture, clear), 0) << icon.name();
+        EXPECT_EQ(probe(picture, inked).alpha, 1) << icon.name();
+        EXPECT_EQ(probe(picture, clear).alpha, 0) << icon.name();
     }
 }
 
 TEST_F(IconTest, PointsFollowTheRectangleAndTheLineWidthFollowsTheScaleAlone) {
-    const CGImage picture = CGContext::render({60, 80}, 10, [](CGContext&) {
+    const CGImage picture = CGContext::render({60, 80}, probingScale, [](CGContext&) {
         EXPECT_TRUE(drawings::ic_24_menu()({10, 20, 24, 48}, {red}, 4));
     });
-    EXPECT_EQ(rgba(picture.pixel(220, 360)), 0xFF0000FF);
-    EXPECT_EQ(coverage(picture, {22, 46.8}), 1);
-    EXPECT_EQ(coverage(picture, {22, 47.2}), 0);
-    EXPECT_EQ(coverage(picture, {11.2, 44}), 1);
-    EXPECT_EQ(coverage(picture, {10.8, 44}), 0);
+    EXPECT_EQ(rgba(probe(picture, {22, 44})), 0xFF0000FF);
+    EXPECT_EQ(probe(picture, {22, 46.8}).alpha, 1);
+    EXPECT_EQ(probe(picture, {22, 47.2}).alpha, 0);
+    EXPECT_EQ(probe(picture, {11.2, 44}).alpha, 1);
+    EXPECT_EQ(probe(picture, {10.8, 44}).alpha, 0);
 }
 
 TEST_F(IconTest, OnlyTheBookKeepsTheAlphaOfTheContext) {
-    const auto fade = [](CGContext& context) { context.setAlpha(0.5); };
-    EXPECT_NEAR(coverage(enlarged(ic_24_documentation(), fade), {12, 12}), 0.5, 0.01);
-    EXPECT_EQ(coverage(enlarged(ic_24_plus(), fade), {12, 12}), 1);
-    EXPECT_EQ(coverage(enlarged(ic_24_more_horiz(), fade), {12, 12}), 1);
+    EXPECT_NEAR(probe(enlarged(ic_24_documentation(), 0.5), {12, 12}).alpha, 0.5, 0.01);
+    EXPECT_EQ(probe(enlarged(ic_24_plus(), 0.5), {12, 12}).alpha, 1);
+    EXPECT_EQ(probe(enlarged(ic_24_more_horiz(), 0.5), {12, 12}).alpha, 1);
 }
 
 TEST_F(IconTest, WithoutAContextOnlyABlankDrawingSucceeds) {

@@ -6,7 +6,7 @@
 namespace orvane::gallery {
 namespace {
 
-constexpr std::size_t iconsInRow = 5;
+constexpr std::size_t iconsInRow = 4;
 
 /// An icon at its own size and enlarged. One that is always white lies on the main colour.
 Ref<NSView> makeCell(const BRXVectorImage& icon) {
@@ -15,7 +15,7 @@ Ref<NSView> makeCell(const BRXVectorImage& icon) {
                                                               .corner = BRXCornerSettings::radius(8)});
     const auto sizes = row({make<BRXStatefulImageView>(icon), make<BRXStatefulImageView>(icon.withSize(72))}, 12);
     emplaceContentView(*tile, sizes, {NSLayoutAttribute::centerX, NSLayoutAttribute::centerY}, true);
-    addExactConstraints(*tile, 152, 80);
+    addExactConstraints(*tile, 192, 80);
     return captioned(tile, icon.name());
 }
 
