@@ -5,6 +5,7 @@
 #include "Orvane/foundation/texts/LocalizedText.h"
 #include "UIToolKit/Constraints.h"
 #include "UIToolKit/Stacks.h"
+#include "host/BrenvaUIKit/popups/TooltipButton.h"
 #include "host/BrenvaUIKit/theme/BRXComponentTypeSettings.h"
 #include "host/BrenvaUIKit/views/BRXFillView.h"
 #include "host/BrenvaUIKit/views/Placement.h"
@@ -118,12 +119,15 @@ Ref<NSView> createBulletPoint(NotificationSeverity severity, std::string text, B
     const auto label = CreateLabel(std::move(text), {BRXBrandFont::body1, base, NSTextAlignment::natural, transparency},
                                    NSLineBreakMode::byWordWrapping);
     label->setContentCompressionResistancePriority(NSLayoutPriority::defaultLow, horizontal);
+    // A line of the text is as high as the mark, so the same inset keeps the two level.
+    constexpr CGFloat topInset = 4;
+    label->setTextInsets({.top = topInset});
     const auto mark = createDefaultRowStatusView(severity, 20);
     const auto stack = HStack({.spacing = 8,
                                .alignment = NSLayoutAttribute::top,
                                .views = {mark, label},
                                .gravity = NSStackViewGravity::leading});
-    activate(mark->topAnchor() == stack->topAnchor() + 4);
+    activate(mark->topAnchor() == stack->topAnchor() + topInset);
     return stack;
 }
 
@@ -138,6 +142,7 @@ Ref<BRXStackButton> CreateToolTipButton(const BRXAccessibilityIdentifier& identi
                                         std::optional<NSColor> color) {
     const CGFloat side = size.value_or(16);
     const auto button = make<BRXStackButton>();
+    setupAsTooltipButton(*button, Control::Style::plain, Control::Kind::arbitrary);
     button->style().apply(BRXStackButton::Arrangement{.huggingHorizontalPriority = NSLayoutPriority::required,
                                                       .huggingVerticalPriority = NSLayoutPriority::required});
     button->style().apply(BRXStackButton::Dimensions{.width = side, .height = side});

@@ -34,16 +34,23 @@ TEST_F(Highlights, EachOperationStylesTheTaggedRunAndTheRestInFieldsAndLabels) {
         BRXFontSettings tagged, rest;
         NSTextAlignment alignment;
     } cases[] = {
-        {"bold", [&](auto& field) { highlightBold(field, body1, red); },
-         BRXFontSettings(body1, red).with({.type = BRXFontManager::FontTypes::bold}), {body1, red}, NSTextAlignment::center},
+        {"bold",
+         [&](auto& field) { highlightBold(field, body1, red); },
+         BRXFontSettings(body1, red).with({.type = BRXFontManager::FontTypes::bold}),
+         {body1, red},
+         NSTextAlignment::center},
         {"one font", [&](auto& field) { highlight(field, h2, red); }, {h2, red}, {h2, base}, NSTextAlignment::center},
-        {"underline", [&](auto& field) { highlightUnderline(field, h2, {}, caption, HorizontalAlignment::invertedNatural); },
-         {h2, base}, {caption, base}, NSTextAlignment::right},
+        {"underline",
+         [&](auto& field) { highlightUnderline(field, h2, {}, caption, HorizontalAlignment::invertedNatural); },
+         {h2, base},
+         {caption, base},
+         NSTextAlignment::right},
         {"settings", [&](auto& field) { highlight(field, right); }, right, right, NSTextAlignment::right},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
-        for (const auto& field : {makeWrappingLabel(h6, NSTextAlignment::left), Ref<BRXTextField>(makeHighlightLabel(h6))}) {
+        for (const auto& field :
+             {makeWrappingLabel(h6, NSTextAlignment::left), Ref<BRXTextField>(makeHighlightLabel(h6))}) {
             field->setStringValue("All [h]is well[/h]");
             test.operation(*field);
             EXPECT_EQ(field->stringValue(), "All is well");
@@ -87,8 +94,11 @@ TEST_F(Highlights, LinksRunTheirOwnActionsAndTheFirstOfARepeatedTagCounts) {
     clickRun(1);
 
     label->setString("Get [h]help[/h]");
-    highlightLink(*label, {.style = h2, .color = NSColor::red(), .transparency = BRXThemeColorOpacity::secondary,
-                           .accessibility = "help", .action = follow});
+    highlightLink(*label, {.style = h2,
+                           .color = NSColor::red(),
+                           .transparency = BRXThemeColorOpacity::secondary,
+                           .accessibility = "help",
+                           .action = follow});
     expectRun(*label, 0, {h2, brx::on(base, BRXThemeColorOpacity::secondary)});
     expectRun(*label, 1, {h2, NSColor::red()});
     clickRun(1);

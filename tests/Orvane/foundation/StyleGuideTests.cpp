@@ -27,7 +27,8 @@ TEST_F(StyleGuide, QuorlLeavesTheRowsAloneAndItsTitlesFollowLaterColours) {
     EXPECT_EQ(rgba(RVOStyleGuide::RVOCirclesViewCircleSettings::gradientOutColor()), 0x98DDFF80u);
     EXPECT_EQ(SortCell::vectorImage().size(), (CGSize{16, 16}));
 
-    EXPECT_EQ(SortCell::titleFont().pressed->color, brx::on(BRXThemeColorBase::background, BRXThemeColorOpacity::disabled));
+    EXPECT_EQ(SortCell::titleFont().pressed->color,
+              brx::on(BRXThemeColorBase::background, BRXThemeColorOpacity::disabled));
     SortCell::deselectedColor = NSColor::red;
     EXPECT_EQ(SortCell::titleFont().pressed->color, NSColor::red());
 }

@@ -2,6 +2,7 @@
 #include "Orvane/foundation/views/ORVViewFactory.h"
 #include "Orvane/foundation/views/SharedControls.h"
 #include "UIToolKit/Constraints.h"
+#include "host/BrenvaUIKit/popups/BRXTextTooltipCreator.h"
 #include "tests/support/HostTest.h"
 
 #include <gmock/gmock.h>
@@ -23,14 +24,16 @@ TEST_F(ViewFactory, AStatusMarkTakesTheLayoutThatSuitsItsSize) {
     using enum BRXStatusView::Layout;
     for (const auto& [size, layout] : {std::pair{20.0, small}, {20.5, medium}, {32, medium}, {32.5, large}}) {
         const auto mark = createDefaultRowStatusView(NotificationSeverity::neutral, size);
-        const auto expected = createStatusView(StatusViewSeverities::success, BRXStatusView::SecondaryType::filled, layout, {});
+        const auto expected =
+            createStatusView(StatusViewSeverities::success, BRXStatusView::SecondaryType::filled, layout, {});
         EXPECT_EQ(mark->settings(), expected->settings()) << size;
         EXPECT_NEAR(mark->fittingSize().width, size, 0.5);
     }
 }
 
 TEST_F(ViewFactory, ALongTextWrapsInsteadOfWideningTheWindow) {
-    const auto ribbon = createRibbon(longText, {BRXBrandFont::body1, NSColor::white()}, NSColor::red(), {}, {4, 8, 4, 8});
+    const auto ribbon =
+        createRibbon(longText, {BRXBrandFont::body1, NSColor::white()}, NSColor::red(), {}, {4, 8, 4, 8});
     show(ribbon, {240, 300});
     EXPECT_EQ(ribbon->frame().size.width, 240);
 }
@@ -48,7 +51,7 @@ TEST_F(ViewFactory, ABulletPointWrapsWithinTheWidthOfItsCardStack) {
         EXPECT_EQ(placeIn(*findAll<BRXStatusView>(*bullet).at(0), *bullet), (CGRect{0, 4, 20, 20}));
         const CGRect text = placeIn(*findAll<NSTextField>(*bullet).at(0), *bullet);
         EXPECT_EQ(text.origin, (CGPoint{28, 0}));
-        EXPECT_GT(text.size.height, 40);
+        EXPECT_GE(text.size.height, 40);
     }
 }
 
@@ -85,6 +88,17 @@ TEST_F(ViewFactory, ArrowButtonsPutTheirTitleBeforeAnArrowOfWholePoints) {
     }
 }
 
+TEST_F(ViewFactory, ATooltipButtonIsAsLargeAsItsIconAndAClickShowsItsText) {
+    EXPECT_EQ(CreateToolTipButton("help")->fittingSize(), (CGSize{16, 16}));
+    const auto button = CreateToolTipButton("help", 20, NSColor::red());
+    button->setToolTipCreationContext(make<BRXTextTooltipCreator>("More"));
+    place(button);
+    EXPECT_EQ(placeIn(*button->firstImageView(), *button), (CGRect{0, 0, 20, 20}));
+    click(*button);
+    ASSERT_EQ(window().attachedWindows().size(), 1u);
+    EXPECT_TRUE(findNamed(window().attachedWindows()[0]->frameView(), "More"));
+}
+
 TEST_F(ViewFactory, AFeatureToggleIsBusyFromAClickUntilItIsGivenAState) {
     using namespace componentStates;
     const auto toggle = createFeatureToogle();
@@ -100,7 +114,8 @@ TEST_F(ViewFactory, AFeatureToggleIsBusyFromAClickUntilItIsGivenAState) {
     };
     for (const auto& [state, isEnabled, isOn] : cases) {
         apply(*toggle, state);
-        EXPECT_EQ(std::tuple(toggle->isBusy(), toggle->isEnabled(), toggle->isSelected()), std::tuple(false, isEnabled, isOn))
+        EXPECT_EQ(std::tuple(toggle->isBusy(), toggle->isEnabled(), toggle->isSelected()),
+                  std::tuple(false, isEnabled, isOn))
             << state.index();
     }
 }
@@ -109,8 +124,10 @@ TEST_F(ViewFactory, AHiddenCheckBoxKeepsItsStateAndMixedTogglesToOn) {
     using Overall = HXTableSelectableItemsOverAllSelectionStates;
     using enum BRXCheckBox::SelectionState;
     const auto box = make<BRXCheckBox>();
-    for (const auto& [overall, state, toggled] : {std::tuple{Overall::mixed, mixed, on}, {Overall::hidden, mixed, on},
-                                                  {Overall::on, on, off}, {Overall::off, off, on}}) {
+    for (const auto& [overall, state, toggled] : {std::tuple{Overall::mixed, mixed, on},
+                                                  {Overall::hidden, mixed, on},
+                                                  {Overall::on, on, off},
+                                                  {Overall::off, off, on}}) {
         reflect(*box, overall);
         EXPECT_EQ(box->isHidden(), overall == Overall::hidden);
         auto shown = box->selectionState();

@@ -16,7 +16,8 @@ Ref<BRXTextField> makeLabel(std::string text) {
 
 class DecorationsPage final : public CataloguePage {
 public:
-    DecorationsPage() : CataloguePage("Fades and decorations", "Masks, lines, arrows and grounds that one call adds to a view.") {}
+    DecorationsPage()
+        : CataloguePage("Fades and decorations", "Masks, lines, arrows and grounds that one call adds to a view.") {}
 
 private:
     void viewDidLoad() override {
@@ -37,7 +38,8 @@ private:
         using Edge = ORVEdgeMaskType;
         return row({
             makeFade("Top, 32 points", [](NSView& view) { setFadeMaskVertical(view, Edge::fixed(32), {}); }),
-            makeFade("Top and bottom, a quarter", [](NSView& view) { setFadeMaskVertical(view, Edge::ratio(0.25), Edge::ratio(0.25)); }),
+            makeFade("Top and bottom, a quarter",
+                     [](NSView& view) { setFadeMaskVertical(view, Edge::ratio(0.25), Edge::ratio(0.25)); }),
             makeFade("Right, a half", [](NSView& view) { setFadeMaskHorizontal(view, {}, Edge::ratio(0.5)); }),
             makeFade("Both ends", [](NSView& view) { addHorizontalFadeMask(view, 0.1, 0.3); }),
         });

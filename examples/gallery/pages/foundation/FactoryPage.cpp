@@ -4,6 +4,7 @@
 #include "UIToolKit/Constraints.h"
 #include "examples/gallery/shell/CataloguePage.h"
 #include "host/BrenvaUIKit/controls/BRXImageButton.h"
+#include "host/BrenvaUIKit/popups/BRXTextTooltipCreator.h"
 #include "platform/core/runloop/DispatchQueue.h"
 
 namespace orvane::gallery {
@@ -32,10 +33,16 @@ private:
         using enum StatusViewSeverities;
         using enum BRXStatusView::SecondaryType;
         NSViews groups;
-        for (const auto& [severity, name] : {std::pair{success, "Success"}, {info, "Info"}, {attention, "Attention"},
-                                             {warning, "Warning"}, {failure, "Failure"}}) {
-            groups.push_back(captioned(row({createStatusView(severity, filled, 16), createStatusView(severity, filled, 24),
-                                            createStatusView(severity, stroked, 48)}, 8), name));
+        for (const auto& [severity, name] : {std::pair{success, "Success"},
+                                             {info, "Info"},
+                                             {attention, "Attention"},
+                                             {warning, "Warning"},
+                                             {failure, "Failure"}}) {
+            groups.push_back(
+                captioned(row({createStatusView(severity, filled, 16), createStatusView(severity, filled, 24),
+                               createStatusView(severity, stroked, 48)},
+                              8),
+                          name));
         }
         return row(groups, 32);
     }
@@ -56,8 +63,9 @@ private:
         using enum BRXThemeColorOpacity;
         const auto stack = createWarningCardStack(ProductFeatureStatusInfoPlacement::preview);
         stack->addArrangedSubview(createBulletPoint(success, "Downloads are checked as they arrive", primary));
-        stack->addArrangedSubview(createBulletPoint(attention,
-            "Three applications haven’t been updated for a year, and may have flaws that attackers know of", primary));
+        stack->addArrangedSubview(createBulletPoint(
+            attention, "Three applications haven’t been updated for a year, and may have flaws that attackers know of",
+            primary));
         stack->addArrangedSubview(createBulletPoint(critical, "The firewall is off", secondary));
         return stack;
     }
@@ -65,13 +73,15 @@ private:
     Ref<NSView> makeButtons() {
         const auto next = textButtonWithArrow(Style::primary, Size::large, {20, 20}, "continue");
         next->setTitle("Continue");
-        const auto results = textButtonWithAccentArrow(Size::medium, {16, 16}, BRXFontSettings(BRXBrandFont::h5, brx::accent()), "results");
+        const auto results = textButtonWithAccentArrow(Size::medium, {16, 16},
+                                                       BRXFontSettings(BRXBrandFont::h5, brx::accent()), "results");
         results->setTitle("Show results");
 
         update_->setTitle("Check for updates");
         update_->actionBlock = weakly(this, [this](auto&) {
             startActivity(*update_, "Checking…");
-            DispatchQueue::main().asyncAfter(3, weakly(this, [this] { finishActivity(*update_, "Up to date", "Check again"); }));
+            DispatchQueue::main().asyncAfter(
+                3, weakly(this, [this] { finishActivity(*update_, "Up to date", "Check again"); }));
         });
         return row({next, results, update_});
     }
@@ -86,7 +96,7 @@ private:
 
         const auto help = CreateToolTipButton("help");
         help->setAccessibilityLabel("About the web shield");
-        //TIP
+        help->setToolTipCreationContext(make<BRXTextTooltipCreator>("Blocks websites that are known to do harm"));
 
         const auto remove = make<BRXImageButton>(
             BRXImageButton::Settings{.assets = CreateDefaultRowDeleteAssets(), .style = Style::plain});
@@ -96,7 +106,8 @@ private:
                                          BRXCornerSettings::round(), {4, 12, 4, 12});
         return row({captioned(toggle, "Toggle"), captioned(help, "Tooltip"), captioned(remove, "Delete"),
                     captioned(createForwardArrow24(), "Arrow"), captioned(progressViewForTextButton(), "Spinner"),
-                    captioned(ribbon, "Ribbon")}, 32, NSLayoutAttribute::bottom);
+                    captioned(ribbon, "Ribbon")},
+                   32, NSLayoutAttribute::bottom);
     }
 
     Ref<BRXTextButton> update_ = makeStackButton<BRXTextButton>(Style::secondary, Size::medium);

@@ -11,7 +11,8 @@ constexpr auto natural = NSTextAlignment::natural;
 
 class HighlightsPage final : public CataloguePage {
 public:
-    HighlightsPage() : CataloguePage("Highlights and links", "Texts in which tags mark what stands out or can be clicked.") {}
+    HighlightsPage()
+        : CataloguePage("Highlights and links", "Texts in which tags mark what stands out or can be clicked.") {}
 
 private:
     void viewDidLoad() override {
@@ -43,7 +44,9 @@ private:
 
     static Ref<NSView> makeLinks() {
         const auto outcome = note("No link followed yet");
-        const LinkHandler follow = [outcome](const auto& link) { outcome->setStringValue("Followed: " + link.rawValue); };
+        const LinkHandler follow = [outcome](const auto& link) {
+            outcome->setStringValue("Followed: " + link.rawValue);
+        };
 
         const auto single = makeLinkLabel("Is this file safe? [h]Report a false alarm[/h]");
         highlightLink(*single, {.style = BRXBrandFont::body1,
