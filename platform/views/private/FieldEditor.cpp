@@ -1,12 +1,10 @@
 #include "platform/views/private/FieldEditor.h"
 
 #include "platform/graphics/private/QtConversions.h"
+#include "platform/views/private/EditorOverlay.h"
 #include "platform/views/private/KeyTranslation.h"
-#include "platform/views/private/WindowSurface.h"
 
 #include <QLineEdit>
-
-#include <ranges>
 
 namespace orvane {
 namespace {
@@ -25,37 +23,11 @@ Qt::Alignment alignmentOf(const NSTextField& field) {
 
 } // namespace
 
-class FieldEditor::LineEdit final : public QLineEdit {
-public:
-    explicit LineEdit(WindowSurface& surface) : QLineEdit(&surface) {
-        setFrame(false);
-        setMaxLength(std::numeric_limits<int>::max());
-    }
-
-    WindowSurface& surface() const { return *static_cast<WindowSurface*>(parentWidget()); }
-
-    bool edit(QKeyEvent& key) {
-        QLineEdit::keyPressEvent(&key);
-        return key.isAccepted();
-    }
-
-private:
-    void mouseMoveEvent(QMouseEvent* event) override {
-        QLineEdit::mouseMoveEvent(event);
-        event->setAccepted(event->buttons() != Qt::NoButton); // The views under the editor are still hovered.
-    }
-
-    bool event(QEvent* event) override {
-        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
-            return QLineEdit::event(event);
-        surface().sendKey(static_cast<QKeyEvent&>(*event));
-        return true;
-    }
-};
-
 FieldEditor::FieldEditor(NSTextField& field)
-    : field_(field), lineEdit_(std::make_unique<LineEdit>(field.window()->surface()).release()),
+    : field_(field), lineEdit_(EditorOverlay<QLineEdit>::open(field)),
       windowUpdates_(field.window()->observeUpdates([this] { followField(); })) {
+    lineEdit_->setFrame(false);
+    lineEdit_->setMaxLength(std::numeric_limits<int>::max());
     followField();
     lineEdit_->selectAll();
     QObject::connect(lineEdit_, &QLineEdit::textEdited, lineEdit_, [this](const QString& text) {
@@ -67,9 +39,7 @@ FieldEditor::FieldEditor(NSTextField& field)
 
 FieldEditor::~FieldEditor() {
     QObject::disconnect(lineEdit_, &QLineEdit::textEdited, lineEdit_, nullptr);
-    lineEdit_->surface().setFocus();
-    lineEdit_->hide();
-    lineEdit_->deleteLater();
+    retireEditor(*lineEdit_);
 }
 
 void FieldEditor::followField() {
@@ -80,49 +50,19 @@ void FieldEditor::followField() {
     if (const auto alignment = alignmentOf(field_) | Qt::AlignVCenter; lineEdit_->alignment() != alignment)
         lineEdit_->setAlignment(alignment);
 
-    QPalette palette = lineEdit_->palette();
-    palette.setColor(QPalette::Base, Qt::transparent);
-    palette.setColor(QPalette::Text, toQt(field_.textColor()));
-    palette.setColor(QPalette::PlaceholderText, toQt(NSColor::secondaryLabel()));
-    palette.setColor(QPalette::Highlight, toQt(selectionColor()));
-    palette.setColor(QPalette::HighlightedText, toQt(field_.textColor()));
-    lineEdit_->setPalette(palette);
+    setEditorColors(*lineEdit_, field_.textColor(), selectionColor());
 
-    const NSWindow& window = *field_.window();
-    const auto inSurface = [&](const CGRect& rect) {
-        const CGPoint shift = window.originInTopLevelWindow();
-        return lineEdit_->surface().toWidget(field_.convertTo(rect, nullptr).offsetBy(shift.x, shift.y));
-    };
-    const QRect place = inSurface(field_.textRect().insetBy(-editorMargin, -editorMargin));
     const CGRect visible = field_.visibleRect();
-    QRegion opening = inSurface(visible == field_.bounds() ? visible.insetBy(-editorMargin, -editorMargin) : visible)
-                          .translated(-place.topLeft()) &
-                      QRect({}, place.size());
-    for (const auto& attached : field_.window()->topLevelWindow().attachedWindows() | std::views::reverse) {
-        if (attached == &window)
-            break;
-        opening -= lineEdit_->surface().toWidget(attached->frame()).translated(-place.topLeft());
-    }
-    lineEdit_->setGeometry(place);
-    if (opening.isEmpty()) // No mask would show all of it, and hiding it would end the input method's work.
-        opening = QRect(-1, -1, 1, 1);
-    if (lineEdit_->mask() != opening)
-        lineEdit_->setMask(opening);
-
-    if (const bool shows = window.isKeyWindow(); shows != isShown()) {
-        lineEdit_->setVisible(shows);
-        (shows ? static_cast<QWidget&>(*lineEdit_) : lineEdit_->surface()).setFocus();
-        field_.setNeedsDisplay();
-    }
+    placeEditor(*lineEdit_, field_, field_.textRect().insetBy(-editorMargin, -editorMargin),
+                visible == field_.bounds() ? visible.insetBy(-editorMargin, -editorMargin) : visible);
 }
 
 bool FieldEditor::isShown() const {
-    return !lineEdit_->isHidden() && lineEdit_->testAttribute(Qt::WA_WState_ExplicitShowHide);
+    return isEditorShown(*lineEdit_);
 }
 
 int FieldEditor::positionAt(const NSEvent& event) const {
-    const CGPoint point = event.locationInWindow + field_.window()->originInTopLevelWindow();
-    return lineEdit_->cursorPositionAt(lineEdit_->surface().toWidget({point, {}}).topLeft() - lineEdit_->pos());
+    return lineEdit_->cursorPositionAt(pointInEditor(*lineEdit_, field_, event));
 }
 
 TextSelection FieldEditor::selection() const {

@@ -2,11 +2,14 @@
 
 #include "platform/views/text/NSTextField.h"
 
+class QLineEdit;
+
 namespace orvane {
 
+template <class Editor>
+class EditorOverlay;
+
 /// The desktop's own line editor, lying over a text field for as long as that has the focus.
-///
-/// Keys still go through the window and its responder chain; the field hands back those that edit.
 class FieldEditor {
 public:
     explicit FieldEditor(NSTextField& field);
@@ -26,13 +29,10 @@ public:
     bool handleKey(const NSEvent& event);
 
 private:
-    class LineEdit;
-
     int positionAt(const NSEvent& event) const;
 
     NSTextField& field_;
-    /// Owned by the window's surface, which outlasts the editing.
-    LineEdit* lineEdit_;
+    EditorOverlay<QLineEdit>* lineEdit_;
     Subscription windowUpdates_;
 };
 

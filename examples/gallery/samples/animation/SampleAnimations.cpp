@@ -1,6 +1,6 @@
 #include "examples/gallery/samples/animation/SampleAnimations.h"
 
-#include "platform/core/files/NSBundle.h"
+#include "Orvane/animation/SharedAnimatedAsset.h"
 #include "platform/graphics/NSImage.h"
 
 #include <cmath>
@@ -59,11 +59,7 @@ void drawRadar(CGContext& context, CGFloat turns) {
 } // namespace
 
 Ref<AIAsset> sampleAnimations::protection() {
-    struct InThisLibrary {};
-    const auto bundle =
-        make<NSBundle>(NSBundle::directoryForClass(typeid(InThisLibrary)).replace_filename("Orvane.bundle"));
-    const auto url = bundle->urlForResource("protection", "anim");
-    const auto asset = url ? AIAsset::fromURL(*url) : nullptr;
+    const auto asset = SharedAnimatedAsset("protection").load();
     if (!asset)
         fatalError("The resources are missing from beside the libraries");
     return asset;

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "host/BrenvaUIKit/settings/BRXStatefulSettings.h"
+#include "platform/views/scrolling/NSScrollView.h"
+
+namespace orvane {
+
+/// A scroll view with a border whose colour shows an error, being disabled or having the focus, in that order of
+/// importance. It is the frame of an `RVOTextView`.
+class RVOScrollView : public NSScrollView {
+public:
+    explicit RVOScrollView(const CGRect& frame = {});
+
+    bool showsError() const { return showsError_; }
+    void setShowsError(bool shows);
+    bool isEnabled() const { return isEnabled_; }
+    void setEnabled(bool enabled);
+
+    /// Hover stands for the focus and pressed for an error. New colours show at the next display.
+    const BRXStatefulSettings<NSColor>& borderColors() const { return borderColors_; }
+    void setBorderColors(const BRXStatefulSettings<NSColor>& colors) { borderColors_ = colors; }
+    CGFloat borderWidth() const { return borderWidth_; }
+    void setBorderWidth(CGFloat width);
+    CGFloat cornerRadius() const { return cornerRadius_; }
+    void setCornerRadius(CGFloat radius);
+
+    /// Does nothing: the insets follow the border and the corners.
+    void setScrollerInsets(const NSEdgeInsets&) override {}
+
+protected:
+    void updateLayer() override;
+
+private:
+    friend class RVOTextView;
+
+    void setShowsFirstResponder(bool shows);
+    void frameStyleDidChange();
+
+    bool showsFirstResponder_ = false;
+    bool showsError_ = false;
+    BRXStatefulSettings<NSColor> borderColors_;
+    CGFloat borderWidth_ = 0;
+    CGFloat cornerRadius_ = 0;
+    bool isEnabled_ = true;
+};
+
+} // namespace orvane

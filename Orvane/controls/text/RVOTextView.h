@@ -1,0 +1,59 @@
+#pragma once
+
+#include "host/BrenvaUIKit/settings/BRXFontSettings.h"
+#include "platform/views/text/NSTextView.h"
+
+namespace orvane {
+
+class RVOTextView;
+
+class RVOTextViewDelegate {
+public:
+    /// The person has changed the text.
+    virtual void textViewDidChange(RVOTextView& textView) = 0;
+    virtual void textViewDidBecomeFirstResponder(RVOTextView& textView) = 0;
+    virtual void textViewDidResignFirstResponder(RVOTextView& textView) = 0;
+
+protected:
+    ~RVOTextViewDelegate() = default;
+};
+
+/// Plain text of several lines with a placeholder. Inside an `RVOScrollView` it keeps that view's border up to date.
+class RVOTextView : public NSTextView {
+public:
+    explicit RVOTextView(const CGRect& frame = {});
+
+    RVOTextViewDelegate* textViewDelegate() const { return textViewDelegate_.get(); }
+    void setTextViewDelegate(Weak<RVOTextViewDelegate> delegate) { textViewDelegate_ = std::move(delegate); }
+    /// Shows while there is no text, from the next display on.
+    const std::optional<NSAttributedString>& placeholderAttributedText() const { return placeholderAttributedText_; }
+    void setPlaceholderAttributedText(std::optional<NSAttributedString> text) {
+        placeholderAttributedText_ = std::move(text);
+    }
+    /// A disabled text can be neither edited nor selected.
+    bool isEnabled() const { return isEnabled_; }
+    void setEnabled(bool enabled);
+    /// Also sets the colour of the selection and the text's distance from the frame.
+    void setFontStyle(const BRXFontSettings& style);
+
+    void setString(std::string_view text) override;
+    bool becomeFirstResponder() override;
+    bool resignFirstResponder() override;
+    /// Its own, or else the placeholder.
+    std::string accessibilityTitle() const override;
+
+protected:
+    void draw(CGContext& context) override;
+
+private:
+    void textDidChange();
+    void showFocus(bool hasFocus);
+
+    Weak<RVOTextViewDelegate> textViewDelegate_;
+    std::optional<NSAttributedString> placeholderAttributedText_;
+    bool drawPlaceholderText_ = true;
+    bool isEnabled_ = true;
+    Subscription textChanges_;
+};
+
+} // namespace orvane
