@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Weak.h"
+#include "platform/core/runloop/Clock.h"
 #include "platform/graphics/NSImage.h"
 #include "platform/layers/Autoresizing.h"
 #include "platform/layers/animation/CAValue.h"
@@ -166,6 +167,12 @@ protected:
     virtual void paintContent(CGContext& context) const;
     /// What `paintContent` may cover beyond the bounds.
     virtual CGRect contentExtent() const { return {}; }
+    /// Brings what the layer shows by itself, such as particles, up to `now`, just before a frame while the layer is on
+    /// show. Returns whether it goes on changing, and so needs more frames.
+    virtual bool advanceTo(TimeInterval now) {
+        (void)now;
+        return false;
+    }
 
     /// The bounds with their corners rounded.
     CGPath outline(const CGRect& rect, CGFloat inset = 0) const;

@@ -96,6 +96,8 @@ bool Compositor::place(CALayer& layer, const CGAffineTransform& superlayerToRoot
         return false;
 
     const CGRect oldExtent = composition.placedExtent;
+    const bool changesByItself = !layer.isHidden() && layer.advanceTo(Clock::uptime());
+    composition.isDirty |= changesByItself;
     composition.presentation = layer.animations_.empty() ? nullptr : layer.presentation();
     const CALayer& shown = composition.presentation ? *composition.presentation : layer;
     const bool isInTransition = layer.animationForKey(kCATransition) != nullptr;
@@ -132,7 +134,8 @@ bool Compositor::place(CALayer& layer, const CGAffineTransform& superlayerToRoot
         addDamage(superlayerToRoot.apply(composition.placedExtent).intersection(clip));
     }
 
-    composition.isDirty = (composition.wasShown || isInTransition) && layer.hasUnfinishedAnimation();
+    composition.isDirty =
+        (composition.wasShown || isInTransition) && (layer.hasUnfinishedAnimation() || changesByItself);
     return moves || composition.isDirty || (composition.wasShown && layer.needsDisplay_);
 }
 

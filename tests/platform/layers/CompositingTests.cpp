@@ -1,3 +1,5 @@
+#include "platform/core/Random.h"
+#include "platform/layers/CAEmitterLayer.h"
 #include "platform/layers/CAGradientLayer.h"
 #include "platform/layers/CAShapeLayer.h"
 #include "platform/layers/Compositor.h"
@@ -72,6 +74,89 @@ TEST_F(Compositing, AMaskIsAnyTreeEvenOneWithoutASize) {
     EXPECT_EQ(at(30, 30), red);
     EXPECT_EQ(at(30, 70), white);
     EXPECT_EQ(at(70, 30), white);
+}
+
+/// Covers its layer except where a disc is cut out of it.
+class Perforation final : public Object, public CALayerDelegate {
+public:
+    void drawLayer(CALayer& layer, CGContext& context) override {
+        context.setFillColor(NSColor::black());
+        context.fill(layer.bounds());
+        disc->draw(context, hole, CGBlendMode::xor_);
+    }
+
+    CGRect hole{10, 10, 20, 20};
+    Ref<NSImage> disc = make<NSImage>(CGSize{20, 20}, [](CGContext& context, const CGRect& rect) {
+        context.fill(CGPath::ellipse(rect), NSColor::white());
+    });
+};
+
+TEST_F(Compositing, AMaskDrawnWithExclusiveOrShowsWhatLiesUnderItsHole) {
+    const auto under = filled({20, 20, 60, 60}, NSColor::black());
+    root->insertSublayer(under, 0);
+    const auto perforation = make<Perforation>();
+    const auto mask = make<CALayer>();
+    mask->setFrame(layer->bounds());
+    mask->setDelegate(perforation);
+    layer->setMask(mask);
+
+    EXPECT_EQ(at(25, 25), red) << "outside the disc";
+    EXPECT_EQ(at(40, 40), black) << "inside it";
+    EXPECT_EQ(at(60, 60), red);
+
+    perforation->hole = {30, 30, 20, 20};
+    mask->setNeedsDisplay();
+    EXPECT_EQ(at(40, 40), red);
+    EXPECT_EQ(at(60, 60), black);
+}
+
+TEST_F(Compositing, AnEmitterGivesOffParticlesThatFlyFadeAndDieWhileItIsOnShow) {
+    const auto seed = Random::replaceSeed(7);
+    const auto cell = make<CAEmitterCell>();
+    cell->setBirthRate(5);
+    cell->setLifetime(1);
+    cell->setVelocity(40);
+    cell->setScale(4);
+    cell->setAlphaSpeed(-1);
+    cell->setColor(NSColor::black());
+    cell->setContents(make<NSImage>(CGSize{1, 1}, [](CGContext& context, const CGRect& rect) {
+        context.fill(CGPath::rect(rect), NSColor::white());
+    }));
+    const auto emitter = make<CAEmitterLayer>();
+    emitter->setFrame({0, 0, 20, 20});
+    emitter->setEmitterPosition({10, 10});
+    emitter->setBirthRate(2);
+    emitter->setEmitterCells({cell});
+    root->addSublayer(emitter);
+    picture();
+
+    advance(0.5);
+    const auto shown = picture();
+    EXPECT_EQ(emitter->particleCount(), 5u);
+    const auto grey = [&](int x) { return 1 - shown.pixel(x, 89).red; };
+    EXPECT_GT(grey(14), grey(22)) << "the newest is the darkest";
+    EXPECT_NEAR(grey(26), 0.6, 0.05) << "born 0.4 s ago, 16 points on, beyond the layer's bounds";
+    EXPECT_EQ(grey(30), 0);
+    EXPECT_EQ(rgba(shown.pixel(30, 80)), white) << "straight along the x axis";
+
+    cell->setColor(NSColor::red());
+    advance(0.5);
+    EXPECT_EQ(at(10, 10), red) << "later particles take the new colour";
+
+    emitter->setBirthRate(0);
+    advance(0.5);
+    picture();
+    EXPECT_EQ(emitter->particleCount(), 5u);
+    advance(0.5);
+    EXPECT_EQ(at(30, 10), white);
+    EXPECT_EQ(emitter->particleCount(), 0u);
+    EXPECT_TRUE(compositor.update().empty()) << "nothing is left to draw";
+
+    emitter->setBirthRate(2);
+    emitter->setHidden(true);
+    advance(0.5);
+    picture();
+    EXPECT_EQ(emitter->particleCount(), 0u);
 }
 
 TEST_F(Compositing, AShadowFallsTheSameWayInAFlippedLayer) {
