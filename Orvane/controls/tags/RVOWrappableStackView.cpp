@@ -37,6 +37,18 @@ public:
     }
 };
 
+/// Says when it has made and placed its items, which it does only once it knows its width.
+class TagsCollectionView final : public NSCollectionView {
+public:
+    std::function<void()> didLayOut;
+
+protected:
+    void layout() override {
+        NSCollectionView::layout();
+        invokeCallback(*this, didLayOut);
+    }
+};
+
 class TagsViewCollectionViewItem final : public NSCollectionViewItem {
 protected:
     void loadView() override { setView(views::make()); }
@@ -81,6 +93,12 @@ public:
 RVOWrappableStackView::RVOWrappableStackView(NSViews tagViews, CGSize spacing)
     : BRXFillView(CGRect{}), tagsViewDD_(make<DataSource>(std::move(tagViews))), scrollView_(make<TagsScrollView>()),
       debouncerContentSizeUpdate_(make<ActionDebouncer>(0.2, DispatchQueue::main())) {
+    const auto collectionView = make<TagsCollectionView>();
+    collectionView->didLayOut = weakly(this, [this] {
+        if (std::exchange(awaitsFirstMeasure_, false))
+            updateHeight();
+    });
+    collectionView_ = collectionView;
     scrollView_->setDocumentView(collectionView_);
     scrollView_->setTranslatesAutoresizingMaskIntoConstraints(false);
     scrollView_->setHasVerticalScroller(false);
@@ -111,6 +129,8 @@ void RVOWrappableStackView::layout() {
         return;
     constraintHeightCollectionView_->setActive(true);
     updateHeight();
+    // The collection view learns its width, and makes its items, only after this.
+    awaitsFirstMeasure_ = true;
 }
 
 void RVOWrappableStackView::update(NSViews tagViews) {

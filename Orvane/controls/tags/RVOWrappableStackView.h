@@ -30,9 +30,10 @@ private:
 
     Ref<DataSource> tagsViewDD_;
     Ref<NSScrollView> scrollView_;
-    Ref<NSCollectionView> collectionView_ = make<NSCollectionView>();
+    Ref<NSCollectionView> collectionView_;
     Ref<NSLayoutConstraint> constraintHeightCollectionView_;
     Ref<ActionDebouncer> debouncerContentSizeUpdate_;
+    bool awaitsFirstMeasure_ = false;
 };
 
 } // namespace orvane

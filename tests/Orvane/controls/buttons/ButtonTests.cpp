@@ -28,7 +28,8 @@ TEST_F(Buttons, AnExpandButtonShowsAndNamesItsState) {
     EXPECT_EQ(button->accessibilityIdentifier(), "");
     EXPECT_EQ(button->accessibilityTitle(), "");
     for (const auto& [expanded, rotation, identifier, title] :
-         {std::tuple(true, BRXRotation::up, "collapse", "Collapse"), {true, BRXRotation::up, "collapse", "Collapse"},
+         {std::tuple(true, BRXRotation::up, "collapse", "Collapse"),
+          {true, BRXRotation::up, "collapse", "Collapse"},
           {false, BRXRotation::down, "expand", "Expand"}}) {
         button->setExpanded(expanded);
         EXPECT_EQ(arrow->rotation(), rotation);
@@ -130,9 +131,11 @@ TEST_F(AddButton, ADiscWithAPlusInTheColoursOfItsState) {
     EXPECT_NE(pixel(*button, {2, 2}), accent);
 
     // New settings show at the next display, which a change of state brings.
-    button->backgroundColorSettings = BRXStatefulSettings<NSColor>(NSColor(0, 1, 0), std::nullopt, std::nullopt, NSColor::red());
-    button->fontSettings = statefulSettings::fonts(BRXStatefulSettings<NSColor>(NSColor::white(), std::nullopt, std::nullopt, NSColor::black()),
-                                                   15, BRXFontManager::FontTypes::regular, NSTextAlignment::center);
+    button->backgroundColorSettings =
+        BRXStatefulSettings<NSColor>(NSColor(0, 1, 0), std::nullopt, std::nullopt, NSColor::red());
+    button->fontSettings = statefulSettings::fonts(
+        BRXStatefulSettings<NSColor>(NSColor::white(), std::nullopt, std::nullopt, NSColor::black()), 15,
+        BRXFontManager::FontTypes::regular, NSTextAlignment::center);
     EXPECT_EQ(pixel(*button, {20, 8}), accent);
     button->setEnabled(false);
     EXPECT_EQ(pixel(*button, {20, 8}), rgba(NSColor::red()));

@@ -47,7 +47,8 @@ protected:
 
     /// In a window of 800 by 600, centred on the point.
     template <class Button = BRXTextButton>
-    Ref<Button> addButton(CGFloat x, CGFloat y, Ref<Button> button = make<Button>(BRXTextButton::Settings{.title = "More"})) {
+    Ref<Button> addButton(CGFloat x, CGFloat y,
+                          Ref<Button> button = make<Button>(BRXTextButton::Settings{.title = "More"})) {
         if (!content)
             show(content = make<NSView>());
         addAutolayoutSubviews(*content, {button});

@@ -28,7 +28,8 @@ TEST_F(Pickers, CountriesAreInTheReadersLanguageAndOrderWithTheUnitedStatesChose
         const auto picker = make<RVOCountryPicker>();
         const auto shown = names(*picker->menu());
         EXPECT_EQ(shown.size(), Locale::ISOCountryCodes().size());
-        EXPECT_TRUE(std::ranges::is_sorted(shown, [](const auto& a, const auto& b) { return localizedCompare(a, b) < 0; }));
+        EXPECT_TRUE(
+            std::ranges::is_sorted(shown, [](const auto& a, const auto& b) { return localizedCompare(a, b) < 0; }));
         const auto chosen = picker->menu()->selectedOption().as<CountrySelectionOption>();
         ASSERT_TRUE(chosen);
         EXPECT_EQ(chosen->countryCode, "US");
@@ -56,8 +57,14 @@ TEST_F(Pickers, TheTimeIsRoundedDownToTheQuarterHourWithinTheDay) {
     EXPECT_EQ(picker->selectedTime(), 43200);
     EXPECT_EQ(picker->menu()->selectedOption()->name(), "12:00");
 
-    for (const auto& [written, read] : {std::pair(3599.0, 2700.0), {3600, 3600}, {-5, 0}, {86400, 85500},
-                                        {86000.5, 85500}, {NAN, 0}, {INFINITY, 85500}, {901.9, 900}}) {
+    for (const auto& [written, read] : {std::pair(3599.0, 2700.0),
+                                        {3600, 3600},
+                                        {-5, 0},
+                                        {86400, 85500},
+                                        {86000.5, 85500},
+                                        {NAN, 0},
+                                        {INFINITY, 85500},
+                                        {901.9, 900}}) {
         picker->setSelectedTime(written);
         EXPECT_EQ(picker->selectedTime(), read) << written;
         EXPECT_EQ(picker->menu()->selectedOption(), options[static_cast<std::size_t>(read / 900)]) << written;
