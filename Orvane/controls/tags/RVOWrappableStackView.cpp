@@ -57,11 +57,11 @@ protected:
 } // namespace
 
 /// Hands out the tags as the items, each as wide as it wants to be but no wider than the cloud.
-class RVOWrappableStackView::DataSource final : public Object,
-                                                public NSCollectionViewDataSource,
-                                                public NSCollectionViewDelegateFlowLayout {
+class RVOWrappableStackView::TagsViewDataSourceDelegate final : public Object,
+                                                                public NSCollectionViewDataSource,
+                                                                public NSCollectionViewDelegateFlowLayout {
 public:
-    explicit DataSource(NSViews items) : items(std::move(items)) {}
+    explicit TagsViewDataSourceDelegate(NSViews items) : items(std::move(items)) {}
 
     int numberOfItems(NSCollectionView&) override { return static_cast<int>(items.size()); }
 
@@ -91,7 +91,8 @@ public:
 };
 
 RVOWrappableStackView::RVOWrappableStackView(NSViews tagViews, CGSize spacing)
-    : BRXFillView(CGRect{}), tagsViewDD_(make<DataSource>(std::move(tagViews))), scrollView_(make<TagsScrollView>()),
+    : BRXFillView(CGRect{}), tagsViewDD_(make<TagsViewDataSourceDelegate>(std::move(tagViews))),
+      scrollView_(make<TagsScrollView>()),
       debouncerContentSizeUpdate_(make<ActionDebouncer>(0.2, DispatchQueue::main())) {
     const auto collectionView = make<TagsCollectionView>();
     collectionView->didLayOut = weakly(this, [this] {

@@ -24,11 +24,11 @@ protected:
     void layout() override;
 
 private:
-    class DataSource;
+    class TagsViewDataSourceDelegate;
 
     void updateHeight();
 
-    Ref<DataSource> tagsViewDD_;
+    Ref<TagsViewDataSourceDelegate> tagsViewDD_;
     Ref<NSScrollView> scrollView_;
     Ref<NSCollectionView> collectionView_;
     Ref<NSLayoutConstraint> constraintHeightCollectionView_;
