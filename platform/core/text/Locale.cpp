@@ -10,6 +10,7 @@ namespace {
 
 Replaceable<Locale> currentLocale;
 Replaceable<std::vector<std::string>> languages;
+Replaceable<std::vector<std::string>> countryCodes;
 
 Locale systemLocale() {
     // The "C" locale means that nobody chose one, and its collation is by byte.
@@ -35,6 +36,8 @@ std::vector<std::string> Locale::preferredLanguages() {
 }
 
 std::vector<std::string> Locale::ISOCountryCodes() {
+    if (auto replacement = countryCodes.replacement())
+        return std::move(*replacement);
     std::vector<std::string> codes;
     for (const char* const* code = icu::Locale::getISOCountries(); *code; ++code)
         codes.emplace_back(*code);
@@ -47,6 +50,10 @@ Subscription Locale::replaceCurrent(Locale locale) {
 
 Subscription Locale::replacePreferredLanguages(std::vector<std::string> tags) {
     return languages.replace(std::move(tags));
+}
+
+Subscription Locale::replaceISOCountryCodes(std::vector<std::string> codes) {
+    return countryCodes.replace(std::move(codes));
 }
 
 std::optional<std::string> Locale::displayNameForCountryCode(const std::string& code) const {

@@ -22,6 +22,7 @@ struct Locale {
     /// These stand in for the user's settings for as long as the result is kept.
     static Subscription replaceCurrent(Locale locale);
     static Subscription replacePreferredLanguages(std::vector<std::string> languages);
+    static Subscription replaceISOCountryCodes(std::vector<std::string> codes);
 
     /// The country's name in this locale's language, if it has one.
     std::optional<std::string> displayNameForCountryCode(const std::string& code) const;

@@ -40,6 +40,11 @@ TEST_F(Text, FollowsTheLocaleUntilItsReplacementEnds) {
     EXPECT_TRUE(localizedCompare("Österrike", "Zambia") < 0);
     EXPECT_EQ(Locale::current().displayNameForCountryCode("QQ"), std::nullopt);
     EXPECT_THAT(Locale::ISOCountryCodes(), testing::Contains("US"));
+    {
+        const auto few = Locale::replaceISOCountryCodes({"NO", "QQ"});
+        EXPECT_THAT(Locale::ISOCountryCodes(), testing::ElementsAre("NO", "QQ"));
+    }
+    EXPECT_GT(Locale::ISOCountryCodes().size(), 200u);
 }
 
 TEST_F(Text, ComparesAndSearchesAsPeopleExpect) {

@@ -96,5 +96,22 @@ TEST_F(TextView, ItGrowsWithItsTextAndKeepsTheCaretInSight) {
     EXPECT_EQ(text->visibleRect(), (CGRect{0, 0, 200, 80}));
 }
 
+TEST_F(TextView, OnlyItsOwnKindOfFrameFollowsItAndAGoneDelegateIsSkipped) {
+    auto listener = make<Listener>();
+    text->setTextViewDelegate(listener);
+    listener = nullptr;
+    click(*frame);
+    type("a");
+    EXPECT_EQ(text->string(), "a");
+    EXPECT_EQ(rgba(text->selectedTextBackgroundColor().withAlphaComponent(1)), rgba(brx::success()));
+
+    const auto plain = make<NSScrollView>();
+    const auto inside = make<RVOTextView>();
+    plain->setDocumentView(inside);
+    inside->setEnabled(false);
+    EXPECT_FALSE(inside->isEditable() || inside->isSelectable());
+    EXPECT_TRUE(frame->isEnabled());
+}
+
 } // namespace
 } // namespace orvane

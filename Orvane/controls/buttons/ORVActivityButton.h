@@ -1,0 +1,40 @@
+#pragma once
+
+#include "host/BrenvaUIKit/controls/BRXImageButton.h"
+#include "host/Halvex/reactive/Promise.h"
+#include "host/Halvex/reporting/Reporting.h"
+
+namespace orvane {
+
+/// An image button that starts work that ends later. While the work runs, an activity view stands in place of the
+/// image and clicks are ignored.
+class ORVActivityButton final : public BRXImageButton {
+public:
+    /// What stands over the button while the work runs, and how far inside its edges.
+    struct ActivityView {
+        Ref<NSView> view;
+        NSEdgeInsets insets;
+    };
+    using ActivityViewCreator = std::function<ActivityView()>;
+    /// Null means that there is nothing to do, and the click counts for nothing.
+    using Action = std::function<Ref<Promise<>>()>;
+
+    /// For buttons in table rows: a small spinner, 4 points inside each edge.
+    static ActivityViewCreator RowProgressCreator;
+
+    /// The creator is asked once for each click that starts work.
+    ORVActivityButton(const BRXAssetSettings& withAssets, Reporting reporting, ActivityViewCreator activityViewCreator);
+
+    /// The next click uses it; work that runs already is not affected.
+    void setAction(Action action) { performAction_ = std::move(action); }
+
+    bool isRunning() const { return actionRunning_; }
+
+private:
+    void click(BRXStatefulView& sender, const Reporting& reporting, const ActivityViewCreator& creator);
+
+    bool actionRunning_ = false;
+    Action performAction_ = [] { return Ref<Promise<>>(); };
+};
+
+} // namespace orvane
