@@ -37,11 +37,11 @@ void ORVRadioButtonGroupView::setOptions(std::vector<Ref<ORVRadioButtonProtocol>
 
     NSViews rows;
     for (std::size_t index = 0; index < options_.size(); ++index) {
-        const auto row = HStack({.spacing = 16,
-                                 .alignment = NSLayoutAttribute::centerY,
-                                 .views = {ORVRadioButtonWrapper::createWrapper(*buttons_[index],
-                                                                                options_[index]->optionDescriptor())},
-                                 .gravity = NSStackViewGravity::leading});
+        const auto row = HStack(
+            {.spacing = 16,
+             .alignment = NSLayoutAttribute::centerY,
+             .views = {ORVRadioButtonWrapper::createWrapper(*buttons_[index], options_[index]->optionDescriptor())},
+             .gravity = NSStackViewGravity::leading});
         row->setHuggingPriority(NSLayoutPriority::required, NSUserInterfaceLayoutOrientation::horizontal);
         row->setHuggingPriority(NSLayoutPriority::required, NSUserInterfaceLayoutOrientation::vertical);
         rows.push_back(row);

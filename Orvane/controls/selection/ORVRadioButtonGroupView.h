@@ -34,8 +34,7 @@ public:
 
     Reporting reporting;
     /// None at first, and changed only by selecting, by a click or from code. New options leave it as it is.
-    Ref<RxObservable<Ref<ORVRadioButtonProtocol>>> selected =
-        make<Observable<Ref<ORVRadioButtonProtocol>>>();
+    Ref<RxObservable<Ref<ORVRadioButtonProtocol>>> selected = make<Observable<Ref<ORVRadioButtonProtocol>>>();
 
     /// Replaces all rows. The first enabled option shows as chosen, without being published. With `removeLast`, a
     /// list with lines between its rows has none after the last.

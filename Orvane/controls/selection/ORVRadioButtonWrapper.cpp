@@ -9,8 +9,7 @@ namespace {
 
 constexpr auto base = BRXThemeColorBase::background;
 
-Ref<BRXTextField> makeLabel(const std::string& text, const std::optional<BRXFontSettings>& custom,
-                            BRXBrandFont font) {
+Ref<BRXTextField> makeLabel(const std::string& text, const std::optional<BRXFontSettings>& custom, BRXBrandFont font) {
     return ORVViewFactory::CreateLabel(text, custom.value_or(BRXFontSettings(font, base, NSTextAlignment::natural)),
                                        NSLineBreakMode::byWordWrapping);
 }
@@ -27,10 +26,8 @@ Ref<NSView> createWrapper(BRXRadioButton& radioButton, const SelectionControlDes
     const auto container = views::make();
     addAutolayoutSubviews(*container, {button, title});
     NSLayoutConstraints constraints{
-        button->leadingAnchor() == container->leadingAnchor(),
-        button->topAnchor() == container->topAnchor() + 2,
-        button->bottomAnchor() <= container->bottomAnchor(),
-        title->topAnchor() == container->topAnchor(),
+        button->leadingAnchor() == container->leadingAnchor(),  button->topAnchor() == container->topAnchor() + 2,
+        button->bottomAnchor() <= container->bottomAnchor(),    title->topAnchor() == container->topAnchor(),
         title->leadingAnchor() == button->trailingAnchor() + 8,
     };
     if (const Ref accessory = with.titleAccessoryView) {

@@ -5,12 +5,12 @@
 #include "UIToolKit/Images.h"
 #include "UIToolKit/Stacks.h"
 #include "UIToolKit/Views.h"
-#include "host/BrenvaUIKit/views/Placement.h"
 #include "host/BrenvaUIKit/accessibility/BRXAccessibility.h"
 #include "host/BrenvaUIKit/controls/BRXAnimatedToggleButton.h"
 #include "host/BrenvaUIKit/controls/BRXCheckBox.h"
 #include "host/BrenvaUIKit/popups/BRXTextTooltipCreator.h"
 #include "host/BrenvaUIKit/theme/BRXStyleGuide.h"
+#include "host/BrenvaUIKit/views/Placement.h"
 #include "host/Halvex/reporting/AccessibilityIdentifiers.h"
 
 #include <algorithm>
@@ -126,9 +126,9 @@ public:
     Ref<NSView> makeWrapperView(const SelectionControlDescriptor& with,
                                 std::optional<LayoutPriority> huggingPriority) override {
         const bool hasSubtitle = with.subtitle && !with.subtitle->empty();
-        brx_accessibilitySet(*toggleButton_, {.label = with.title,
-                                              .help = with.subtitle ? with.subtitle : with.tooltip,
-                                              .title = with.title});
+        brx_accessibilitySet(
+            *toggleButton_,
+            {.label = with.title, .help = with.subtitle ? with.subtitle : with.tooltip, .title = with.title});
         toggleButton_->setAccessibilityIdentifier(with.accessibilityId.rawValue);
         addExactConstraints(*toggleButton_, 44, 24);
         NSAccessibility::Elements children{toggleButton_};
@@ -146,17 +146,20 @@ public:
             rowViews.insert(rowViews.begin(), icon);
             constraints.push_back(icon->centerYAnchor() == titleField_->centerYAnchor());
         }
-        const auto inner = HStack(
-            {.spacing = 8, .alignment = NSLayoutAttribute::top, .views = rowViews, .gravity = NSStackViewGravity::leading});
+        const auto inner = HStack({.spacing = 8,
+                                   .alignment = NSLayoutAttribute::top,
+                                   .views = rowViews,
+                                   .gravity = NSStackViewGravity::leading});
         inner->setHuggingPriority(NSLayoutPriority::required, NSUserInterfaceLayoutOrientation::horizontal);
 
         if (with.tooltip) {
             tooltipButton_ = ORVViewFactory::CreateToolTipButton(
-                accessibilityIdentifiers::action(with.accessibilityId.rawValue, accessibilityIdentifiers::Role::tooltip),
+                accessibilityIdentifiers::action(with.accessibilityId.rawValue,
+                                                 accessibilityIdentifiers::Role::tooltip),
                 with.tooltipIconSize);
-            tooltipButton_->setToolTipCreationContext(make<BRXTextTooltipCreator>(
-                *with.tooltip, BRXTextTooltipCreator::TooltipWidth::limit(200, 300),
-                naturallyAligned(BRXStyleGuide::BRXTextTooltipCreator::font())));
+            tooltipButton_->setToolTipCreationContext(
+                make<BRXTextTooltipCreator>(*with.tooltip, BRXTextTooltipCreator::TooltipWidth::limit(200, 300),
+                                            naturallyAligned(BRXStyleGuide::BRXTextTooltipCreator::font())));
             inner->addView(tooltipButton_, NSStackViewGravity::leading);
             inner->setCustomSpacing(6, *textColumn);
             constraints.push_back(tooltipButton_->centerYAnchor() == titleField_->centerYAnchor());
@@ -169,8 +172,10 @@ public:
             textColumn->addView(subtitleField_, NSStackViewGravity::center);
         }
 
-        const auto outer = HStack(
-            {.spacing = 8, .alignment = NSLayoutAttribute::top, .views = {inner}, .gravity = NSStackViewGravity::leading});
+        const auto outer = HStack({.spacing = 8,
+                                   .alignment = NSLayoutAttribute::top,
+                                   .views = {inner},
+                                   .gravity = NSStackViewGravity::leading});
         outer->setHuggingPriority(NSLayoutPriority::defaultLow - 1, NSUserInterfaceLayoutOrientation::horizontal);
         outer->addView(toggleButton_, NSStackViewGravity::trailing);
         // The stack's own leading edge is where the indentation goes: 0, 32, 56, 80 for the levels 0 to 3.

@@ -59,9 +59,9 @@ NSEdgeInsets& ORVMultiColumnTableRowView::defaultInsets() {
     return insets;
 }
 
-ORVMultiColumnTableRowView::Style& ORVMultiColumnTableRowView::style() {
+ORVMultiColumnTableRowView::Style& ORVMultiColumnTableRowView::style() const {
     if (!privateStyle_)
-        privateStyle_ = make<Style>(*this);
+        privateStyle_ = make<Style>(const_cast<ORVMultiColumnTableRowView&>(*this));
     return *privateStyle_;
 }
 

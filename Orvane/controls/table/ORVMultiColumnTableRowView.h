@@ -56,7 +56,7 @@ public:
     /// Four points leading and trailing, worked out for the layout direction at first use. The host may assign it.
     static NSEdgeInsets& defaultInsets();
 
-    Style& style();
+    Style& style() const;
     const std::vector<Ref<RVOColumnView>>& columnViews() const { return columnViews_; }
     /// Replaces the cells, the background and the layout, and runs the hooks again.
     void setColumnViews(const std::vector<RVOTableColumnDescriptor>& descriptors, CGFloat spacing,
@@ -110,7 +110,8 @@ private:
     void firstResponderChanged(NSView* firstResponder);
     bool hasKeyboardFocus() const;
 
-    Ref<Style> privateStyle_;
+    /// Made when first asked for.
+    mutable Ref<Style> privateStyle_;
     std::vector<Ref<RVOColumnView>> columnViews_;
     Ref<BRXSeparator> separator_ = make<BRXSeparator>();
     Ref<BRXFillView> backgroundView_;
