@@ -12,7 +12,8 @@ public:
     bool disableScrolling() const { return disableScrolling_; }
     void setDisableScrolling(bool disable) { disableScrolling_ = disable; }
 
-    /// While scrolling is disabled, a vertical turn goes to the next responder and a purely sideways one is dropped.
+    /// While scrolling is disabled, a vertical turn goes up the responder chain to the first that takes it, and a
+    /// purely sideways one is dropped.
     bool scrollWheel(const NSEvent& event) override;
 
 private:
