@@ -2,6 +2,7 @@
 
 #include "Orvane/foundation/views/ControlStates.h"
 #include "Orvane/foundation/views/ORVViewFactory.h"
+#include "UIToolKit/EdgeInsets.h"
 #include "UIToolKit/Images.h"
 #include "UIToolKit/Stacks.h"
 #include "UIToolKit/Views.h"
@@ -180,7 +181,7 @@ public:
         outer->addView(toggleButton_, NSStackViewGravity::trailing);
         // The stack's own leading edge is where the indentation goes: 0, 32, 56, 80 for the levels 0 to 3.
         const CGFloat indentation = 24.0 * with.indentation + 8.0 * std::min(with.indentation, 1);
-        outer->setEdgeInsets({0, std::max<CGFloat>(indentation, 0), 0, 0});
+        outer->setEdgeInsets(edgeInsets::directional({.leading = std::max<CGFloat>(indentation, 0)}));
         NSLayoutConstraint::activate(constraints);
         brx_accessibilityDisable(*outer, children);
         if (huggingPriority)
