@@ -68,8 +68,6 @@ TEST_F(Selection, AGroupTellsOfEveryViewThatAPassTouchesBeforeItChanges) {
     EXPECT_THAT(listener->heard, ElementsAre("select 0"));
 
     // Its views' actions do nothing once the group is gone.
-    const auto orphan = later;
-    group->update({}, std::nullopt);
     const auto stray = make<BRXStatefulView>();
     make<ORVSingleSelectionButtonGroup>(std::vector<Ref<BRXStatefulView>>{stray}, std::nullopt);
     stray->performUserAction();

@@ -1,4 +1,5 @@
 #include "Orvane/controls/table/ORVMultiColumnTableRowViewHeader.h"
+#include "Orvane/foundation/style/RVOStyleGuide.h"
 #include "UIToolKit/Constraints.h"
 #include "host/BrenvaUIKit/theme/BRXTheme.h"
 #include "tests/support/HostTest.h"
@@ -269,6 +270,53 @@ TEST_F(Headers, TitlesSpanTheirMergedColumnsAndMergeCountsOutOfRangeStopAtTheEnd
     ASSERT_EQ(labels.size(), 2u);
     EXPECT_EQ(placeIn(*labels[0], *row).midX(), 150);
     EXPECT_EQ(placeIn(*labels[1], *row).minX(), 308);
+}
+
+TEST_F(Headers, ASortCellTurnsItsArrowForTheOrderItShows) {
+    using enum ORVListOrder;
+    struct Case {
+        ORVListOrder defaultOrder;
+        int selections;
+        std::optional<ORVListOrder> order;
+        CGFloat imageTurn, viewTurn;
+    };
+    for (const auto& [defaultOrder, selections, order, imageTurn, viewTurn] :
+         {Case{descending, 0, std::nullopt, 0, 0}, Case{descending, 1, descending, 0, 0},
+          Case{descending, 2, ascending, 0, 180}, Case{ascending, 0, std::nullopt, 180, 0},
+          Case{ascending, 1, ascending, 180, 0}, Case{ascending, 2, descending, 180, 180},
+          Case{descending, 3, descending, 0, 0}}) {
+        const auto cell = make<ORVListOrderView>(RVOTableColumnTag::size);
+        cell->setDefaultOrder(defaultOrder);
+        for (int selection = 0; selection < selections; ++selection)
+            cell->updateState(true);
+        EXPECT_EQ(cell->order(), order);
+        const auto arrow = findAll<BRXStatefulImageView>(*cell).at(0);
+        EXPECT_EQ(arrow->vectorImage()->canvas().rotation, imageTurn);
+        EXPECT_EQ(findAll<BRXRotationView>(*cell).at(0)->rotation().degrees, viewTurn);
+        const auto& looks = selections > 0 ? RVOStyleGuide::ORVListOrderView::selectedColor
+                                           : RVOStyleGuide::ORVListOrderView::deselectedColor;
+        EXPECT_EQ(arrow->style().vectorTint(), looks());
+    }
+}
+
+TEST_F(Headers, ASortCellPaintsTheBackgroundOfItsStyleForItsState) {
+    const auto cell = make<ORVListOrderView>(RVOTableColumnTag::name);
+    cell->titleLabel()->setStringValue("Name");
+    place(cell);
+    const auto background = findAll<BRXFillView>(*cell).at(0);
+    const NSColor before = background->layer()->backgroundColor();
+    cell->style().apply({});
+    settle();
+    EXPECT_EQ(background->layer()->backgroundColor(), before);
+
+    cell->style().apply(
+        {.backgroundColor = BRXStatefulSettings<NSColor>(NSColor::red(), NSColor::gray(), std::nullopt)});
+    hover(*cell);
+    EXPECT_EQ(background->layer()->backgroundColor(), NSColor::gray());
+    cell->setEnabled(false);
+    settle();
+    EXPECT_EQ(background->layer()->backgroundColor(), NSColor::red());
+    EXPECT_EQ(findAll<BRXStatefulImageView>(*cell).at(0)->state(), BRXControlState::disabled);
 }
 
 } // namespace
