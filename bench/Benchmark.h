@@ -5,7 +5,7 @@
 
 namespace orvane::bench {
 
-/// One side of a comparison. `run` does the work once and returns the seconds that count.
+/// One side of a comparison. `run` does the work once and returns the seconds, or the bytes, that count.
 struct Contender {
     std::string name;
     std::function<double()> run;
@@ -13,8 +13,11 @@ struct Contender {
 
 /// Two contenders that are timed in turns. The row shows the first one's median over the second one's.
 struct Comparison {
+    enum class Measure { seconds, bytes };
+
     Contender ours, peer;
     int repeats = 15;
+    Measure measure = Measure::seconds;
 };
 
 /// A benchmark registers itself in its own file. `prepare` runs only if its row is asked for.

@@ -27,8 +27,12 @@ void printRow(const std::string& name, const Comparison& comparison) {
         ours.push_back(comparison.ours.run());
         peer.push_back(comparison.peer.run());
     }
-    std::printf("%-18s %6.2f   %s %.3f ms   %s %.3f ms\n", name.c_str(), median(ours) / median(peer),
-                comparison.ours.name.c_str(), median(ours) * 1000, comparison.peer.name.c_str(), median(peer) * 1000);
+    const bool isBytes = comparison.measure == Comparison::Measure::bytes;
+    const double scale = isBytes ? 1.0 / (1024 * 1024) : 1000;
+    const char* unit = isBytes ? "MB" : "ms";
+    std::printf("%-18s %6.2f   %s %.3f %s   %s %.3f %s\n", name.c_str(), median(ours) / median(peer),
+                comparison.ours.name.c_str(), median(ours) * scale, unit, comparison.peer.name.c_str(),
+                median(peer) * scale, unit);
 }
 
 } // namespace

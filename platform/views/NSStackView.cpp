@@ -243,6 +243,13 @@ void NSStackView::addRelationsAcross(LayoutRelations& relations, const std::vect
     if (aligned == across.length)
         stretching = NSLayoutPriority::almostRequired;
 
+    // A view without a height of its own, such as a container, is stretched instead, and the row then takes its
+    // height from around it rather than from what it holds.
+    const auto hasOwnLength = [&](const Entry& entry) {
+        const CGSize size = entry.view->intrinsicContentSize();
+        return !isRow || size.height != noIntrinsicMetric;
+    };
+    bool pullsIn = across.hugging > stretching;
     for (const Entry& entry : entries) {
         const LayoutTerm start{entry.view, across.start};
         const std::initializer_list<LayoutTerm> endGap{{entry.view, across.end}, {this, across.end, -1}};
@@ -258,9 +265,10 @@ void NSStackView::addRelationsAcross(LayoutRelations& relations, const std::vect
         relations.add({start}, greaterThanOrEqual, across.startInset, NSLayoutPriority::required);
         relations.add(endGap, lessThanOrEqual, -across.endInset, NSLayoutPriority::required);
         relations.add({{entry.view, across.length}, {this, across.length, -1}}, greaterThanOrEqual, -insets,
-                      stretching);
+                      hasOwnLength(entry) ? stretching : across.hugging);
+        pullsIn = pullsIn && hasOwnLength(entry);
     }
-    if (across.hugging > stretching)
+    if (pullsIn)
         relations.add({{this, across.length}}, lessThanOrEqual, insets,
                       std::min(across.hugging, NSLayoutPriority::defaultHigh - 1));
 }

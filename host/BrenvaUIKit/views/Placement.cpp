@@ -34,6 +34,18 @@ void fillAlong(const Axis& axis, NSView& container, NSView& view, CGFloat startI
     });
 }
 
+/// The constraints that tie `view` to `container` edge to edge, as embedding makes them.
+NSLayoutConstraints placingConstraints(const NSView& container, const NSView& view) {
+    NSLayoutConstraints placing;
+    for (const auto& constraint : container.constraints()) {
+        const bool joins = (constraint->firstItem() == &view && constraint->secondItem() == &container) ||
+                           (constraint->firstItem() == &container && constraint->secondItem() == &view);
+        if (joins && constraint->secondAttribute() == constraint->firstAttribute())
+            placing.push_back(constraint);
+    }
+    return placing;
+}
+
 /// A view that is the content already starts afresh, without the constraints that placed it.
 void addContent(NSView& container, const Ref<NSView>& view, bool removeCurrent) {
     view->removeFromSuperview();
@@ -80,6 +92,8 @@ void embedView(NSView& container, Ref<NSView> view, const NSEdgeInsets& insets) 
     view->setTranslatesAutoresizingMaskIntoConstraints(false);
     if (view->superview() != &container)
         container.addSubview(view);
+    else // Embedding it again moves it, rather than pulling it two ways.
+        NSLayoutConstraint::deactivate(placingConstraints(container, *view));
     fillAlong({leading, trailing, centerX, width}, container, *view, insets.left, insets.right);
     fillAlong({top, bottom, centerY, height}, container, *view, insets.top, insets.bottom);
 }

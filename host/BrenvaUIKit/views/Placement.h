@@ -20,7 +20,8 @@ void emplaceContentView(NSView& container, Ref<NSView> view, const std::vector<N
 // A braced list of one attribute must not be taken for the flag.
 void emplaceContentView(NSView& container, Ref<NSView> view, std::initializer_list<NSLayoutAttribute> pinningAnchors,
                         bool removeCurrent);
-/// Makes `view` fill `container`. One that is a subview already keeps its place among the others.
+/// Makes `view` fill `container`. One that is a subview already keeps its place among the others, and loses the
+/// constraints of its earlier embedding.
 void embedView(NSView& container, Ref<NSView> view, const NSEdgeInsets& insets = {});
 
 void addExactConstraints(NSView& view, std::optional<CGFloat> width, std::optional<CGFloat> height);

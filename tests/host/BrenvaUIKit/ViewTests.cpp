@@ -29,6 +29,16 @@ TEST_F(KitViewTest, EmplacingReplacesTheContentEvenWithItself) {
     EXPECT_EQ(placeIn(*content, *container), (CGRect{2, 1, 94, 56}));
 }
 
+TEST_F(KitViewTest, EmbeddingAgainMovesTheViewAndKeepsItsPlaceAmongTheOthers) {
+    const auto container = box(100, 60), back = make<NSView>(), front = make<NSView>();
+    addAutolayoutSubviews(*container, {back, front});
+    embedView(*container, back);
+    embedView(*container, back, {0, 0, 8, 0});
+    place(container);
+    EXPECT_EQ(container->subviews(), (NSViews{back, front}));
+    EXPECT_EQ(placeIn(*back, *container), (CGRect{0, 0, 100, 52}));
+}
+
 TEST_F(KitViewTest, ContentWithALargerFixedSizeOverhangsItsHolder) {
     const auto holder = box(20, 20), mark = box(24, 24);
     emplaceContentView(*holder, mark, true);

@@ -112,5 +112,23 @@ TEST_F(Stack, ACallersRequiredConstraintBeatsAlignmentAndHugging) {
     EXPECT_EQ(large->frame().minX(), 9);
 }
 
+TEST_F(Stack, AHuggingRowStretchesViewsWithoutAHeightOfTheirOwnRatherThanPullingItselfIn) {
+    for (const bool holdsLabelsOnly : {true, false}) {
+        stack = make<NSStackView>();
+        stack->setViews(
+            {NSTextField::makeLabel("Name"), holdsLabelsOnly ? NSTextField::makeLabel("Size") : make<NSView>()},
+            center);
+        stack->setHuggingPriority(NSLayoutPriority::required, vertical);
+        const auto height = stack->heightAnchor() == 40;
+        height->setPriority(NSLayoutPriority::defaultLow);
+        height->setActive(true);
+        place(stack);
+        EXPECT_EQ(stack->frame().height(), holdsLabelsOnly ? stack->views(center)[0]->frame().height() : 40);
+        if (!holdsLabelsOnly) {
+            EXPECT_EQ(stack->views(center)[1]->frame().height(), 40);
+        }
+    }
+}
+
 } // namespace
 } // namespace orvane
