@@ -177,7 +177,7 @@ void RVOScreenHeaderView::layoutSetupContent(HorizontalAlignment alignment, std:
                                         subtitleStack_->widthAnchor() <= ScreenHeaderSubtitleWidth,
                                     };
     }
-    addSubview(headerView_);
+    addAutolayoutSubviews(*this, {headerView_});
     NSLayoutConstraint::activate(constraints);
     updateBackButtonPlacement();
 }
