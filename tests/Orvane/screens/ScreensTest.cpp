@@ -5,8 +5,8 @@ namespace {
 
 class Screen final : public ViewControllerBase {
 public:
-    Screen(Ref<SharedServicesProtocol> services, Ref<DataStorageAccessProtocol> cache, ViewControllerSetupContext context,
-           Ref<NSView> content)
+    Screen(Ref<SharedServicesProtocol> services, Ref<DataStorageAccessProtocol> cache,
+           ViewControllerSetupContext context, Ref<NSView> content)
         : ViewControllerBase(std::move(services), std::move(cache), std::move(context)), content_(std::move(content)) {}
 
 protected:
@@ -21,9 +21,8 @@ private:
 void ScreensTest::inBothDirections(const std::function<void(bool isRightToLeft)>& check) {
     for (const bool isRightToLeft : {false, true}) {
         SCOPED_TRACE(isRightToLeft ? "right to left" : "left to right");
-        NSApplication::shared().setUserInterfaceLayoutDirection(isRightToLeft
-                                                                    ? NSUserInterfaceLayoutDirection::rightToLeft
-                                                                    : NSUserInterfaceLayoutDirection::leftToRight);
+        NSApplication::shared().setUserInterfaceLayoutDirection(
+            isRightToLeft ? NSUserInterfaceLayoutDirection::rightToLeft : NSUserInterfaceLayoutDirection::leftToRight);
         check(isRightToLeft);
         closeWindow();
     }

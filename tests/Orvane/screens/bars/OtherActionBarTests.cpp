@@ -1,9 +1,9 @@
+#include "../ScreensTest.h"
 #include "Orvane/screens/bars/RVOScreenActionViewX.h"
 #include "Orvane/screens/bars/RVOStaticScreenActionView.h"
 #include "UIToolKit/Views.h"
 #include "host/BrenvaUIKit/controls/BRXStackButton.h"
 #include "host/BrenvaUIKit/views/Placement.h"
-#include "../ScreensTest.h"
 
 #include <gmock/gmock.h>
 

@@ -1,9 +1,9 @@
+#include "../ScreensTest.h"
 #include "Orvane/screens/bars/RVOScreenActionView.h"
 #include "UIToolKit/Views.h"
 #include "host/BrenvaUIKit/controls/BRXStackButton.h"
 #include "host/Halvex/reactive/Observable.h"
 #include "platform/core/text/StringFormat.h"
-#include "../ScreensTest.h"
 
 #include <thread>
 
@@ -39,8 +39,7 @@ protected:
     bool shows(NSView& view) const { return !view.isHiddenOrHasHiddenAncestor(); }
     Ref<BRXTextField> description() const {
         for (const auto& label : findAll<BRXTextField>(*bar_)) {
-            if (label != bar_->leftLabel() && label != bar_->rightLabel() &&
-                !isSubviewOf(*label, *bar_->buttonStack()))
+            if (label != bar_->leftLabel() && label != bar_->rightLabel() && !isSubviewOf(*label, *bar_->buttonStack()))
                 return label;
         }
         return nullptr;
@@ -49,8 +48,8 @@ protected:
         return findAll<BRXLinearUndeterministicProgressView>(*bar_).at(0);
     }
     bool showsActivity() const {
-        return shows(*description()) && shows(*progress()) && progress()->isAnimating() &&
-               !shows(*bar_->leftLabel()) && !shows(*bar_->rightLabel()) && !shows(*bar_->buttonStack());
+        return shows(*description()) && shows(*progress()) && progress()->isAnimating() && !shows(*bar_->leftLabel()) &&
+               !shows(*bar_->rightLabel()) && !shows(*bar_->buttonStack());
     }
 
     Ref<NSView> screen_ = views::make();

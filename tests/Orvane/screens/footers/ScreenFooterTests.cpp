@@ -1,10 +1,10 @@
+#include "../ScreensTest.h"
 #include "Orvane/foundation/layout/ORVLayoutConstants.h"
 #include "Orvane/screens/footers/ORVScreenFooterViewCenterAligned.h"
 #include "Orvane/screens/footers/ORVScreenFooterViewSideAligned.h"
 #include "UIToolKit/Constraints.h"
 #include "UIToolKit/Views.h"
 #include "host/BrenvaUIKit/views/Placement.h"
-#include "../ScreensTest.h"
 
 #include <gmock/gmock.h>
 
@@ -52,9 +52,9 @@ TEST_F(ScreenFooters, PutTheButtonFirstOrLastAndTheSecondaryViewOpposite) {
             show(footer, {800, 96});
             EXPECT_EQ(footer->button()->controlStyle(), ButtonStyle::primary);
             const CGRect button = placeIn(*footer->button(), *footer);
-            EXPECT_EQ(button, mirrored({760 - button.size.width, button.origin.y, button.size.width,
-                                        button.size.height},
-                                       isRightToLeft));
+            EXPECT_EQ(button,
+                      mirrored({760 - button.size.width, button.origin.y, button.size.width, button.size.height},
+                               isRightToLeft));
             const CGRect title = placeIn(*footer->title(), *footer);
             EXPECT_TRUE(isRightToLeft ? title.minX() > button.maxX() : title.maxX() < button.minX());
             EXPECT_EQ(placeIn(*extra, *footer), mirrored({56, 38, 80, 20}, isRightToLeft));

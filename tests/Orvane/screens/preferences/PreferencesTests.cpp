@@ -1,3 +1,4 @@
+#include "../ScreensTest.h"
 #include "Orvane/artwork/Icons.h"
 #include "Orvane/screens/preferences/PreferencesToolbarWidget.h"
 #include "Orvane/screens/preferences/PrefsViewController.h"
@@ -5,7 +6,6 @@
 #include "UIToolKit/Constraints.h"
 #include "UIToolKit/Views.h"
 #include "host/Halvex/navigation/Transition.h"
-#include "../ScreensTest.h"
 
 #include <gmock/gmock.h>
 
@@ -110,7 +110,9 @@ TEST_F(Preferences, AnEntryFillsWithTheMainColourOnHoverAndWhenSelected) {
     const auto atRest = pixel(*entry, inside);
     EXPECT_NE(atRest, rgba(brx::main()));
     hover(*entry);
-    std::cerr << "state " << int(entry->state()) << " frame " << entry->frame().size.width << "x" << entry->frame().size.height << " bg " << std::hex << rgba(entry->layer()->backgroundColor()) << " main " << rgba(brx::main()) << std::dec << "\n";
+    std::cerr << "state " << int(entry->state()) << " frame " << entry->frame().size.width << "x"
+              << entry->frame().size.height << " bg " << std::hex << rgba(entry->layer()->backgroundColor()) << " main "
+              << rgba(brx::main()) << std::dec << "\n";
     EXPECT_EQ(pixel(*entry, inside), rgba(brx::main()));
     EXPECT_EQ(entry->firstTitleLabel()->textColor(), brx::on(BRXThemeColorBase::main));
     movePointerAway();

@@ -1,3 +1,4 @@
+#include "../ScreensTest.h"
 #include "Orvane/screens/footers/ORVScreenFooterViewCenterAligned.h"
 #include "Orvane/screens/views/ScreenView.h"
 #include "Orvane/screens/views/ScreenViewWithCards.h"
@@ -9,7 +10,6 @@
 #include "UIToolKit/Constraints.h"
 #include "UIToolKit/Views.h"
 #include "host/BrenvaUIKit/views/BRXSeparator.h"
-#include "../ScreensTest.h"
 
 namespace orvane {
 namespace {
