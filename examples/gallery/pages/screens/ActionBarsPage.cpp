@@ -74,8 +74,8 @@ private:
 
     Ref<NSView> makeSelectionBar() {
         selectionBar_->setLeftLabelFormattingString("%d threats selected");
-        selectionBar_->buttonStack()->addArrangedSubview(textButton("Move to quarantine", ButtonStyle::primary,
-                                                                    weakly(this, [this](auto&) { quarantine(); })));
+        selectionBar_->buttonStack()->addArrangedSubview(
+            textButton("Move to quarantine", ButtonStyle::primary, weakly(this, [this](auto&) { quarantine(); })));
         selectionBar_->setDataModel(selection_);
         NSViews rows;
         for (const char* threat : threats) {

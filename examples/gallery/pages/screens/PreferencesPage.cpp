@@ -100,21 +100,23 @@ private:
         sidebar_->setEdgeInsets({16, 12, 16, 12});
         sidebarWidth_ = activate(sidebar_->widthAnchor() == 200);
         addVerticalSeparator(*sidebar, HorizontalAlignment::invertedNatural);
-        const auto window = HStack({.spacing = 0, .alignment = NSLayoutAttribute::height, .views = {sidebar, content_}});
+        const auto window =
+            HStack({.spacing = 0, .alignment = NSLayoutAttribute::height, .views = {sidebar, content_}});
         addSection("A preferences window", framedScreen(window, 300), Sizing::fullWidth);
 
         NSViews layouts;
-        for (const auto& [title, layout] : {std::pair{"Icons and titles", LeftSidebarLayout::big},
-                                            {"Icons only", LeftSidebarLayout::small}}) {
+        for (const auto& [title, layout] :
+             {std::pair{"Icons and titles", LeftSidebarLayout::big}, {"Icons only", LeftSidebarLayout::small}}) {
             layouts.push_back(make<BRXTextButton>(BRXTextButton::Settings{
                 .title = title,
                 .style = ButtonStyle::secondary,
                 .size = ButtonSize::medium,
-                .action = weakly(this, [this, layout](auto&) {
-                    for (const auto& widget : widgets_)
-                        widget->updateLayout(layout);
-                    sidebarWidth_->setConstant(layout == LeftSidebarLayout::big ? 200 : 64);
-                }),
+                .action = weakly(this,
+                                 [this, layout](auto&) {
+                                     for (const auto& widget : widgets_)
+                                         widget->updateLayout(layout);
+                                     sidebarWidth_->setConstant(layout == LeftSidebarLayout::big ? 200 : 64);
+                                 }),
             }));
         }
         addSection("The sidebar's width", row(layouts, 12));
