@@ -3,38 +3,38 @@
 namespace orvane {
 
 void MinimumDisplayActivity::start() {
-    if (timer_)
-        timer_->invalidate();
+    if (activityTimer_)
+        activityTimer_->invalidate();
     // The timer goes with this object, so its block can't outlive it.
-    timer_ = NSTimer::scheduled(minimumDuration, [this] { timerFired(); });
-    isRequested_ = true;
-    isRunning_ = true;
+    activityTimer_ = NSTimer::scheduled(minimumDuration, [this] { timerFired(); });
+    activityRequested_ = true;
+    activityRunning_ = true;
 }
 
 void MinimumDisplayActivity::timerFired() {
-    if (timer_)
-        timer_->invalidate();
-    timer_ = nullptr;
-    if (!isRequested_)
+    if (activityTimer_)
+        activityTimer_->invalidate();
+    activityTimer_ = nullptr;
+    if (!activityRequested_)
         end();
 }
 
 void MinimumDisplayActivity::finish() {
-    isRequested_ = false;
-    if (!timer_)
+    activityRequested_ = false;
+    if (!activityTimer_)
         end();
 }
 
 void MinimumDisplayActivity::stop() {
-    if (timer_)
-        timer_->invalidate();
-    timer_ = nullptr;
-    isRunning_ = false;
-    isRequested_ = false;
+    if (activityTimer_)
+        activityTimer_->invalidate();
+    activityTimer_ = nullptr;
+    activityRunning_ = false;
+    activityRequested_ = false;
 }
 
 void MinimumDisplayActivity::end() {
-    isRunning_ = false;
+    activityRunning_ = false;
     // A copy: the handler may be the last thing that holds its owner.
     if (const auto onEnd = onEnd_)
         onEnd();

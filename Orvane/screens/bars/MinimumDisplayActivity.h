@@ -14,7 +14,7 @@ public:
 
     explicit MinimumDisplayActivity(std::function<void()> onEnd) : onEnd_(std::move(onEnd)) {}
 
-    bool isRunning() const { return isRunning_; }
+    bool isRunning() const { return activityRunning_; }
 
     /// Restarts the 2 seconds.
     void start();
@@ -28,9 +28,9 @@ private:
     void end();
 
     std::function<void()> onEnd_;
-    Ref<NSTimer> timer_;
-    bool isRunning_ = false;
-    bool isRequested_ = false;
+    Ref<NSTimer> activityTimer_;
+    bool activityRunning_ = false;
+    bool activityRequested_ = false;
 };
 
 } // namespace orvane

@@ -224,13 +224,17 @@ Ref<BRXStatefulView> RVOScreenHeaderView::makeBackButton() {
 void RVOScreenHeaderView::wireBackButton(BRXStatefulView& button, const BackButton& settings) {
     button.setHidden(false);
     brx_accessibilitySet(button, {.title = SharedTexts::Back(), .role = NSAccessibilityRole::button});
-    button.actionBlock = weakly(
-        this, [this, reporting = settings.reporting, navigatorId = settings.navigatorId](BRXStatefulView& sender) {
-            reporting.reportButtonClick(sender);
-            if (const auto predicate = backButtonPredicate_; predicate && !predicate())
-                return;
-            navigateBack(navigatorId.value_or(NavigatorID::MainNavigatorID));
-        });
+    button.actionBlock = weakly(this, [this, reporting = settings.reporting, navigatorId = settings.navigatorId](
+                                          auto& sender) { handleBackButtonClick(reporting, navigatorId, sender); });
+}
+
+void RVOScreenHeaderView::handleBackButtonClick(const Reporting& reporting,
+                                                const std::optional<std::string>& navigatorId,
+                                                BRXStatefulView& sender) {
+    reporting.reportButtonClick(sender);
+    if (const auto predicate = backButtonPredicate_; predicate && !predicate())
+        return;
+    navigateBack(navigatorId.value_or(NavigatorID::MainNavigatorID));
 }
 
 void RVOScreenHeaderView::setupBackButton(const BackButton& settings) {

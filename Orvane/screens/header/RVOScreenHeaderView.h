@@ -94,6 +94,9 @@ private:
                             std::optional<CGFloat> trailingPadding);
     static Ref<BRXStatefulView> makeBackButton();
     void wireBackButton(BRXStatefulView& button, const BackButton& settings);
+    /// Reports every click, then goes back unless the predicate says no.
+    void handleBackButtonClick(const Reporting& reporting, const std::optional<std::string>& navigatorId,
+                               BRXStatefulView& sender);
     const Ref<NSStackView>& backButtonStack();
     Ref<NSView> wrapForTitle(Ref<NSView> view);
 

@@ -7,13 +7,15 @@
 
 namespace orvane::preferencesWidget {
 
+void openPreferencesPanel(const Reporting& reporting, const PreferencesPanelInfo& info, NSAccessibility& sender) {
+    reporting.reportButtonClick(sender);
+    navigate({.route = info.route(), .transition = Transition::preferences});
+}
+
 Ref<PreferencesMenuItemView> makeEntry(std::shared_ptr<const PreferencesPanelInfo> info, const Reporting& reporting) {
     const auto entry = make<PreferencesMenuItemView>(info);
     // Copies of the panel and the reporting, not the widget: the entry outlives nothing that it needs.
-    entry->actionBlock = [info, reporting](BRXStatefulView& sender) {
-        reporting.reportButtonClick(sender);
-        navigate({.route = info->route(), .transition = Transition::preferences});
-    };
+    entry->actionBlock = [info, reporting](BRXStatefulView& sender) { openPreferencesPanel(reporting, *info, sender); };
     return entry;
 }
 

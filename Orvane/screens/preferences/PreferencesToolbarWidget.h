@@ -11,6 +11,8 @@ namespace preferencesWidget {
 
 /// Makes the entry of a panel, which reports a click and opens the panel with the preferences transition.
 Ref<PreferencesMenuItemView> makeEntry(std::shared_ptr<const PreferencesPanelInfo> info, const Reporting& reporting);
+/// What a click on an entry does, even on the current panel's: reports it and opens the panel.
+void openPreferencesPanel(const Reporting& reporting, const PreferencesPanelInfo& info, NSAccessibility& sender);
 /// Selects the entry when the panel owns the route, and deselects it otherwise.
 bool checkOwnershipAndActivate(PreferencesMenuItemView& entry, const std::string& route);
 

@@ -4,14 +4,18 @@
 
 namespace orvane::preferencesPanel {
 
-Ref<ScreenViewWithScroll> makeScreen(const Ref<NSView>& panel, const Reporting& reporting,
-                                     const std::optional<std::string>& navigatorID) {
-    const auto screen = ScreenViewWithScroll::create(false);
-    RVOScreenHeaderView& header = *screen->screenHeaderView();
+void setupPrefsHeader(RVOScreenHeaderView& header, const Reporting& reporting,
+                      const std::optional<std::string>& navigatorID) {
     // Without texts the header is its 38-point title bar alone.
     header.setupContent({});
     header.setupBackButton({.reporting = reporting, .navigatorId = navigatorID});
     header.hideBackButton();
+}
+
+Ref<ScreenViewWithScroll> makeScreen(const Ref<NSView>& panel, const Reporting& reporting,
+                                     const std::optional<std::string>& navigatorID) {
+    const auto screen = ScreenViewWithScroll::create(false);
+    setupPrefsHeader(*screen->screenHeaderView(), reporting, navigatorID);
     emplaceContentView(*screen->contentView(), panel, true);
     return screen;
 }

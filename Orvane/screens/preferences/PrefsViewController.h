@@ -7,6 +7,9 @@ namespace orvane {
 
 namespace preferencesPanel {
 
+/// The title bar alone, with a back button that stays hidden.
+void setupPrefsHeader(RVOScreenHeaderView& header, const Reporting& reporting,
+                      const std::optional<std::string>& navigatorID);
 /// A scrolling screen with a bare title bar and the panel's view as its content.
 Ref<ScreenViewWithScroll> makeScreen(const Ref<NSView>& panel, const Reporting& reporting,
                                      const std::optional<std::string>& navigatorID);
