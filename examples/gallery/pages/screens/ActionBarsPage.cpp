@@ -17,15 +17,9 @@ namespace orvane::gallery {
 namespace {
 
 using ButtonStyle = BRXComponentType::Control::Style;
-using ButtonSize = BRXComponentType::Control::Size;
 
 const char* const threats[] = {"Adware.Genieo in Downloads", "Trojan.Shlayer in a mail attachment",
                                "PUP.MacKeeper in Applications", "Exploit.PDF in Documents"};
-
-Ref<BRXTextButton> textButton(std::string title, ButtonStyle style, BRXStatefulView::ActionBlock action = nullptr) {
-    return make<BRXTextButton>(BRXTextButton::Settings{
-        .title = std::move(title), .style = style, .size = ButtonSize::medium, .action = std::move(action)});
-}
 
 /// Counts the ticked rows of a sample list.
 class SampleSelection final : public Object, public HXTableSelectableItemsCounter {
@@ -75,7 +69,7 @@ private:
     Ref<NSView> makeSelectionBar() {
         selectionBar_->setLeftLabelFormattingString("%d threats selected");
         selectionBar_->buttonStack()->addArrangedSubview(
-            textButton("Move to quarantine", ButtonStyle::primary, weakly(this, [this](auto&) { quarantine(); })));
+            sampleButton("Move to quarantine", ButtonStyle::primary, weakly(this, [this](auto&) { quarantine(); })));
         selectionBar_->setDataModel(selection_);
         NSViews rows;
         for (const char* threat : threats) {
@@ -102,14 +96,14 @@ private:
         driven_->setupLeftLabel("[h]Wi-Fi Home[/h] is trusted", brx::success());
         driven_->setupRightLabelPressESC();
         driven_->setupActivityLabel()->setStringValue("Checking the network…");
-        driven_->buttonStack()->addArrangedSubview(textButton("Forget", ButtonStyle::secondary));
+        driven_->buttonStack()->addArrangedSubview(sampleButton("Forget", ButtonStyle::secondary));
         driven_->setExpanded(true);
-        const auto expand = textButton("Collapse", ButtonStyle::secondary);
+        const auto expand = sampleButton("Collapse", ButtonStyle::secondary);
         expand->actionBlock = weakly(this, [this](BRXStatefulView& sender) {
             driven_->setExpanded(!driven_->expanded(), 0.3);
             static_cast<BRXTextButton&>(sender).setTitle(driven_->expanded() ? "Collapse" : "Expand");
         });
-        const auto activity = textButton("Start activity", ButtonStyle::secondary);
+        const auto activity = sampleButton("Start activity", ButtonStyle::secondary);
         activity->actionBlock = weakly(this, [this](BRXStatefulView& sender) {
             driven_->setActivity(!driven_->activity(), 0.25, true);
             static_cast<BRXTextButton&>(sender).setTitle(driven_->activity() ? "End activity" : "Start activity");
@@ -119,10 +113,10 @@ private:
 
     Ref<NSView> makeStaticBar() {
         fixed_->buttonStack()->addArrangedSubview(
-            textButton("Update now", ButtonStyle::primary, weakly(this, [this](auto&) {
-                           fixed_->actionStarted("Downloading virus definitions…");
-                           updating_ = NSTimer::scheduled(0.8, weakly(this, [this] { fixed_->actionFinished(); }));
-                       })));
+            sampleButton("Update now", ButtonStyle::primary, weakly(this, [this](auto&) {
+                             fixed_->actionStarted("Downloading virus definitions…");
+                             updating_ = NSTimer::scheduled(0.8, weakly(this, [this] { fixed_->actionFinished(); }));
+                         })));
         fixed_->setActivityFinishedHandler(weakly(this, [this] {
             ++updates_;
             updated_->setStringValue("Definitions updated " + std::to_string(updates_) +

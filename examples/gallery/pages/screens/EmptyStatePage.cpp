@@ -12,11 +12,6 @@ namespace {
 using ButtonStyle = BRXComponentType::Control::Style;
 using ButtonSize = BRXComponentType::Control::Size;
 
-Ref<BRXTextButton> textButton(std::string title, ButtonStyle style) {
-    return make<BRXTextButton>(
-        BRXTextButton::Settings{.title = std::move(title), .style = style, .size = ButtonSize::large});
-}
-
 /// The column centred in a screen-sized area, as a screen embeds it.
 Ref<NSView> embedded(Ref<NSView> column, CGFloat height) {
     const auto area = views::make();
@@ -40,31 +35,35 @@ private:
                                 .title = "No blocked connections yet",
                                 .subtitle = "When the firewall stops an application from reaching the internet, "
                                             "you'll find it here.",
-                                .buttonStack = {textButton("Firewall settings", ButtonStyle::secondary)},
+                                .buttonStack = {sampleButton("Firewall settings", ButtonStyle::secondary, nullptr,
+                                                             ButtonSize::large)},
                             }),
                             420),
                    Sizing::fullWidth);
-        addSection("All clean",
-                   embedded(VStackContentView::createAllCleanView({
-                                .image = images::vector(vectorImages::deepBase()),
-                                .title = "Your Mac is clean",
-                                .subtitle = "The deep scan checked 214,302 files and found no threats.",
-                                .buttonStack = {textButton("Scan again", ButtonStyle::secondary),
-                                                textButton("Done", ButtonStyle::primary)},
-                            }),
-                            420),
-                   Sizing::fullWidth);
-        addSection("A subtitle alone",
-                   embedded(VStackContentView::createCustomView({
-                                .image = images::vector(vectorImages::ic48FaxonColored()),
-                                .title = VStackContentText::none(),
-                                .subtitle = VStackContentText::nothingToDoSubtitle(
-                                    "No e-mail address is watched yet.", VStackContentText::subtitleHorizontalPadding),
-                                .style = VStackContentViewStyle::defaultNothingToDoStyle,
-                                .buttonStack = {textButton("Add an address", ButtonStyle::primary)},
-                            }),
-                            260),
-                   Sizing::fullWidth);
+        addSection(
+            "All clean",
+            embedded(VStackContentView::createAllCleanView({
+                         .image = images::vector(vectorImages::deepBase()),
+                         .title = "Your Mac is clean",
+                         .subtitle = "The deep scan checked 214,302 files and found no threats.",
+                         .buttonStack = {sampleButton("Scan again", ButtonStyle::secondary, nullptr, ButtonSize::large),
+                                         sampleButton("Done", ButtonStyle::primary, nullptr, ButtonSize::large)},
+                     }),
+                     420),
+            Sizing::fullWidth);
+        addSection(
+            "A subtitle alone",
+            embedded(
+                VStackContentView::createCustomView({
+                    .image = images::vector(vectorImages::ic48FaxonColored()),
+                    .title = VStackContentText::none(),
+                    .subtitle = VStackContentText::nothingToDoSubtitle("No e-mail address is watched yet.",
+                                                                       VStackContentText::subtitleHorizontalPadding),
+                    .style = VStackContentViewStyle::defaultNothingToDoStyle,
+                    .buttonStack = {sampleButton("Add an address", ButtonStyle::primary, nullptr, ButtonSize::large)},
+                }),
+                260),
+            Sizing::fullWidth);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "Orvane/screens/footers/ORVScreenFooterViewSideAligned.h"
 #include "UIToolKit/Constraints.h"
 #include "UIToolKit/Views.h"
+#include "examples/gallery/pages/screens/ScreenSamples.h"
 #include "examples/gallery/shell/CataloguePage.h"
 #include "host/BrenvaUIKit/controls/BRXTextButton.h"
 #include "host/BrenvaUIKit/views/Placement.h"
@@ -11,12 +12,6 @@ namespace orvane::gallery {
 namespace {
 
 using ButtonStyle = BRXComponentType::Control::Style;
-using ButtonSize = BRXComponentType::Control::Size;
-
-Ref<BRXTextButton> smallButton(std::string title, ButtonStyle style) {
-    return make<BRXTextButton>(
-        BRXTextButton::Settings{.title = std::move(title), .style = style, .size = ButtonSize::medium});
-}
 
 Ref<NSTextField> quietNote(std::string text) {
     const auto label = makeWrappingLabelWithStyle(BRXBrandFont::body2, NSTextAlignment::natural);
@@ -49,7 +44,7 @@ private:
         addSection("Titles first", framed(makeInverted()), Sizing::fullWidth);
         addSection("Cancel and confirm", framed(centered_), Sizing::fullWidth);
         fillCentered();
-        const auto toggle = smallButton("Hide the footer above", ButtonStyle::secondary);
+        const auto toggle = sampleButton("Hide the footer above", ButtonStyle::secondary);
         toggle->actionBlock = weakly(this, [this](BRXStatefulView& sender) {
             const bool hide = !centered_->isHidden();
             if (hide)
@@ -66,14 +61,14 @@ private:
         footer->button()->setTitle("Back to results");
         footer->title()->setStringValue("Scan finished");
         footer->subtitle()->setStringValue("214,302 files checked in 3 minutes");
-        footer->addSecondaryView(smallButton("Export report", ButtonStyle::plain));
+        footer->addSecondaryView(sampleButton("Export report", ButtonStyle::plain));
         return footer;
     }
 
     static Ref<NSView> makeInverted() {
         const auto footer = make<ORVScreenFooterViewLeftOrRightAligned<InvertedNaturalAlignmentProvider>>();
         footer->button()->setTitle("Resolve all");
-        footer->prepend(smallButton("Ignore", ButtonStyle::secondary));
+        footer->prepend(sampleButton("Ignore", ButtonStyle::secondary));
         footer->title()->setStringValue("2 issues need your attention");
         footer->subtitle()->setStringValue("Both can be fixed now");
         footer->addSecondaryView(quietNote("Updated a minute ago"));
@@ -84,7 +79,7 @@ private:
         centered_->cancelButton()->setTitle("Cancel");
         centered_->confirmButton()->setTitle("Save changes");
         centered_->leftSideViews()->addArrangedSubview(quietNote("3 networks changed"));
-        centered_->rightSideViews()->addArrangedSubview(smallButton("Reset", ButtonStyle::plain));
+        centered_->rightSideViews()->addArrangedSubview(sampleButton("Reset", ButtonStyle::plain));
     }
 
     Ref<ORVScreenFooterViewCenterAligned> centered_ = make<ORVScreenFooterViewCenterAligned>();

@@ -65,6 +65,12 @@ Ref<NSView> sampleRows(int count) {
     return list;
 }
 
+Ref<BRXTextButton> sampleButton(std::string title, BRXComponentType::Control::Style style,
+                                BRXStatefulView::ActionBlock action, BRXComponentType::Control::Size size) {
+    return make<BRXTextButton>(
+        BRXTextButton::Settings{.title = std::move(title), .style = style, .size = size, .action = std::move(action)});
+}
+
 Ref<NSView> sampleWarningCard(std::string text) {
     const auto label = makeWrappingLabel(BRXBrandFont::body2, NSTextAlignment::natural);
     label->setStringValue(std::move(text));

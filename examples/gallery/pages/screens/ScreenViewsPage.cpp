@@ -19,7 +19,6 @@ namespace {
 
 using enum HorizontalAlignment;
 using ButtonStyle = BRXComponentType::Control::Style;
-using ButtonSize = BRXComponentType::Control::Size;
 using SideFooter = ORVScreenFooterViewLeftOrRightAligned<InvertedNaturalAlignmentProvider>;
 
 constexpr CGFloat screenHeight = 340;
@@ -29,11 +28,6 @@ const char* const tabTexts[] = {
     "Your last 30 days: 3 threats blocked, 12 scans run, no files in quarantine.",
     "Choose when scans run and what they look at. Changes apply from the next scan.",
 };
-
-Ref<BRXTextButton> textButton(std::string title, ButtonStyle style, BRXStatefulView::ActionBlock action) {
-    return make<BRXTextButton>(BRXTextButton::Settings{
-        .title = std::move(title), .style = style, .size = ButtonSize::medium, .action = std::move(action)});
-}
 
 /// Tabs that swap the text of `content`.
 void fillTabs(BRXSelectionView& tabs, NSView& content) {
@@ -88,7 +82,7 @@ private:
         emplaceContentView(*screen->contentView(), samplePanel("12 dangerous pages blocked this month."), true);
         const auto cards = screen->cardStack();
         cards->setHidden(false);
-        const auto toggle = textButton("Hide the card", ButtonStyle::secondary, nullptr);
+        const auto toggle = sampleButton("Hide the card", ButtonStyle::secondary, nullptr);
         toggle->actionBlock = [cards = Weak<NSStackView>(cards), toggle = Weak<BRXTextButton>(toggle)](auto&) {
             const auto stack = cards.lock();
             const auto button = toggle.lock();
@@ -135,7 +129,7 @@ private:
         ORVScreenFooterViewCenterAligned& footer = *screen->footer();
         footer.cancelButton()->setTitle("Cancel");
         footer.confirmButton()->setTitle("Save");
-        const auto toggle = textButton("Slide the footer out", ButtonStyle::secondary, nullptr);
+        const auto toggle = sampleButton("Slide the footer out", ButtonStyle::secondary, nullptr);
         toggle->actionBlock = [screen = Weak<ScreenViewWithTabsAndFooter<ORVScreenFooterViewCenterAligned>>(screen),
                                toggle = Weak<BRXTextButton>(toggle)](auto&) {
             const auto view = screen.lock();
