@@ -140,6 +140,19 @@ TEST_F(Preferences, APanelShowsItsControllersViewUnderABareTitleBar) {
     EXPECT_EQ(placeIn(panel, *view), (CGRect{0, 38, 800, 300}));
 }
 
+TEST_F(Preferences, APanelGoesBackThroughTheNavigatorThatShowsIt) {
+    gallery::RecordingNavigator preferences("preferences");
+    const auto context = gallery::SampleHost::context("preferences.privacy").with({.navigatorID = "preferences"});
+    EXPECT_EQ(context.route, "preferences.privacy");
+    const auto screen = make<PrefsViewController<PrivacySettings>>(&host(), &host(), context);
+    show(screen);
+    // Hidden, but a host may still press it for the person.
+    screen->view().as<ScreenViewWithScroll>()->screenHeaderView()->backButton()->performUserAction();
+    EXPECT_EQ(preferences.backCount, 1);
+    EXPECT_EQ(navigator().backCount, 0);
+    EXPECT_THAT(takeReportLines(), ElementsAre("click back"));
+}
+
 TEST_F(Preferences, AScreenThatNamesNoWishesAsksForTheSmallSidebar) {
     const auto screen = host().makeController<Requestor>();
     EXPECT_EQ(screen->layout(), LeftSidebarLayout::small);
