@@ -86,6 +86,27 @@ TEST_F(ActionBar, GrowsInThirtyEqualStepsWhenSomethingIsSelected) {
     EXPECT_EQ(height(), 80);
 }
 
+TEST_F(ActionBar, PutsTheCountAndTheHintAtTheirSidesInBothDirections) {
+    closeWindow();
+    inBothDirections([&](bool isRightToLeft) {
+        const auto screen = views::make();
+        const auto bar = make<RVOScreenActionView>();
+        bar->setLeftLabelFormattingString("%d items selected");
+        bar->setHideOnEmptySelection(false);
+        bar->embed(*screen);
+        showScreen(screen);
+        bar->setupAsStaticView();
+        bar->setupAsDynamicView();
+        letFramesPass(31);
+        const CGRect count = placeIn(*bar->leftLabel(), *bar);
+        const CGRect hint = placeIn(*bar->rightLabel(), *bar);
+        EXPECT_EQ(isRightToLeft ? 800 - count.maxX() : count.minX(), 60);
+        EXPECT_EQ(isRightToLeft ? hint.minX() : 800 - hint.maxX(), 56);
+        EXPECT_NEAR(count.midY(), 40, 1);
+        EXPECT_EQ(placeIn(*bar, *screen), (CGRect{0, 520, 800, 80}));
+    });
+}
+
 TEST_F(ActionBar, StylesTheCountWhereItStartsTheTextAndNoFurther) {
     bar_->setDataModel(counter_);
     for (const auto& [format, count, styled] : {std::tuple{"%d selected", 12, "12"},
