@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UIToolKit/EmplacementRules.h"
+#include "host/BrenvaUIKit/theme/BRXComponentType.h"
 
 /// The measures that all screens share.
 ///
@@ -18,6 +19,10 @@ inline constexpr CGFloat ScreenBottomPadding = -40;
 inline constexpr CGFloat ScreenHeaderLeadingPadding = 56;
 inline constexpr CGFloat ScreenHeaderTrailingPadding = -56;
 inline constexpr CGFloat ScreenHeaderSubtitleWidth = 560;
+
+inline constexpr CGFloat ScreenFooterHeight = 96;
+/// Read as each footer button is made, so a change reaches only footers made afterwards. Main thread only.
+inline BRXComponentType::Control::Size FooterButtonSize = BRXComponentType::Control::Size::extraLarge;
 
 inline constexpr CGFloat PreferencesTopPadding = 24;
 inline constexpr CGFloat PreferencesLeadingPadding = 56;

@@ -69,6 +69,8 @@ inline constexpr LocalizedText MoreOptions{"more_options", "More options"};
 inline constexpr LocalizedText ShowDetails{"show_details", "Show details"};
 inline constexpr LocalizedText ShowProgress{"show_progress", "Show progress"};
 inline constexpr LocalizedText SkipForNow{"skip_for_now_button_title", "Skip for now"};
+/// esc - short name for the Escape key on keyboard
+inline constexpr LocalizedText PressEscToDeselectAll{"action_view_press_esc", "[h]Press esc[/h] to deselect all"};
 inline constexpr LocalizedText MaybeLater{"maybe_later_button_title", "Maybe later"};
 inline constexpr LocalizedText GetStarted{"get_started", "Get started"};
 /// Open a feature screen

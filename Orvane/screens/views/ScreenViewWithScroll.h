@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Orvane/screens/header/RVOScreenHeaderView.h"
+#include "platform/views/scrolling/NSScrollView.h"
+
+namespace orvane {
+
+/// A screen whose content scrolls vertically under the header.
+class ScreenViewWithScroll : public NSView {
+public:
+    ScreenViewWithScroll();
+
+    /// No separator is drawn under the header either way.
+    template <std::derived_from<ScreenViewWithScroll> Self = ScreenViewWithScroll>
+    static Ref<Self> create(bool withHeaderSeparator) {
+        const auto view = make<Self>();
+        static_cast<ScreenViewWithScroll&>(*view).setupLayout(withHeaderSeparator);
+        return view;
+    }
+
+    const Ref<RVOScreenHeaderView>& screenHeaderView() const { return screenHeaderView_; }
+    /// The scroll view's document.
+    const Ref<NSView>& contentView() const { return contentView_; }
+
+    /// Makes the content at least as tall as the visible area. Each call adds another such constraint.
+    void verticallyExpandContent();
+
+private:
+    void setupLayout(bool withHeaderSeparator);
+
+    Ref<RVOScreenHeaderView> screenHeaderView_ = make<RVOScreenHeaderView>();
+    Ref<NSView> contentView_;
+    Ref<NSScrollView> scrollView_ = make<NSScrollView>();
+};
+
+} // namespace orvane
