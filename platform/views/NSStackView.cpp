@@ -243,8 +243,8 @@ void NSStackView::addRelationsAcross(LayoutRelations& relations, const std::vect
     if (aligned == across.length)
         stretching = NSLayoutPriority::almostRequired;
 
-    // A view without a height of its own, such as a container, is stretched instead, and the row then takes its
-    // height from around it rather than from what it holds.
+    // A view without a height of its own, such as a container, is stretched at least as firmly as the row hugs, and
+    // the row then takes its height from around it rather than from what it holds.
     const auto hasOwnLength = [&](const Entry& entry) {
         const CGSize size = entry.view->intrinsicContentSize();
         return !isRow || size.height != noIntrinsicMetric;
@@ -265,7 +265,7 @@ void NSStackView::addRelationsAcross(LayoutRelations& relations, const std::vect
         relations.add({start}, greaterThanOrEqual, across.startInset, NSLayoutPriority::required);
         relations.add(endGap, lessThanOrEqual, -across.endInset, NSLayoutPriority::required);
         relations.add({{entry.view, across.length}, {this, across.length, -1}}, greaterThanOrEqual, -insets,
-                      hasOwnLength(entry) ? stretching : across.hugging);
+                      hasOwnLength(entry) ? stretching : std::max(stretching, across.hugging));
         pullsIn = pullsIn && hasOwnLength(entry);
     }
     if (pullsIn)

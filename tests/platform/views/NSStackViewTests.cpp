@@ -130,5 +130,13 @@ TEST_F(Stack, AHuggingRowStretchesViewsWithoutAHeightOfTheirOwnRatherThanPulling
     }
 }
 
+TEST_F(Stack, ARowAlignedByHeightMakesAContainerAsHighAsItsTallestView) {
+    const auto container = make<NSView>();
+    stack->setViews({container, box(20, 60)}, leading);
+    stack->setAlignment(NSLayoutAttribute::height);
+    place(stack);
+    EXPECT_EQ(container->frame().height(), 60);
+}
+
 } // namespace
 } // namespace orvane
