@@ -290,6 +290,8 @@ CGPath CALayer::outline(const CGRect& rect, CGFloat inset) const {
 
 void CALayer::invalidate() {
     composition_.isDirty = true;
+    for (CALayer* layer = this; layer; layer = layer->superlayer_)
+        ++layer->composition_.subtreeVersion;
     markPathToRoot();
 }
 

@@ -227,6 +227,8 @@ private:
         CGRect vacated;
         std::shared_ptr<struct BoxShadow> shadow;
         std::uint64_t appearanceGeneration = 0;
+        /// Grows with every change to the layer or to any layer under it.
+        std::uint64_t subtreeVersion = 0;
         bool isDirty = true;
         bool hasDirtyDescendant = false;
         bool wasShown = false;

@@ -45,6 +45,7 @@ void Compositor::redisplayEverything() {
 
 void Compositor::markForDisplay(CALayer& layer) {
     layer.needsDisplay_ = layer.composition_.isDirty = layer.composition_.hasDirtyDescendant = true;
+    ++layer.composition_.subtreeVersion;
     layer.composition_.appearanceGeneration = currentAppearance::generation();
     for (const auto& sublayer : layer.sublayers_)
         markForDisplay(*sublayer);

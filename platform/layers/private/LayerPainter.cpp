@@ -105,16 +105,29 @@ void LayerPainter::paintTransition(CALayer& layer, const CALayer& shown, const C
         return paintWithEffects(layer, shown);
 
     const CGRect bounds = shown.bounds();
+    // A side that shows nothing costs nothing: a layer that enters has no previous look, and one that leaves is hidden.
     const auto paintPrevious = [&](CGPoint offset, CGFloat alpha) {
+        if (!running.previousLook || !(alpha > 0))
+            return;
         const CGContext::SavedState saved(context_);
         context_.setAlpha(context_.alpha() * alpha);
         context_.draw(running.previousLook, context_.alignedToPixels(bounds.offsetBy(offset.x, offset.y)));
     };
     const auto paintCurrent = [&](CGPoint offset, CGFloat alpha) {
+        if (shown.isHidden() || !(alpha > 0))
+            return;
+        // What stays still is drawn once and then only moved, as what it was is.
+        if (const CGImage* still = currentLookIfStill(layer, running)) {
+            const CGContext::SavedState saved(context_);
+            context_.setAlpha(context_.alpha() * alpha);
+            return context_.draw(*still, context_.alignedToPixels(bounds.offsetBy(offset.x, offset.y)));
+        }
         const CGContext::SavedState saved(context_);
         const CGPoint aligned = context_.alignedToPixels(bounds.offsetBy(offset.x, offset.y)).origin -
                                 context_.alignedToPixels(bounds).origin;
         context_.translateBy(aligned.x, aligned.y);
+        if (alpha >= 1)
+            return paintWithEffects(layer, shown);
         context_.setAlpha(context_.alpha() * alpha);
         context_.drawTransparencyLayer(bounds, [&] { paintWithEffects(layer, shown); });
     };
@@ -138,6 +151,24 @@ void LayerPainter::paintTransition(CALayer& layer, const CALayer& shown, const C
     case CATransitionType::push: paintPrevious(leaving, 1); return paintCurrent(entering, 1);
     case CATransitionType::reveal: paintCurrent({}, *progress); return paintPrevious(leaving, 1);
     }
+}
+
+const CGImage* LayerPainter::currentLookIfStill(CALayer& layer, const CALayer::RunningAnimation& running) {
+    const auto isStill = [](const auto& isStill, const CALayer& inner) -> bool {
+        for (const auto& sublayer : inner.sublayers_) {
+            if (sublayer->hasUnfinishedAnimation() || !isStill(isStill, *sublayer))
+                return false;
+        }
+        return !inner.mask_ || (!inner.mask_->hasUnfinishedAnimation() && isStill(isStill, *inner.mask_));
+    };
+    if (layer.animations_.size() != 1 || !isStill(isStill, layer))
+        return nullptr;
+    const std::pair version{layer.composition_.subtreeVersion, currentAppearance::generation()};
+    if (running.currentLookVersion != version) {
+        running.currentLook = snapshot(layer);
+        running.currentLookVersion = version;
+    }
+    return &running.currentLook;
 }
 
 void LayerPainter::paintWithEffects(CALayer& layer, const CALayer& shown) {

@@ -20,6 +20,8 @@ public:
 
 private:
     void paintTransition(CALayer& layer, const CALayer& shown, const CALayer::RunningAnimation& running);
+    /// The look of a layer in a transition while it and all under it stay still, drawn once.
+    static const CGImage* currentLookIfStill(CALayer& layer, const CALayer::RunningAnimation& running);
     void paintWithEffects(CALayer& layer, const CALayer& shown);
     void paintShadow(CALayer& layer, const CALayer& shown);
     void paintBody(CALayer& layer, const CALayer& shown);

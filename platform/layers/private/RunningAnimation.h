@@ -21,6 +21,10 @@ struct CALayer::RunningAnimation {
     bool hasStopped = false;
     /// For a transition: how the layer looked before, if it showed.
     CGImage previousLook;
+    /// For a transition: how the layer looks now, while nothing in it changes, with the subtree version and the
+    /// appearance that it was taken at.
+    mutable CGImage currentLook;
+    mutable std::optional<std::pair<std::uint64_t, std::uint64_t>> currentLookVersion;
 };
 
 } // namespace orvane

@@ -5,6 +5,8 @@
 #include "host/BrenvaUIKit/windows/BRXGenericSheetView.h"
 #include "host/BrenvaUIKit/windows/BRXKeyMonitor.h"
 #include "host/BrenvaUIKit/windows/BRXSheetWindowBase.h"
+#include "host/BrenvaUIKit/windows/TitleBarBackgroundControllerBase.h"
+#include "host/BrenvaUIKit/windows/WindowSizing.h"
 #include "tests/support/TemporaryDirectory.h"
 #include "tests/support/UITest.h"
 
@@ -81,6 +83,23 @@ TEST_F(WindowServices, AKeyMonitorHearsOnlyItsWindowWhileItIsActive) {
     monitor->deactivate();
     type("c");
     EXPECT_EQ(heard, "a");
+}
+
+TEST_F(WindowServices, ATitleBarZoomsItsWindowOnADoubleClickAndAResizeKeepsTheTop) {
+    const auto titleBar = make<TitleBarBackgroundControllerBase>();
+    window().makeKeyAndOrderFront();
+    emplaceContentView(*screen->view(), titleBar->view(), false);
+    click(*titleBar->view());
+    EXPECT_FALSE(window().isZoomed());
+    doubleClick(*titleBar->view());
+    EXPECT_TRUE(window().isZoomed());
+    doubleClick(*titleBar->view());
+    EXPECT_FALSE(window().isZoomed());
+
+    const CGFloat top = window().frame().maxY();
+    resizeWithFixedTop(window(), 420);
+    EXPECT_EQ(window().frame().height(), 420);
+    EXPECT_EQ(window().frame().maxY(), top);
 }
 
 TEST_F(WindowServices, AppearanceChangesArePostedWhileAnyClientObserves) {

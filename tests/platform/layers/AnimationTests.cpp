@@ -197,6 +197,33 @@ TEST_F(Animation, TransitionsMoveTheOldAndTheNewLook) {
     }
 }
 
+TEST_F(Animation, WhatChangesDuringATransitionShowsAtOnce) {
+    const auto inner = make<CALayer>();
+    CATransaction::withoutActions([&] {
+        inner->setFrame({0, 0, 100, 50});
+        inner->setBackgroundColor(NSColor::red());
+        layer->addSublayer(inner);
+        layer->setHidden(true);
+    });
+    settle();
+    CATransition transition;
+    transition.type = CATransitionType::push;
+    transition.subtype = CATransitionSubtype::fromRight;
+    transition.duration = 1;
+    layer->add(transition);
+    layer->setHidden(false);
+    advance(0.5);
+    // The sublayer is the lower half of the entering look, which has come half way in.
+    EXPECT_EQ(pixel(*view, {75, 25}), 0xFF0000FF);
+    CATransaction::withoutActions([&] { inner->setBackgroundColor(NSColor::black()); });
+    advance(0.1);
+    EXPECT_EQ(pixel(*view, {75, 25}), 0x000000FF);
+    CATransaction::withoutActions([&] { inner->setFrame({0, 50, 100, 50}); });
+    advance(0.1);
+    EXPECT_NE(pixel(*view, {75, 25}), 0x000000FF);
+    EXPECT_EQ(pixel(*view, {75, 75}), 0x000000FF);
+}
+
 TEST_F(Animation, FramesRunOnlyWhileSomethingVisibleMoves) {
     EXPECT_FALSE(RunLoop::main().nextFireTime());
     auto endless = fade(1);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "host/BrenvaUIKit/controls/BRXStatefulView.h"
+
+namespace orvane {
+
+/// Locks one view as a lockable screen locks its window: while locked, a plain view over it takes its clicks.
+class RVOViewLocker final : public Object {
+public:
+    explicit RVOViewLocker(Ref<NSView> managedView);
+    ~RVOViewLocker() override;
+
+    /// Locking twice lays one overlay.
+    void lock(bool lock);
+
+    const Ref<NSView>& managedView() const { return managedView_; }
+
+private:
+    Weak<BRXStatefulView> lockingOverlay_;
+    Ref<NSView> managedView_;
+};
+
+} // namespace orvane

@@ -1,0 +1,36 @@
+#include "Orvane/screens/sheets/RVOSheetPresenter.h"
+
+#include "host/BrenvaUIKit/controls/BRXSimpleButton.h"
+#include "host/BrenvaUIKit/views/Placement.h"
+#include "platform/views/NSWindow.h"
+
+namespace orvane {
+
+void RVOSheetPresenter::prepareForSheet() {
+    setOpenSheetsCount(openSheetsCount() + 1);
+    if (!sheetOverlay())
+        setSheetOverlay(createSheetOverlay());
+}
+
+void RVOSheetPresenter::clearAfterSheet() {
+    if (openSheetsCount() > 0)
+        setOpenSheetsCount(openSheetsCount() - 1);
+    if (const auto overlay = sheetOverlay(); overlay && openSheetsCount() == 0) {
+        overlay->removeFromSuperview();
+        setSheetOverlay(nullptr);
+    }
+}
+
+Ref<NSView> RVOSheetPresenter::createSheetOverlay() {
+    const auto overlay = make<BRXSimpleButton>();
+    // The same in every state, and without corners, border or shadow.
+    overlay->style().apply({.background = BRXStatefulSettings<BRXFill>(brx::background().withAlphaComponent(0.9))});
+    overlay->focus().enableFullKeyboardFocus = true;
+    NSView& covered = coveredView();
+    emplaceContentView(covered, overlay, false);
+    if (NSWindow* window = covered.window())
+        window->makeFirstResponder(overlay.get());
+    return overlay;
+}
+
+} // namespace orvane

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/views/NSView.h"
+
+namespace orvane {
+
+/// The owner of a window that covers a view with a translucent overlay while sheets are open. Nested sheets share one
+/// overlay, which goes when the last of them has been cleared. Main thread only.
+class RVOSheetPresenter {
+public:
+    virtual ~RVOSheetPresenter() = default;
+
+    /// The overlay while it is shown.
+    virtual Ref<NSView> sheetOverlay() const = 0;
+    virtual void setSheetOverlay(Ref<NSView> overlay) = 0;
+    /// The sheets prepared and not yet cleared.
+    virtual unsigned openSheetsCount() const = 0;
+    virtual void setOpenSheetsCount(unsigned count) = 0;
+    virtual NSView& coveredView() const = 0;
+
+    /// Call it before presenting a sheet.
+    void prepareForSheet();
+    /// Call it after a sheet has ended. Harmless without a matching `prepareForSheet`.
+    void clearAfterSheet();
+    /// A new overlay over the covered view, which takes the clicks and the keys meant for what is under it.
+    Ref<NSView> createSheetOverlay();
+};
+
+} // namespace orvane
