@@ -81,6 +81,16 @@ public:
         : CataloguePage("Charts", "Area and column charts of one series, or of two mirrored about the middle. Point "
                                   "at a column to read it, and click it to select it.") {}
 
+    /// Shows a selected and a hovered column, as the pointer would leave them.
+    void prepareForScreenshot() override {
+        columns_->select(11);
+        describeDay(11, false);
+        columns_->hover(17);
+        describeDay(17, true);
+        doubleColumns_->select(4);
+        describeHour(4, false);
+    }
+
 private:
     void viewDidLoad() override {
         styleCharts();
