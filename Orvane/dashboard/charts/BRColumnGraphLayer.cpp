@@ -42,10 +42,6 @@ std::optional<double> BRColumnGraphLayer::requiredWidth(std::optional<double> co
     return result;
 }
 
-CGRect BRColumnGraphLayer::columnFrame(std::size_t index) const {
-    return columnLayers_.at(index)->frame();
-}
-
 void BRColumnGraphLayer::reload() {
     setNeedsLayout();
     setNeedsDisplay();
@@ -81,13 +77,14 @@ void BRColumnGraphLayer::hover(std::optional<int> index) {
 
 std::vector<BRGraphPoint> BRColumnGraphLayer::orderedPoints() {
     std::vector<BRGraphPoint> points = data().points();
-    if (boolStyle(Key::reversedValueOrder).value_or(false))
+    const bool reversed = boolStyle(Key::reversedValueOrder).value_or(false);
+    if (reversed)
         std::ranges::reverse(points);
     return points;
 }
 
 void BRColumnGraphLayer::dataDidChange() {
-    std::vector<BRGraphPoint> points = orderedPoints();
+    const std::vector<BRGraphPoint> points = orderedPoints();
     while (columnLayers_.size() < points.size()) {
         const auto column = make<ColumnLayer>();
         addSublayer(column);

@@ -41,10 +41,6 @@ public:
     void pointerMoved(CGPoint to) override;
     void pointerDown(CGPoint at) override;
 
-    /// How many columns there are, and the frame of each in the layer, in order.
-    std::size_t columnCount() const { return columnLayers_.size(); }
-    CGRect columnFrame(std::size_t index) const;
-
 protected:
     void layoutSublayers() override;
 
