@@ -64,6 +64,20 @@ private:
     std::uint64_t state_ = 20261229;
 };
 
+/// Holds a chart and says when the pointer has left it, which the chart itself keeps to itself.
+class PointerArea final : public NSView {
+public:
+    PointerArea(Ref<NSView> chart, std::function<void()> onExit) : onExit_(std::move(onExit)) {
+        embedView(*this, std::move(chart));
+        addTrackingArea({});
+    }
+
+    void mouseExited(const NSEvent&) override { invokeCallback(*this, onExit_); }
+
+private:
+    std::function<void()> onExit_;
+};
+
 Ref<BRXTextField> readout() {
     const auto label = BRXTextField::makeLabel("", {BRXBrandFont::body2, BRXThemeColorBase::background,
                                                     NSTextAlignment::natural, BRXThemeColorOpacity::secondary});
@@ -100,8 +114,14 @@ private:
         addSection(
             "Column charts",
             column(
-                {row({column({columns_, columnsReadout_}, 8), column({doubleColumns_, doubleColumnsReadout_}, 8)}, 24,
-                     NSLayoutAttribute::top),
+                {row({column({make<PointerArea>(columns_, weakly(this, [this] { describeDay(std::nullopt, true); })),
+                              columnsReadout_},
+                             8),
+                      column({make<PointerArea>(doubleColumns_,
+                                                weakly(this, [this] { describeHour(std::nullopt, true); })),
+                              doubleColumnsReadout_},
+                             8)},
+                     24, NSLayoutAttribute::top),
                  make<BRXTextButton>(BRXTextButton::Settings{.title = "New figures",
                                                              .style = BRXComponentType::Control::Style::secondary,
                                                              .action = weakly(this, [this](auto&) { fillCharts(); })})},
