@@ -262,7 +262,8 @@ void CGContext::stroke(const CGPath& path, const CGColor& color, const StrokeSty
     if (const QPen pen = makePen(color, style); style.width * scale() > 1)
         painter->strokePath(toQt(path), pen);
     else
-        painter->fillPath(QPainterPathStroker(pen).createStroke(toQt(path)), pen.brush());
+        // Curves are flattened to a quarter of a pixel first: offsetting them is far slower, and looks no different.
+        painter->fillPath(QPainterPathStroker(pen).createStroke(toQt(path.flattened(0.25 / scale()))), pen.brush());
 }
 
 void CGContext::fillLinearGradient(const CGPath& path, const CGGradient& gradient, CGPoint start, CGPoint end) {

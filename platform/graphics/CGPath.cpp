@@ -12,6 +12,39 @@ namespace {
 using Kind = CGPath::Element::Kind;
 using std::numbers::pi;
 
+/// The distance of `point` from the line through `from` and `to`, or from `from` where they meet.
+CGFloat distanceFromLine(CGPoint point, CGPoint from, CGPoint to) {
+    const CGPoint along = to - from, off = point - from;
+    const CGFloat length = std::hypot(along.x, along.y);
+    return length > 0 ? std::abs(along.x * off.y - along.y * off.x) / length : std::hypot(off.x, off.y);
+}
+
+CGPoint midpoint(CGPoint a, CGPoint b) {
+    return {(a.x + b.x) / 2, (a.y + b.y) / 2};
+}
+
+/// Appends lines that keep within `tolerance` of a cubic curve, halving it until it is that flat. A curve strays from
+/// its chord by at most three quarters of its control points' distance from it.
+void addFlattenedCurve(std::vector<CGPath::Element>& elements, std::array<CGPoint, 4> curve, CGFloat tolerance) {
+    constexpr int deepest = 10;
+    std::vector<std::pair<std::array<CGPoint, 4>, int>> pending{{curve, 0}};
+    while (!pending.empty()) {
+        const auto [points, depth] = pending.back();
+        pending.pop_back();
+        const auto& [start, control1, control2, end] = points;
+        const CGFloat stray =
+            0.75 * std::max(distanceFromLine(control1, start, end), distanceFromLine(control2, start, end));
+        if (!(stray > tolerance) || depth == deepest) {
+            elements.push_back({Kind::line, end});
+            continue;
+        }
+        const CGPoint a = midpoint(start, control1), b = midpoint(control1, control2), c = midpoint(control2, end);
+        const CGPoint ab = midpoint(a, b), bc = midpoint(b, c), middle = midpoint(ab, bc);
+        pending.push_back({{middle, bc, c, end}, depth + 1}); // The second half comes out last.
+        pending.push_back({{start, a, ab, middle}, depth + 1});
+    }
+}
+
 } // namespace
 
 CGPath CGPath::rect(const CGRect& rect) {
@@ -97,6 +130,23 @@ void CGPath::addPath(const CGPath& other) {
 void CGPath::closeSubpath() {
     if (hasOpenSubpath())
         elements_.push_back({Kind::close});
+}
+
+CGPath CGPath::flattened(CGFloat tolerance) const {
+    CGPath flat;
+    flat.elements_.reserve(elements_.size());
+    CGPoint current, subpathStart;
+    for (const Element& element : elements_) {
+        if (element.kind == Kind::curve) {
+            addFlattenedCurve(flat.elements_, {current, element.control1, element.control2, element.point}, tolerance);
+        } else {
+            flat.elements_.push_back(element);
+            if (element.kind == Kind::move)
+                subpathStart = element.point;
+        }
+        current = element.kind == Kind::close ? subpathStart : element.point;
+    }
+    return flat;
 }
 
 CGRect CGPath::boundingBox() const {

@@ -55,6 +55,8 @@ public:
     CGPath applying(const CGAffineTransform& transform) const;
     /// The stretch between two fractions of the length.
     CGPath trimmed(CGFloat from, CGFloat to) const;
+    /// The same subpaths in straight lines only, none further than `tolerance` from the curve it stands for.
+    CGPath flattened(CGFloat tolerance) const;
 
     bool operator==(const CGPath&) const = default;
 

@@ -143,7 +143,7 @@ public:
     CGFloat alphaValue() const { return layer_->opacity(); }
     void setAlphaValue(CGFloat alpha) { layer_->setOpacity(alpha); }
     /// Has `updateLayer` and `draw` run before the next frame.
-    void setNeedsDisplay() { layer_->setNeedsDisplay(); }
+    virtual void setNeedsDisplay() { layer_->setNeedsDisplay(); }
     Animator animator() { return {*this}; }
 
     // Events

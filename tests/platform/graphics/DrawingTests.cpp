@@ -2,6 +2,9 @@
 #include "platform/graphics/NSImage.h"
 #include "tests/support/UITest.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace orvane {
 namespace {
 
@@ -93,6 +96,52 @@ TEST_F(Drawing, PaintsWhatEachPieceOfTheStateSays) {
     for (const auto& [name, draw, expected] : cases)
         EXPECT_EQ(coverage({4, 3}, draw), expected) << name;
     EXPECT_EQ(NSGraphicsContext::currentContext(), nullptr);
+}
+
+TEST_F(Drawing, AFlattenedPathKeepsCloseToItsCurvesAndKeepsItsSubpaths) {
+    using Kind = CGPath::Element::Kind;
+    CGPath path = CGPath::ellipse({0, 0, 40, 20});
+    path.move({50, 0});
+    path.addLine({60, 10});
+    path.addCurve({80, 0}, {60, 30}, {80, 30});
+    constexpr CGFloat tolerance = 0.25;
+    const CGPath flat = path.flattened(tolerance);
+
+    const auto count = [](const CGPath& some, Kind kind) {
+        return std::ranges::count(some.elements(), kind, &CGPath::Element::kind);
+    };
+    EXPECT_EQ(count(flat, Kind::curve), 0);
+    EXPECT_EQ(count(flat, Kind::move), 2);
+    EXPECT_EQ(count(flat, Kind::close), 1);
+    EXPECT_EQ(flat.elements().back().point, (CGPoint{80, 0}));
+    EXPECT_LT(flat.elements().size(), 80u) << "no finer than it needs to be";
+
+    const auto distanceToLines = [&](CGPoint point) {
+        CGFloat nearest = INFINITY;
+        CGPoint from;
+        for (const auto& element : flat.elements()) {
+            if (element.kind == Kind::line) {
+                const CGPoint along = element.point - from, off = point - from;
+                const CGFloat share = std::clamp((off.x * along.x + off.y * along.y) /
+                                                     std::max(along.x * along.x + along.y * along.y, 1e-12),
+                                                 0.0, 1.0);
+                nearest = std::min(nearest, std::hypot(off.x - share * along.x, off.y - share * along.y));
+            }
+            from = element.kind == Kind::close ? from : element.point;
+        }
+        return nearest;
+    };
+    CGPoint current;
+    for (const auto& element : path.elements()) {
+        for (CGFloat t = 0; element.kind == Kind::curve && t <= 1; t += 0.01) {
+            const CGFloat u = 1 - t, a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
+            const CGPoint onCurve{a * current.x + b * element.control1.x + c * element.control2.x + d * element.point.x,
+                                  a * current.y + b * element.control1.y + c * element.control2.y +
+                                      d * element.point.y};
+            ASSERT_LE(distanceToLines(onCurve), tolerance + 1e-9) << onCurve.x << ", " << onCurve.y;
+        }
+        current = element.kind == Kind::close ? current : element.point;
+    }
 }
 
 TEST_F(Drawing, AnImageStaysUprightInAFlippedContextAndFollowsTheAppearance) {
