@@ -196,8 +196,9 @@ void LensAnimationView::startLensAnimation() {
 }
 
 void LensAnimationView::generateGravityTarget() {
-    // Targets live in the layer's coordinates, which count from the bottom.
-    const CGFloat y = bounds().height() - movementFrame_.minY() - movementFrame_.height();
+    // Targets live in the layer's coordinates, which count from the bottom of the picture. Its height, rather than
+    // that of the bounds, also serves a lens that starts before the view has been laid out.
+    const CGFloat y = pictureSize.height - movementFrame_.minY() - movementFrame_.height();
     lensGravityStart_ = lensGravityCenter_;
     const double r1 = Random::next() / 4294967295.0;
     const double r2 = Random::next() / 4294967295.0;
