@@ -14,7 +14,7 @@ constexpr auto spinKey = "spin";
 
 } // namespace
 
-BRXRotationView::BRXRotationView(const CGRect& frame) : NSView(frame) {
+BRXRotationView::BRXRotationView(const CGRect& frame) : BRXPropertyAnimatableView(frame) {
     embedView(*this, contentView_);
 }
 

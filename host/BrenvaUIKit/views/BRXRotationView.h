@@ -1,7 +1,7 @@
 #pragma once
 
+#include "host/BrenvaUIKit/animation/BRXPropertyAnimatableView.h"
 #include "platform/core/runloop/Clock.h"
-#include "platform/views/NSView.h"
 
 #include <limits>
 
@@ -20,8 +20,9 @@ inline constexpr BRXRotation BRXRotation::zero{0};
 inline constexpr BRXRotation BRXRotation::up{90};
 inline constexpr BRXRotation BRXRotation::down{-90};
 
-/// Turns its content about its centre, by a fixed angle or round and round. The view itself stays as it is.
-class BRXRotationView : public NSView {
+/// Turns its content about its centre, by a fixed angle or round and round. The view itself stays as it is. A
+/// subclass may give it properties that glide.
+class BRXRotationView : public BRXPropertyAnimatableView {
 public:
     explicit BRXRotationView(const CGRect& frame = {});
 

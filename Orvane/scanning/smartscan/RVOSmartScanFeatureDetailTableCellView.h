@@ -1,0 +1,26 @@
+#pragma once
+
+#include "host/BrenvaUIKit/text/BRXParallaxPathControlWrapper.h"
+#include "host/BrenvaUIKit/text/BRXParallaxTextField.h"
+#include "platform/views/NSImageView.h"
+
+namespace orvane {
+
+/// A row of a smart-scan detail list: a folder, a name and a location whose parts open on the desktop when clicked.
+class RVOSmartScanFeatureDetailTableCellView : public NSView {
+public:
+    explicit RVOSmartScanFeatureDetailTableCellView(const CGRect& frame = {});
+
+    void setName(std::string name);
+    /// A location inside `relativeTo` is shown from there on. Without one, the row shows no path.
+    void setLocation(std::optional<URL> location, const std::optional<URL>& relativeTo = std::nullopt);
+
+private:
+    void setupCell();
+
+    Ref<NSImageView> icon_ = make<NSImageView>();
+    Ref<BRXParallaxTextField> nameField_ = make<BRXParallaxTextField>();
+    Ref<BRXParallaxPathControlWrapper> locationField_ = make<BRXParallaxPathControlWrapper>();
+};
+
+} // namespace orvane

@@ -1,0 +1,48 @@
+#include "Orvane/scanning/animations/RVOCirclesView.h"
+#include "Orvane/scanning/animations/RVOSonarLayer.h"
+#include "UIToolKit/Constraints.h"
+#include "UIToolKit/Views.h"
+#include "examples/gallery/shell/CataloguePage.h"
+#include "host/BrenvaUIKit/controls/BRXTextButton.h"
+#include "host/BrenvaUIKit/views/Placement.h"
+
+namespace orvane::gallery {
+namespace {
+
+class DecorationsPage final : public CataloguePage {
+public:
+    DecorationsPage()
+        : CataloguePage("Scan decorations", "A sonar that pulses behind scanning content, and concentric circles.") {}
+
+private:
+    void viewDidLoad() override {
+        const auto stage = views::make(720, 360);
+        setLayerMaskToBounds(*stage, true);
+        stage->layer()->addSublayer(sonar_);
+        sonar_->start();
+        const auto toggle = make<BRXTextButton>(
+            BRXTextButton::Settings{.title = "Critical",
+                                    .style = BRXComponentType::Control::Style::secondary,
+                                    .action = weakly(this, [this](auto&) {
+                                        using enum RVOSonarLayer::PulseTypes;
+                                        sonar_->setPulseType(sonar_->pulseType() == normal ? critical : normal);
+                                    })});
+        addSection("Sonar", column({stage, toggle}, 16));
+
+        const auto circles = make<RVOCirclesView>();
+        std::vector<Ref<RVOCirclesViewCircleSettings>> list;
+        for (const auto& [radius, opacity] : {std::pair(60.0, 1.0), {110.0, 0.7}, {160.0, 0.45}})
+            list.push_back(make<RVOCirclesViewCircleSettings>(radius, opacity));
+        circles->setCircles(std::move(list));
+        addSizeConstraints(*circles, 720, 380);
+        circles->setNeedsDisplay();
+        addSection("Circles", circles);
+    }
+
+    Ref<RVOSonarLayer> sonar_ = make<RVOSonarLayer>();
+};
+
+const PageRegistration<DecorationsPage> registration("scanning/decorations");
+
+} // namespace
+} // namespace orvane::gallery

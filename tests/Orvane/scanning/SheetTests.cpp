@@ -1,0 +1,63 @@
+#include "Orvane/scanning/sheets/ORVProgressSheetController.h"
+#include "Orvane/scanning/smartscan/RVOSmartScanFeatureDetailSheet.h"
+#include "UIToolKit/Views.h"
+#include "host/BrenvaUIKit/windows/BRXSheetWindowBase.h"
+#include "tests/support/HostTest.h"
+
+namespace orvane {
+namespace {
+
+using ScanSheets = HostTest;
+
+TEST_F(ScanSheets, TheDetailSheetGoesBackWithItsOwnCodeAndItsButtonsInOrder) {
+    const auto presenter = make<NSViewController>();
+    presenter->setView(views::make());
+    show(presenter);
+    std::optional<ModalResponse> ended;
+    Weak<RVOSmartScanFeatureDetailSheet> released;
+    {
+        const auto sheet = make<RVOSmartScanFeatureDetailSheet>(reporting().forSheet("details"));
+        released = sheet;
+        sheet->setHasSecondaryButton(true);
+        sheet->setHasSecondaryButton(true);
+        sheet->setupSecondaryButton("Open settings", "openSettings", nullptr);
+        ASSERT_TRUE(brxPresentAsSheet(*presenter, sheet, [&](ModalResponse code) { ended = code; }));
+        settle();
+        EXPECT_EQ(sheet->view()->frame().size, (CGSize{780, 544}));
+        EXPECT_EQ(sheet->buttonStack()->arrangedSubviews(),
+                  (NSViews{sheet->secondaryButton(), sheet->primaryButton()}));
+        EXPECT_EQ(sheet->primaryButton()->title(), "BACK");
+        EXPECT_EQ(sheet->secondaryButton()->title(), "Open settings") << "as it is given";
+        EXPECT_EQ(takeReportLines(), (std::vector<std::string>{"view in sheet.details"}));
+    }
+    click(*released.lock()->primaryButton());
+    settle();
+    EXPECT_EQ(ended, -1000);
+    EXPECT_EQ(takeReportLines(), (std::vector<std::string>{"click back in sheet.details"}));
+    EXPECT_FALSE(released) << "gone once the sheet has ended";
+}
+
+TEST_F(ScanSheets, TheBusySheetIsAsWideAsItsHeaderNeedsAndNoNarrowerThan530) {
+    for (const auto& [header, wide] :
+         {std::pair<std::string, bool>("Preparing…", false), {std::string(120, 'W'), true}}) {
+        const auto sheet = make<ORVProgressSheetController>();
+        sheet->setHeader(header);
+        sheet->icon()->setImage(make<NSImage>(CGSize{100, 100}, [](CGContext&, const CGRect&) {}));
+        place(sheet->view(), {2400, 600});
+        settle();
+        const CGRect field = placeIn(*sheet->headerField(), *sheet->view());
+        EXPECT_EQ(field.minY(), 187);
+        EXPECT_EQ(sheet->header(), header);
+        if (wide) {
+            EXPECT_GT(sheet->view()->fittingSize().width, 530);
+            EXPECT_GE(field.minX(), 0) << "not clipped";
+            EXPECT_GE(field.width(), sheet->headerField()->intrinsicContentSize().width);
+        } else {
+            EXPECT_EQ(sheet->view()->fittingSize().width, 530);
+        }
+        closeWindow();
+    }
+}
+
+} // namespace
+} // namespace orvane
