@@ -44,6 +44,8 @@ public:
     void restartAnimating() override;
 
     NSAccessibilityValue accessibilityValue() const override { return static_cast<double>(progress_); }
+    double accessibilityMinValue() const override { return 0; }
+    double accessibilityMaxValue() const override { return 1; }
 
 private:
     void setupViews();

@@ -3,6 +3,8 @@
 #include "platform/core/CallbackList.h"
 #include "platform/views/NSView.h"
 
+#include <algorithm>
+
 namespace orvane {
 namespace {
 
@@ -66,6 +68,12 @@ void NSAccessibility::setAccessibilityHelp(std::string help) {
 
 void NSAccessibility::setAccessibilityIdentifier(std::string identifier) {
     mutableProperties().identifier = std::move(identifier);
+}
+
+double NSAccessibility::accessibilityMaxValue() const {
+    const NSAccessibilityValue value = accessibilityValue();
+    const auto* number = std::get_if<double>(&value);
+    return number ? std::max(1.0, *number) : 1.0;
 }
 
 void NSAccessibility::setAccessibilityValue(NSAccessibilityValue value) {

@@ -88,6 +88,9 @@ public:
     void setAccessibilityIdentifier(std::string identifier);
     virtual NSAccessibilityValue accessibilityValue() const { return properties().value; }
     void setAccessibilityValue(NSAccessibilityValue value);
+    /// The range of a numeric value: by default from 0 to 1, or to the value where that is larger.
+    virtual double accessibilityMinValue() const { return 0; }
+    virtual double accessibilityMaxValue() const;
 
     virtual bool isAccessibilityEnabled() const { return true; }
     virtual bool isAccessibilitySelected() const { return false; }

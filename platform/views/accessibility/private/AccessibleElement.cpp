@@ -178,6 +178,16 @@ QRect AccessibleElement::rect() const {
     return surface()->toWidget(inWindow).translated(surface()->mapToGlobal(QPoint()));
 }
 
+QVariant AccessibleElement::minimumValue() const {
+    const auto held = element();
+    return held ? held->accessibilityMinValue() : 0.0;
+}
+
+QVariant AccessibleElement::maximumValue() const {
+    const auto held = element();
+    return held ? held->accessibilityMaxValue() : 1.0;
+}
+
 QVariant AccessibleElement::currentValue() const {
     const NSAccessibilityValue value = element_ ? element()->accessibilityValue() : NSAccessibilityValue();
     return std::holds_alternative<double>(value) ? QVariant(std::get<double>(value)) : QVariant();

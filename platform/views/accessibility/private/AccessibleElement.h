@@ -59,8 +59,8 @@ private:
 
     QVariant currentValue() const override;
     void setCurrentValue(const QVariant&) override {}
-    QVariant minimumValue() const override { return 0.0; }
-    QVariant maximumValue() const override { return std::max(1.0, currentValue().toDouble()); }
+    QVariant minimumValue() const override;
+    QVariant maximumValue() const override;
     QVariant minimumStepSize() const override { return 0.0; }
 
     WindowSurface* surface() const;
