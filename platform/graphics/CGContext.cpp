@@ -258,8 +258,10 @@ void CGContext::stroke(const CGPath& path, const CGColor& color, const StrokeSty
     QPainter* painter = canvas_->painter();
     if (!painter || !(style.width > 0))
         return;
-    // Qt draws a line of a pixel or less by a quick method that ignores caps and joins and is visibly rougher.
-    if (const QPen pen = makePen(color, style); style.width * scale() > 1)
+    // Qt draws a line of a pixel or less by a quick method that ignores caps and joins, and draws a thinner line a
+    // whole pixel wide. At exactly a pixel that shows no more than smoothing does; a thinner line is filled instead.
+    const CGFloat pixels = style.width * scale();
+    if (const QPen pen = makePen(color, style); pixels > 1 || std::abs(pixels - 1) < 0.01)
         painter->strokePath(toQt(path), pen);
     else
         // Curves are flattened to a quarter of a pixel first: offsetting them is far slower, and looks no different.
