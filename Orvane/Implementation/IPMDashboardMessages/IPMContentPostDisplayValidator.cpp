@@ -37,7 +37,8 @@ void IPMContentPostDisplayValidator::invalidate() {
     // The storage may hold the last reference to whoever holds this validator.
     const Ref<IPMContentPostDisplayValidator> held = this;
     operator_->invalidate();
-    storage_->impl(content_->placement()).remove(*content_);
+    if (const auto storage = storage_.lock())
+        storage->impl(content_->placement()).remove(*content_);
 }
 
 void IPMContentPostDisplayValidator::eventDidOccur(EventTypes event) {

@@ -31,7 +31,8 @@ private:
     void recheck();
 
     Ref<MetadataOperating> operator_;
-    Ref<IPMDisplayableContentStoring> storage_;
+    /// It holds the message's status, and so this validator.
+    Weak<IPMDisplayableContentStoring> storage_;
     Ref<MetadataProtocol> content_;
     Ref<ProductFeaturesRegistrator> features_;
     std::optional<ProductFeatureIdentifiers> featureId_;
