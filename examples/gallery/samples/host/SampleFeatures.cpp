@@ -33,6 +33,7 @@ bool SampleFeature::handleNavigation(const std::string& target) {
     if (!target.starts_with(std::string(rawValue(identifier_)) + "."))
         return false;
     navigate({.route = target});
+    invokeCallback(*this, onNavigation, target);
     return true;
 }
 
@@ -49,6 +50,11 @@ Ref<SampleFeature> SampleFeatures::feature(ProductFeatureIdentifiers identifier)
             return feature;
     }
     return nullptr;
+}
+
+void SampleFeatures::setOnNavigation(const std::function<void(const std::string& route)>& onNavigation) {
+    for (const auto& feature : features_)
+        feature->onNavigation = onNavigation;
 }
 
 std::vector<Ref<ProductFeature>> SampleFeatures::registeredFeatures() const {

@@ -2,6 +2,7 @@
 
 #include "host/Halvex/features/ProductFeaturesRegistrator.h"
 
+#include <functional>
 #include <map>
 #include <mutex>
 
@@ -34,6 +35,8 @@ public:
 
     /// The targets that it was offered, taken or not.
     std::vector<std::string> offeredTargets;
+    /// Runs with each target that it takes, once the main navigator was sent there.
+    std::function<void(const std::string& route)> onNavigation;
 
     ProductFeatureIdentifiers identifier() const override { return identifier_; }
     Ref<IPMIntegratorProtocol> ipmIntegrator() override;
@@ -52,6 +55,8 @@ public:
 
     SampleFeatureVisits& visits() { return *visits_; }
     Ref<SampleFeature> feature(ProductFeatureIdentifiers identifier) const;
+    /// Gives every feature the same `onNavigation`.
+    void setOnNavigation(const std::function<void(const std::string& route)>& onNavigation);
 
     FeatureVisitsStoring& featureVisits() override { return *visits_; }
     std::vector<Ref<ProductFeature>> registeredFeatures() const override;
