@@ -233,6 +233,23 @@ TEST_F(BannerLoader, ALaterAttemptThatFailsToArriveShowsTheEarlierMessageAgain) 
     EXPECT_EQ(shown(), "second");
 }
 
+TEST_F(BannerLoader, TheTimersOfAnEarlierAttemptStillComeBack) {
+    makeBanner({});
+    embed();
+    advance(0.5);
+    report(State::notLoaded);
+    advance(1.5);
+    report(State::loading);
+    EXPECT_EQ(shown(), "skeleton");
+    // The first attempt's wait ends five seconds after it began, and takes the second one's skeleton with it.
+    advance(2.99);
+    EXPECT_EQ(shown(), "skeleton");
+    advance(0.01);
+    EXPECT_EQ(shown(), "placeholder");
+    advance(2);
+    EXPECT_EQ(shown(), "placeholder");
+}
+
 TEST_F(BannerLoader, PreloadedContentIsShownAtOnceOnlyWhenExpected) {
     for (const bool expected : {true, false}) {
         SCOPED_TRACE(expected);
