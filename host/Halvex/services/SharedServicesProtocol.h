@@ -5,6 +5,8 @@
 namespace orvane {
 
 class ApplicationStatusProviding;
+class IPMProviderProtocol;
+class ProductFeaturesRegistrator;
 class ReportSink;
 
 /// The way to the host's services. Each is optional, so a host overrides those that it has.
@@ -16,6 +18,9 @@ public:
 
     virtual Ref<ReportSink> reportSink() { return nullptr; }
     virtual Ref<ApplicationStatusProviding> appStatus() { return nullptr; }
+    /// The source of in-product messages.
+    virtual Ref<IPMProviderProtocol> ipm() { return nullptr; }
+    virtual Ref<ProductFeaturesRegistrator> features() { return nullptr; }
 };
 
 } // namespace orvane

@@ -7,6 +7,9 @@ namespace orvane {
 /// In the current calendar.
 int component(Date date, Calendar::Component component);
 
+/// For logs, the same in every locale: "2026-03-16 09:30:00 +0000", in whole seconds of universal time.
+std::string description(Date date);
+
 namespace dateFormatters {
 
 /// With `relative`, the days around now read "Yesterday", "Today" and "Tomorrow".

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Orvane/dashboard/cards/ORVKqDashboardCardView.h"
+
+namespace orvane::gallery {
+
+/// Room for a dashboard card of the given width and for its picture, which may stand out above and below the texts.
+/// The card itself is as tall as its texts, which it never exceeds.
+Ref<NSView> cardStage(const Ref<ORVKqDashboardCardView>& card, CGFloat width);
+
+} // namespace orvane::gallery

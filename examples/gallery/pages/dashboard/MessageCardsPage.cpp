@@ -1,0 +1,151 @@
+#include "Orvane/Implementation/IPMDashboardMessages/IPMContentGeneralPostDisplayValidatorFactory.h"
+#include "Orvane/Implementation/IPMDashboardMessages/IPMContentPreDisplayDashboardVisualValidator.h"
+#include "Orvane/Implementation/IPMDashboardMessages/IPMContentPreDisplayFeatureVisitValidator.h"
+#include "Orvane/Implementation/IPMDashboardMessages/IPMDashboardContentValidator.h"
+#include "Orvane/dashboard/cards/ORVKqDashboardCardView.h"
+#include "examples/gallery/pages/dashboard/CardStage.h"
+#include "examples/gallery/samples/host/RecordingNavigator.h"
+#include "examples/gallery/samples/host/SampleMessages.h"
+#include "examples/gallery/samples/host/SampleMessagingHost.h"
+#include "examples/gallery/shell/CataloguePage.h"
+#include "host/BrenvaUIKit/controls/BRXTextButton.h"
+#include "host/BrenvaUIKit/views/Placement.h"
+#include "host/Halvex/features/ProductFeatureStatusInfo.h"
+
+namespace orvane::gallery {
+namespace {
+
+using enum IPMContent::Categories;
+using Feature = ProductFeatureIdentifiers;
+
+/// The dashboard of the sample product with the messages that pass their rules. A message goes as soon as its
+/// card is clicked, or its feature visited.
+class MessageCardsPage final : public CataloguePage {
+public:
+    MessageCardsPage()
+        : CataloguePage("Dashboard messages",
+                        "The messages of the sample provider that pass the dashboard's rules, as cards. A click or a "
+                        "visit to the message's feature withdraws a card at once; a new pass brings back what passes "
+                        "again.") {}
+
+    CGSize screenshotSize() override {
+        const CGSize size = CataloguePage::screenshotSize();
+        return {std::max(size.width, 1240.0), size.height};
+    }
+
+private:
+    void viewDidLoad() override {
+        host_->sampleFeatures().setOnNavigation(
+            weakly(this, [this](const std::string& route) { outcome_->setStringValue("Went to " + route); }));
+        host_->messages().onDisplay = weakly(this, [this](const SampleMessageProvider::MessageRequest& request) {
+            std::string parameters;
+            for (const auto& [key, value] : request.context.value_or(IPMSessionContext{}).parameters)
+                parameters += (parameters.empty() ? "" : ", ") + key + " " + value;
+            outcome_->setStringValue("Showed the interstitial offer (" + parameters + ")");
+        });
+
+        const auto runPass = button("Run a pass", "runPass", [this] { runPasses(); });
+        const auto visitVPN =
+            button("Open the VPN", "visitVPN", [this] { host_->sampleFeatures().visits().recordVisit(Feature::vpn); });
+        const auto forget = button("Forget visits", "forgetVisits", [this] {
+            host_->sampleFeatures().visits().setLastVisit(Feature::vpn, std::nullopt);
+        });
+        addSection("Controls", column({row({runPass, visitVPN, forget}, 12), outcome_, withheld_}, 12));
+
+        cardsColumn_ = column({}, 24);
+        addSection("On the dashboard", cardsColumn_, Sizing::fullWidth);
+
+        for (const auto& displayer : {general_, vpn_}) {
+            subscriptions_.push_back(displayer->storage()
+                                         .impl(IPMContentPlacement::dashboard)
+                                         .changes()
+                                         .observe(weakly(this, [this](const std::monostate&) { showCards(); })));
+        }
+        runPasses();
+    }
+
+    Ref<BRXTextButton> button(std::string title, std::string identifier, std::function<void()> action) {
+        return make<BRXTextButton>(BRXTextButton::Settings{
+            .title = std::move(title),
+            .style = BRXComponentType::Control::Style::secondary,
+            .size = BRXComponentType::Control::Size::small,
+            .accessibilityId = std::move(identifier),
+            .action = [action = std::move(action)](auto&) { action(); },
+        });
+    }
+
+    void runPasses() {
+        host_->logLines.clear();
+        for (const auto& displayer : {general_, vpn_}) {
+            displayer->processingWillBegin(IPMContentPlacement::dashboard);
+            for (const auto& message : messages_) {
+                if (displayer->validate(*message).value_or(false))
+                    displayer->process(message, make<RecordingOperator>());
+            }
+            displayer->processingDidEnd(IPMContentPlacement::dashboard);
+        }
+        std::string withheld = "Withheld in the last pass: " + std::to_string(host_->logLines.size());
+        for (const auto& line : host_->logLines)
+            withheld += "\n• " + line.substr(line.find(": ") + 2);
+        withheld_->setStringValue(withheld + "\n• “What's new” is for the messages placement.");
+    }
+
+    void showCards() {
+        removeSubviews(*cardsColumn_);
+        cards_.clear();
+        for (const auto& displayer : {general_, vpn_}) {
+            for (const auto& entry : displayer->storage().impl(IPMContentPlacement::dashboard).contents()) {
+                auto& status = dynamic_cast<ProductFeatureStatusInfo&>(*entry.context);
+                const auto card = status.createController(ProductFeatureStatusInfoPlacement::dashboard,
+                                                          SampleHost::context("dashboard"));
+                if (!card)
+                    continue;
+                cards_.push_back(card);
+                cardsColumn_->addArrangedSubview(stage(*card));
+            }
+        }
+        if (cards_.empty())
+            cardsColumn_->addArrangedSubview(note("No messages for the dashboard. Run a pass to bring them back."));
+    }
+
+    static Ref<NSView> stage(NSViewController& card) {
+        const auto view = card.view().as<ORVKqDashboardCardView>();
+        view->primaryButton()->setAccessibilityIdentifier("primary");
+        view->secondaryButton()->setAccessibilityIdentifier("notNow");
+        return cardStage(view, 960);
+    }
+
+    Ref<SampleMessagingHost> host_ = make<SampleMessagingHost>();
+    Ref<RecordingNavigator> navigator_ = make<RecordingNavigator>("gallery.dashboard");
+    std::vector<Ref<SampleMessage>> messages_ = {
+        sampleMessages::firewallTip(), sampleMessages::upgradeOffer(),   sampleMessages::vpnReminder(),
+        sampleMessages::inboxNews(),   sampleMessages::unknownPicture(), sampleMessages::withoutPicture(),
+    };
+    /// The product's own messages.
+    Ref<IPMDashboardContentValidator> general_ = make<IPMDashboardContentValidator>(
+        host_, host_, host_->logger(),
+        IPMDashboardContentValidator::Settings{
+            .categories = {featureTip, upgradeOffer, productNews, seasonalOffer, education},
+            .preDisplayValidators = {make<IPMContentPreDisplayDashboardVisualValidator>()},
+            .postDisplayValidatorFactory = make<IPMContentGeneralPostDisplayValidatorFactory>(std::nullopt),
+        });
+    /// The VPN's, which a visit to the VPN keeps away for three days.
+    Ref<IPMDashboardContentValidator> vpn_ = make<IPMDashboardContentValidator>(
+        host_, host_, host_->logger(),
+        IPMDashboardContentValidator::Settings{
+            .categories = {usageTip},
+            .preDisplayValidators = {make<IPMContentPreDisplayFeatureVisitValidator>(*host_, Feature::vpn),
+                                     make<IPMContentPreDisplayDashboardVisualValidator>()},
+            .postDisplayValidatorFactory = make<IPMContentGeneralPostDisplayValidatorFactory>(Feature::vpn),
+        });
+    Ref<NSTextField> outcome_ = note("Click a card's button, or open the VPN.");
+    Ref<NSTextField> withheld_ = note("");
+    Ref<NSStackView> cardsColumn_;
+    std::vector<Ref<NSViewController>> cards_;
+    std::vector<Disposable> subscriptions_;
+};
+
+const PageRegistration<MessageCardsPage> registration("dashboard/message-cards");
+
+} // namespace
+} // namespace orvane::gallery
