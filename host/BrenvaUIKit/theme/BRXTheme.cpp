@@ -36,9 +36,9 @@ constexpr Swatch swatches[] = {
     forBoth({0xC92A3AFF, 0xFF858CFF}),                    // critical
     {{0x8574F5FF, 0x8574F5FF}, {0x3D9BFAFF, 0x3D9BFAFF}}, // brand
     forBoth({0xFFFFFFFF, 0x2A3040FF}),                    // desktopMenu
-    forBoth({0xB4EBCFFF, 0x1C5A3FFF}),                    // highlightPositive
-    {{0xDAD5FCFF, 0x3E3585FF}, {0xC6E2FDFF, 0x17467AFF}}, // highlightNeutral
-    forBoth({0xFCCFD2FF, 0x70262EFF}),                    // highlightNegative
+    forBoth({0x0E7C4AFF, 0x4CCF8FFF}),                    // highlightPositive
+    {{0x5443CFFF, 0xA99EFFFF}, {0x0A62BDFF, 0x6FB8FFFF}}, // highlightNeutral
+    forBoth({0xC92A3AFF, 0xFF858CFF}),                    // highlightNegative
 };
 
 struct Ink {

@@ -42,7 +42,7 @@ NSColor critical();
 NSColor brand();
 /// Of menus, which float over the surface.
 NSColor desktopMenu();
-// Marker strokes behind text.
+/// Highlighted words in a text, legible on the background and the surface.
 NSColor highlightPositive();
 NSColor highlightNeutral();
 NSColor highlightNegative();

@@ -64,9 +64,9 @@ TEST_F(ThemeTest, TextIsLegibleInAllFourThemes) {
             for (const auto& ground : {brx::background(), brx::surface(), brx::desktopMenu()}) {
                 for (const auto text : {accent, success, critical})
                     EXPECT_GE(contrast(brx::color(text), ground), 4.5) << "in base " << int(text);
+                for (const auto& words : {brx::highlightPositive(), brx::highlightNeutral(), brx::highlightNegative()})
+                    EXPECT_GE(contrast(words, ground), 4.5) << "highlighted words";
             }
-            for (const auto& marker : {brx::highlightPositive(), brx::highlightNeutral(), brx::highlightNegative()})
-                EXPECT_GE(contrast(brx::on(background), marker), 4.5);
             for (const auto style : {Style::primary, Style::secondary, Style::tile}) {
                 for (const auto state : {normal, hover, pressed})
                     EXPECT_GE(contrast(settings::Control::foreground(style, background)[state],

@@ -12,14 +12,17 @@ namespace {
 
 using enum BRXThemeColorBase;
 
-Ref<NSView> makeSwatch(std::string name, const NSColor& color, BRXThemeColorBase base) {
+/// A colour as a fill, named in the colour of text on it; or, given `words`, a surface named in that colour.
+Ref<NSView> makeSwatch(std::string name, const NSColor& color, BRXThemeColorBase base,
+                       std::optional<NSColor> words = std::nullopt) {
     const auto swatch = make<BRXFillView>(BRXFillView::Settings{
         .background = color,
         .corner = BRXCornerSettings::radius(8),
         .borderColor = brx::on(background, BRXThemeColorOpacity::extraLight),
         .borderWidth = 1,
     });
-    const auto label = BRXTextField::makeLabel(std::move(name), {BRXBrandFont::h6, base});
+    const BRXFontSettings style(BRXBrandFont::h6, base);
+    const auto label = BRXTextField::makeLabel(std::move(name), words ? style.with({.color = *words}) : style);
     emplaceContentView(*swatch, label, {NSLayoutAttribute::centerX, NSLayoutAttribute::centerY}, true);
     addExactConstraints(*swatch, 100, 48);
     return swatch;
@@ -35,11 +38,11 @@ Ref<NSView> makeColours() {
                                      {attention, "attention"},
                                      {critical, "critical"}})
         bases.push_back(makeSwatch(name, brx::color(base), base));
-    const auto others =
-        row({makeSwatch("menu", brx::desktopMenu(), surface), makeSwatch("positive", brx::highlightPositive(), surface),
-             makeSwatch("neutral", brx::highlightNeutral(), surface),
-             makeSwatch("negative", brx::highlightNegative(), surface)},
-            8);
+    const auto others = row({makeSwatch("menu", brx::desktopMenu(), surface),
+                             makeSwatch("positive", brx::surface(), surface, brx::highlightPositive()),
+                             makeSwatch("neutral", brx::surface(), surface, brx::highlightNeutral()),
+                             makeSwatch("negative", brx::surface(), surface, brx::highlightNegative())},
+                            8);
     return column({row(bases, 8), others}, 8);
 }
 
