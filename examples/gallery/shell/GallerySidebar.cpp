@@ -137,6 +137,8 @@ void GallerySidebar::setLayout(LeftSidebarLayout layout) {
     if (const auto widget = preferencesWidget())
         widget->updateLayout(layout);
     updateLayoutSwitch();
+    // New content has none of the entries' looks: asking again gives them back.
+    reloadItems();
     const CGFloat side = sideInset(layout);
     list_->setEdgeInsets({0, side, 16, side});
     footer_->setEdgeInsets({8, side, 12, side});
@@ -147,6 +149,7 @@ void GallerySidebar::setLayout(LeftSidebarLayout layout) {
 void GallerySidebar::updateLayoutSwitch() {
     const bool isBig = layout_ == LeftSidebarLayout::big;
     layoutSwitch_->updateLayout(layout_);
+    layoutSwitch_->applySelectionStyle();
     // It says what a click does.
     layoutSwitch_->setAccessibilityLabel(isBig ? "Icons only" : "Icons and titles");
 }
