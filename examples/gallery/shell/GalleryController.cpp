@@ -29,6 +29,8 @@ void GalleryController::loadView() {
     titleBar_->setSharedServices(host_);
     addChild(titleBar_);
     addChild(preferences_);
+    // With icons alone the entry shows no title to go by.
+    preferences_->view()->setAccessibilityLabel(preferences_->info().title());
     // From the back: the title strip, the screens, which reach up into the strip, and the sidebar under the strip.
     emplaceContentView(*root, titleBar_->view(), {top, leading, trailing}, false);
     emplaceContentView(*root, container_, false);

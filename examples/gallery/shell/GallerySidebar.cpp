@@ -69,7 +69,7 @@ CGFloat GallerySidebar::width(LeftSidebarLayout layout) {
     return layout == LeftSidebarLayout::big ? bigWidth : smallWidth;
 }
 
-GallerySidebar::GallerySidebar(NSViewController& preferences, SelectableWidgetProtocol&, LeftSidebarLayout layout)
+GallerySidebar::GallerySidebar(NSViewController& preferences, LeftSidebarLayout layout)
     : layout_(layout), list_(column({}, 2)), footer_(column({}, 2)), preferences_(preferences),
       layoutSwitch_(makeEntry("Icons only", vectorImages::ic_24_menu(), {})) {
     setTranslatesAutoresizingMaskIntoConstraints(false);

@@ -17,9 +17,10 @@ public:
     static CGFloat width(LeftSidebarLayout layout);
 
     /// `preferences` is the widget of the preferences' entry, which the caller keeps.
-    template <std::derived_from<SelectableWidgetProtocol> Widget>
+    template <class Widget>
+    requires std::derived_from<Widget, NSViewController> && std::derived_from<Widget, SelectableWidgetProtocol>
     GallerySidebar(Widget& preferences, LeftSidebarLayout layout)
-        : GallerySidebar(preferences, static_cast<SelectableWidgetProtocol&>(preferences), layout) {}
+        : GallerySidebar(static_cast<NSViewController&>(preferences), layout) {}
 
     /// Runs after each change of layout, as the new width is set.
     std::function<void(LeftSidebarLayout layout)> onLayoutChange;
@@ -33,7 +34,7 @@ public:
     void select(const std::string& itemForRoute) override;
 
 private:
-    GallerySidebar(NSViewController& preferences, SelectableWidgetProtocol& widget, LeftSidebarLayout layout);
+    GallerySidebar(NSViewController& preferences, LeftSidebarLayout layout);
     SelectableWidgetProtocol* preferencesWidget() const;
     Ref<NSView> makePageList();
     Ref<NSView> makeFooter(NSView& preferences);
