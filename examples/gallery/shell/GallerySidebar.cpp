@@ -36,13 +36,10 @@ struct AreaLook {
 };
 
 constexpr AreaLook areaLooks[] = {
-    {"animation", vectorImages::ic_24_video},
-    {"artwork", vectorImages::ic_24_edit},
-    {"controls", vectorImages::ic_24_more_horiz},
-    {"foundation", vectorImages::ic_24_documentation},
-    {"kit", vectorImages::ic_24_store},
-    {"platform", vectorImages::ic_24_device_laptop},
-    {"screens", vectorImages::ic_24_device_system_device},
+    {"animation", vectorImages::ic_24_video},          {"artwork", vectorImages::ic_24_edit},
+    {"controls", vectorImages::ic_24_more_horiz},      {"foundation", vectorImages::ic_24_documentation},
+    {"kit", vectorImages::ic_24_device_system_device}, {"platform", vectorImages::ic_24_device_laptop},
+    {"screens", vectorImages::ic_24_website},
 };
 
 BRXVectorImage areaIcon(std::string_view area) {
