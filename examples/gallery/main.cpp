@@ -13,9 +13,15 @@ namespace {
 int takeScreenshots(const GalleryOptions& options, const std::filesystem::path& directory) {
     NSApplication::useOffscreenDisplay();
     options.apply();
-    for (const PageEntry& entry : allPages()) {
-        if (entry.name == options.page.value_or(entry.name))
-            writeScreenshot(entry, directory, options.scale.value_or(1));
+    const auto scale = options.scale.value_or(1);
+    if (options.showsWindow) {
+        writeWindowScreenshots(options.page ? *findPage(*options.page) : allPages().front(), options.sidebarLayout,
+                               directory, scale);
+    } else {
+        for (const PageEntry& entry : allPages()) {
+            if (entry.name == options.page.value_or(entry.name))
+                writeScreenshot(entry, directory, scale);
+        }
     }
     std::cout << "Screenshots are in " << std::filesystem::absolute(directory).string() << '\n';
     return 0;
@@ -25,7 +31,7 @@ int openWindow(const GalleryOptions& options) {
     if (options.scale)
         NSApplication::useScaleFactor(*options.scale);
     options.apply();
-    const auto controller = make<GalleryController>();
+    const auto controller = make<GalleryController>(options.sidebarLayout);
     const auto window = make<NSWindow>(GalleryController::windowSize);
     window->setContentViewController(controller);
     controller->showPage(options.page ? *findPage(*options.page) : allPages().front());

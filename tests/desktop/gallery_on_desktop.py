@@ -82,6 +82,20 @@ def resize_and_scroll(reader, window):
     assert scroller.queryValue().currentValue > 0
 
 
+def double_click_title_strip(reader, frame):
+    box = reader.extents(frame)
+    xdotool("mousemove", box.x + box.width // 2, box.y + 12, "click", "--repeat", 2, "--delay", 100, 1)
+
+
+def zoom(reader):
+    frame = reader.find("Orvane Gallery \u2013 platform/constraints", "frame")
+    before = reader.extents(frame).width
+    double_click_title_strip(reader, frame)
+    wait_for("the window to fill the screen", lambda: reader.extents(frame).width > 1500)
+    double_click_title_strip(reader, frame)
+    wait_for("the window's former size", lambda: reader.extents(frame).width == before)
+
+
 def main():
     rerun_in_private_session()
     reader = ScreenReader()
@@ -92,6 +106,7 @@ def main():
             type_and_paste(reader)
             answer_sheets(reader)
             resize_and_scroll(reader, window)
+            zoom(reader)
             xdotool("key", "alt+F4")
             expect(gallery.wait(PATIENCE), 0)
 

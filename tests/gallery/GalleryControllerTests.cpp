@@ -1,28 +1,219 @@
+#include "Orvane/screens/preferences/PrefsViewController.h"
 #include "examples/gallery/shell/GalleryController.h"
 #include "examples/gallery/shell/GalleryOptions.h"
-#include "platform/views/NSApplication.h"
+#include "examples/gallery/shell/GalleryScreen.h"
+#include "examples/gallery/shell/LookPanel.h"
+#include "platform/layers/animation/CATransition.h"
 #include "tests/support/HostTest.h"
+
+#include <gmock/gmock.h>
 
 namespace orvane::gallery {
 namespace {
 
-using GalleryControllerTest = HostTest;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
-TEST_F(GalleryControllerTest, TheSidebarSwitchesTheLookAndRebuildsThePage) {
-    const auto controller = make<GalleryController>();
-    NSView& root = *show(controller, GalleryController::windowSize).contentView();
-    controller->showPage(*findPage("kit/theme"));
-    settle();
+class GalleryShell : public HostTest {
+protected:
+    GalleryShell() {
+        root = show(controller, GalleryController::windowSize).contentView();
+        controller->navigator().onRouteChange = [this, former = controller->navigator().onRouteChange](auto& route) {
+            routes.push_back(route);
+            former(route);
+        };
+    }
+
+    ~GalleryShell() override { GalleryOptions{.appearance = NSAppearance::light}.apply(); }
+
+    GalleryNavigator& navigator() { return controller->navigator(); }
+    GalleryScreen& screen() { return *navigator().screen().as<GalleryScreen>(); }
+    std::vector<Report> takeGalleryReports() { return std::exchange(controller->host()->reports(), {}); }
+
+    /// Clicks an entry of the sidebar, after scrolling to it as a person would.
+    void clickEntry(const std::string& name) {
+        NSView& entry = *findNamed(*root, name);
+        entry.scrollToVisible(entry.bounds());
+        settle();
+        click(entry);
+    }
+
+    /// Through the sidebar, and lets the swap run to its end.
+    void choose(const std::string& name) {
+        clickEntry(name);
+        advance(1);
+    }
+
+    Ref<GalleryController> controller = make<GalleryController>();
+    NSView* root = nullptr;
+    std::vector<std::string> routes;
+};
+
+TEST_F(GalleryShell, AChosenPageSlidesInBesideTheSidebarUnderTheTitleStrip) {
+    choose("kit/theme");
+    EXPECT_THAT(routes, ElementsAre("kit/theme"));
+    EXPECT_EQ(window().title(), "Orvane Gallery \u2013 kit/theme");
+    const Weak<NSViewController> theme = screen().content();
+    NSView& page = *screen().content()->view();
+    EXPECT_EQ(placeIn(page, *root),
+              (CGRect{{GallerySidebar::bigWidth, RVOTitleBarBackgroundController::height}, GalleryPage::standardSize}));
+    EXPECT_FALSE(findNamed(*root, "Back")) << "there is nothing to go back to";
+
+    using enum PreferencesMenuItemView::SelectionState;
+    const auto selection = [&](const char* name) {
+        return findNamed<PreferencesMenuItemView>(*root, name)->selectionState();
+    };
+    EXPECT_EQ(selection("kit/theme"), on);
+
+    // A later page comes from the trailing side while the former is still there.
+    clickEntry("platform/text");
+    advance(GalleryNavigator::slideDuration / 2);
+    NSView& container = *screen().view()->superview();
+    ASSERT_EQ(container.subviews().size(), 2);
+    const auto* slide = dynamic_cast<const CATransition*>(screen().view()->layer()->animationForKey(kCATransition));
+    ASSERT_TRUE(slide);
+    EXPECT_EQ(slide->type, CATransitionType::push);
+    EXPECT_EQ(slide->subtype, CATransitionSubtype::fromRight);
+    EXPECT_TRUE(theme);
+
+    advance(1);
+    EXPECT_EQ(container.subviews().size(), 1);
+    EXPECT_FALSE(theme) << "the page that left is released";
+    EXPECT_EQ(selection("kit/theme"), off);
+    EXPECT_EQ(selection("platform/text"), on);
+    EXPECT_EQ(window().title(), "Orvane Gallery \u2013 platform/text");
+    EXPECT_THAT(navigator().history(), ElementsAre("kit/theme"));
+
+    // An earlier page comes from the leading side; the page shown stays as it is.
+    clickEntry("animation/timing");
+    advance(0.1);
+    EXPECT_EQ(dynamic_cast<const CATransition*>(screen().view()->layer()->animationForKey(kCATransition))->subtype,
+              CATransitionSubtype::fromLeft);
+    advance(1);
+    const Weak<NSViewController> shown = navigator().screen();
+    choose("animation/timing");
+    EXPECT_EQ(navigator().screen(), shown.get());
+}
+
+TEST_F(GalleryShell, TheBackButtonGoesBackToThePagesShownBefore) {
+    for (const auto name : {"kit/theme", "platform/text", "controls/buttons"})
+        choose(name);
+    EXPECT_THAT(navigator().history(), ElementsAre("kit/theme", "platform/text"));
+
+    const auto back = [&] {
+        click(*findNamed(*screen().view(), "Back"));
+        advance(1);
+    };
+    back();
+    EXPECT_EQ(navigator().route(), "platform/text");
+    const auto reports = takeGalleryReports();
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(reports[0].identifier, "back");
+    back();
+    EXPECT_EQ(navigator().route(), "kit/theme");
+    EXPECT_THAT(navigator().history(), IsEmpty());
+    EXPECT_FALSE(findNamed(*screen().view(), "Back"));
+
+    bool didGoBack = true;
+    navigateBack(GalleryNavigator::navigatorID, {}, [&](bool outcome) { didGoBack = outcome; });
+    advance(1);
+    EXPECT_FALSE(didGoBack);
+    EXPECT_THAT(routes, ElementsAre("kit/theme", "platform/text", "controls/buttons", "platform/text", "kit/theme"));
+}
+
+TEST_F(GalleryShell, ABurstOfChoicesEndsOnTheLastWithTheQueueOpen) {
+    choose("kit/theme");
+    std::vector<bool> outcomes;
+    const auto request = [&](const char* route) {
+        navigator().navigate({.route = route, .completionHandler = [&](bool done) { outcomes.push_back(done); }});
+    };
+    request("platform/text");
+    advance(GalleryNavigator::slideDuration / 4);
+    request("controls/buttons");
+    request("screens/header");
+    request("animation/timing");
+    EXPECT_THAT(outcomes, ElementsAre(false, false)) << "those that waited in vain hear so at once";
+
+    advance(1);
+    EXPECT_EQ(navigator().route(), "animation/timing");
+    EXPECT_THAT(outcomes, ElementsAre(false, false, true, true));
+    EXPECT_THAT(routes, ElementsAre("kit/theme", "platform/text", "animation/timing"))
+        << "the dropped pages were never made";
+    EXPECT_THAT(navigator().history(), ElementsAre("kit/theme", "platform/text"));
+    EXPECT_EQ(controller->children().size(), 3) << "the title strip, the preferences' entry and one screen";
+
+    choose("kit/theme");
+    EXPECT_EQ(navigator().route(), "kit/theme");
+}
+
+TEST_F(GalleryShell, ThePreferencesChangeTheLookAndBuildWhatShowsAfresh) {
+    choose("kit/theme");
+    const Weak<NSView> page = screen().view();
+    click(*findNamed(*root, "Preferences"));
+    advance(0.1);
+    EXPECT_TRUE(page.lock()->window()) << "the page fades out first";
+    EXPECT_TRUE(screen().view()->isHidden());
+    advance(0.1);
+    EXPECT_FALSE(page.lock()->window());
+    EXPECT_FALSE(screen().view()->isHidden()) << "then the preferences fade in";
+    advance(1);
+    const auto reports = takeGalleryReports();
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(reports[0].identifier, "gallery.preferences");
+    EXPECT_EQ(navigator().route(), GalleryNavigator::preferencesRoute);
+    EXPECT_TRUE(screen().content().as<PrefsViewController<LookPanel>>());
+    EXPECT_EQ(findNamed<PreferencesMenuItemView>(*root, "Preferences")->selectionState(),
+              PreferencesMenuItemView::SelectionState::on);
 
     for (const auto name : {"Quorl", "Dark", "RTL"}) {
-        const Weak<NSViewController> former = controller->children().at(0);
-        click(*findNamed(root, name));
+        const Weak<NSViewController> former = navigator().screen();
+        const Weak<NSView> sidebar = &controller->sidebar();
+        click(*findNamed(*root, name));
+        advance(0.1);
         EXPECT_FALSE(former) << name;
+        EXPECT_FALSE(sidebar) << name;
+        EXPECT_EQ(navigator().route(), GalleryNavigator::preferencesRoute);
     }
     EXPECT_EQ(BRXTheme::brand(), BRXBrand::quorl);
     EXPECT_EQ(NSApplication::shared().effectiveAppearance(), NSAppearance::dark);
-    EXPECT_EQ(placeIn(*controller->children().at(0)->view(), root), (CGRect{{}, GalleryPage::standardSize}));
-    GalleryOptions{.appearance = NSAppearance::light}.apply();
+    EXPECT_EQ(NSApplication::shared().userInterfaceLayoutDirection(), NSUserInterfaceLayoutDirection::rightToLeft);
+    // Mirrored, the sidebar stands on the right.
+    EXPECT_EQ(placeIn(controller->sidebar(), *root).origin.x,
+              GalleryController::windowSize.width - GallerySidebar::bigWidth);
+
+    choose("kit/theme");
+    EXPECT_EQ(placeIn(*screen().content()->view(), *root).origin,
+              (CGPoint{0, RVOTitleBarBackgroundController::height}));
+}
+
+TEST_F(GalleryShell, TheSidebarSwitchesBetweenIconsWithTitlesAndIconsAlone) {
+    choose("kit/theme");
+    auto& entry = *findNamed<PreferencesMenuItemView>(*root, "kit/theme");
+    EXPECT_EQ(entry.accessibilityTitle(), "theme");
+
+    click(*findNamed(*root, "Icons only"));
+    advance(1);
+    EXPECT_EQ(controller->sidebar().frame().width(), GallerySidebar::smallWidth);
+    EXPECT_EQ(entry.accessibilityTitle(), "");
+    EXPECT_EQ(entry.accessibilityName(), "kit/theme");
+    EXPECT_EQ(placeIn(*screen().content()->view(), *root).minX(), GallerySidebar::smallWidth);
+    // The next page keeps clear of the narrow sidebar too.
+    choose("platform/text");
+    EXPECT_EQ(placeIn(*screen().content()->view(), *root).minX(), GallerySidebar::smallWidth);
+
+    click(*findNamed(*root, "Icons and titles"));
+    advance(1);
+    EXPECT_EQ(controller->sidebar().frame().width(), GallerySidebar::bigWidth);
+    EXPECT_EQ(placeIn(*screen().content()->view(), *root).minX(), GallerySidebar::bigWidth);
+}
+
+TEST_F(GalleryShell, ADoubleClickOnTheTitleStripTogglesTheWindowMaximised) {
+    choose("kit/theme");
+    NSView& strip = *findAll<TitleBarView>(*screen().view()).at(0);
+    doubleClick(strip);
+    EXPECT_TRUE(window().isZoomed());
+    doubleClick(strip);
+    EXPECT_FALSE(window().isZoomed());
 }
 
 } // namespace

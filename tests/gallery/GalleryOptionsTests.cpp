@@ -8,13 +8,16 @@ namespace {
 using Arguments = std::vector<std::string_view>;
 
 TEST(GalleryOptions, ReadsEveryOption) {
-    const auto options = GalleryOptions::parse(Arguments{"--page", "platform/text", "--appearance", "dark", "--rtl",
-                                                         "--scale", "1.5", "--screenshot", "out", "--list"});
+    const auto options =
+        GalleryOptions::parse(Arguments{"--page", "platform/text", "--appearance", "dark", "--rtl", "--scale", "1.5",
+                                        "--screenshot", "out", "--list", "--window", "--icons-only"});
     EXPECT_EQ(options.page, "platform/text");
     EXPECT_EQ(options.appearance, NSAppearance::dark);
     EXPECT_EQ(options.scale, 1.5);
     EXPECT_EQ(options.screenshotDirectory, "out");
     EXPECT_TRUE(options.isRightToLeft && options.listsPages && !options.showsHelp);
+    EXPECT_TRUE(options.showsWindow);
+    EXPECT_EQ(options.sidebarLayout, LeftSidebarLayout::small);
 }
 
 TEST(GalleryOptions, SaysWhatIsWrong) {
@@ -27,6 +30,7 @@ TEST(GalleryOptions, SaysWhatIsWrong) {
         {{"--scale", "2x"}, "not '2x'"},
         {{"--scale", "nan"}, "not 'nan'"},
         {{"--scale", "0"}, "not '0'"},
+        {{"--window"}, "--window goes with --screenshot"},
     };
     for (const auto& [arguments, message] : cases) {
         EXPECT_THAT([&given = arguments] { GalleryOptions::parse(given); },

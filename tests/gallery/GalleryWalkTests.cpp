@@ -1,3 +1,4 @@
+#include "examples/gallery/shell/GalleryController.h"
 #include "examples/gallery/shell/GalleryOptions.h"
 #include "examples/gallery/shell/Screenshots.h"
 #include "tests/support/UITest.h"
@@ -44,6 +45,27 @@ TEST_P(GalleryWalk, ShowsInEveryLook) {
         expectFocusableViewsToBeNamed(*staged);
     }
 }
+
+/// The whole window, in both of the sidebar's layouts.
+class WindowWalk : public UITest, public testing::WithParamInterface<LeftSidebarLayout> {};
+
+TEST_P(WindowWalk, ShowsInEveryLook) {
+    for (const GalleryOptions& look : everyLook()) {
+        look.apply();
+        const auto controller = make<GalleryController>(GetParam());
+        const auto window = make<NSWindow>(GalleryController::windowSize);
+        window->setContentViewController(controller);
+        controller->showPage(*findPage("screens/header"));
+        advance(1);
+        EXPECT_TRUE(window->snapshot());
+        expectFocusableViewsToBeNamed(*window);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sidebar, WindowWalk, testing::Values(LeftSidebarLayout::big, LeftSidebarLayout::small),
+                         [](const auto& info) {
+                             return info.param == LeftSidebarLayout::big ? "WithTitles" : "IconsOnly";
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Pages, GalleryWalk, testing::ValuesIn(allPages()), [](const auto& info) {
     std::string name = info.param.name;

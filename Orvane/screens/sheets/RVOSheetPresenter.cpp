@@ -25,11 +25,16 @@ Ref<NSView> RVOSheetPresenter::createSheetOverlay() {
     const auto overlay = make<BRXSimpleButton>();
     // The same in every state, and without corners, border or shadow.
     overlay->style().apply({.background = BRXStatefulSettings<BRXFill>(brx::background().withAlphaComponent(0.9))});
-    overlay->focus().enableFullKeyboardFocus = true;
+    // It only bars the way: the focus leaves what it covers, but it takes none itself and is nothing to a reader.
+    overlay->focus().enableFullKeyboardFocus = false;
+    overlay->setAccessibilityElement(false);
     NSView& covered = coveredView();
     emplaceContentView(covered, overlay, false);
-    if (NSWindow* window = covered.window())
-        window->makeFirstResponder(overlay.get());
+    if (NSWindow* window = covered.window()) {
+        if (const auto* focused = dynamic_cast<const NSView*>(window->firstResponder());
+            focused && focused->isDescendantOf(covered))
+            window->makeFirstResponder(nullptr);
+    }
     return overlay;
 }
 

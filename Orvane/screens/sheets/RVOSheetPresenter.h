@@ -22,7 +22,8 @@ public:
     void prepareForSheet();
     /// Call it after a sheet has ended. Harmless without a matching `prepareForSheet`.
     void clearAfterSheet();
-    /// A new overlay over the covered view, which takes the clicks and the keys meant for what is under it.
+    /// A new overlay over the covered view, which takes the clicks meant for what is under it and the focus from it.
+    /// It takes no focus itself.
     Ref<NSView> createSheetOverlay();
 };
 

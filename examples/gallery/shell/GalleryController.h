@@ -1,33 +1,50 @@
 #pragma once
 
+#include "Orvane/screens/preferences/PreferencesToolbarWidget.h"
+#include "Orvane/screens/window/RVOTitleBarBackgroundController.h"
+#include "examples/gallery/shell/GalleryHost.h"
+#include "examples/gallery/shell/GalleryNavigator.h"
 #include "examples/gallery/shell/GalleryPage.h"
-
-namespace orvane {
-class BRXStackButton;
-}
+#include "examples/gallery/shell/GallerySidebar.h"
+#include "examples/gallery/shell/LookPreferences.h"
 
 namespace orvane::gallery {
 
-/// The content of the gallery's window: a list of the pages and a choice of looks, beside the page on show.
+/// The content of the gallery's window: the window's title strip and background, the sidebar of pages and
+/// preferences, and the screen that the gallery's navigator shows beside it.
 class GalleryController final : public NSViewController {
 public:
-    static constexpr CGSize windowSize{1100, 720};
+    /// The sidebar's width and the title strip around a page of `GalleryPage::standardSize`.
+    static constexpr CGSize windowSize{GallerySidebar::bigWidth + GalleryPage::standardSize.width,
+                                       RVOTitleBarBackgroundController::height + GalleryPage::standardSize.height};
 
-    GalleryController();
+    explicit GalleryController(LeftSidebarLayout sidebarLayout = LeftSidebarLayout::big);
 
+    /// Asks the gallery's navigator for the page, which comes on a later turn.
     void showPage(const PageEntry& entry);
+
+    /// The services that the screens are given.
+    const Ref<GalleryHost>& host() const { return host_; }
+    // Each loads the view.
+    GalleryNavigator& navigator();
+    GallerySidebar& sidebar();
 
 private:
     void loadView() override;
-    Ref<NSView> makePageList();
-    Ref<NSView> makeLookControls();
-    /// The page is built afresh after `change`, since views work some things out only once.
-    Ref<NSView> makeLookControl(const std::string& name, const std::string& first, const std::string& second,
-                                bool isSecond, std::function<void(bool isSecond)> change);
+    void installSidebar();
+    Ref<NSViewController> makeScreen(const std::string& route, bool canGoBack);
+    void routeDidChange(const std::string& route);
+    /// Views work some things out only once, so what shows is built afresh.
+    void lookDidChange();
 
-    std::vector<Ref<BRXStackButton>> items_;
-    Ref<NSView> pageHolder_;
-    const PageEntry* shownPage_ = nullptr;
+    LeftSidebarLayout sidebarLayout_;
+    Ref<GalleryHost> host_ = make<GalleryHost>();
+    Ref<RVOTitleBarBackgroundController> titleBar_ = make<RVOTitleBarBackgroundController>();
+    Ref<PreferencesToolbarWidget<LookPreferences>> preferences_;
+    Ref<GallerySidebar> sidebar_;
+    Ref<NSView> container_;
+    Ref<GalleryNavigator> navigator_;
+    Disposable lookSubscription_;
 };
 
 } // namespace orvane::gallery

@@ -40,6 +40,9 @@ Shows Orvane's components on sample data. Without a display it writes screenshot
   --rtl                    lay out from right to left
   --scale N                pixels a point, from 0.5 to 4
   --screenshot DIR         write DIR/area/name.png for each page, without opening a window
+  --window                 with --screenshot, write DIR/window.png of the whole window with the page
+                           on show instead, and DIR/window-sliding.png half way to the next page
+  --icons-only             the sidebar shows the icons of the pages without their names
   --help                   print this text
 )";
 }
@@ -70,9 +73,15 @@ GalleryOptions GalleryOptions::parse(std::span<const std::string_view> arguments
             options.scale = parseScale(value());
         else if (option == "--screenshot")
             options.screenshotDirectory = value();
+        else if (option == "--window")
+            options.showsWindow = true;
+        else if (option == "--icons-only")
+            options.sidebarLayout = LeftSidebarLayout::small;
         else
             throw UsageError("unknown option '" + option + "'");
     }
+    if (options.showsWindow && !options.screenshotDirectory)
+        throw UsageError("--window goes with --screenshot");
     if (options.page && !findPage(*options.page))
         throw UsageError("there is no page '" + *options.page + "'; --list names them all");
     return options;

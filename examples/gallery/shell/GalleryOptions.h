@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Orvane/screens/sidebar/LeftSidebarLayout.h"
 #include "host/BrenvaUIKit/theme/BRXTheme.h"
 #include "platform/graphics/Geometry.h"
 #include "platform/graphics/NSAppearance.h"
@@ -32,6 +33,9 @@ struct GalleryOptions {
     bool isRightToLeft = false;
     std::optional<CGFloat> scale;
     std::optional<std::filesystem::path> screenshotDirectory;
+    /// Whether the screenshot is of the whole window.
+    bool showsWindow = false;
+    LeftSidebarLayout sidebarLayout = LeftSidebarLayout::big;
 };
 
 } // namespace orvane::gallery

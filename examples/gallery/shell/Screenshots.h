@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Orvane/screens/sidebar/LeftSidebarLayout.h"
 #include "examples/gallery/shell/GalleryPage.h"
 #include "platform/views/NSWindow.h"
 
@@ -10,5 +11,10 @@ Ref<NSWindow> stagePage(const PageEntry& entry, ManualClock& clock);
 
 /// Writes `directory`/area/name.png. Throws when it can't.
 void writeScreenshot(const PageEntry& entry, const std::filesystem::path& directory, CGFloat scale);
+
+/// Writes `directory`/window.png, the gallery's whole window with the page on show, and `directory`/window-sliding.png,
+/// the same half way through the slide to the next page. Throws when it can't.
+void writeWindowScreenshots(const PageEntry& entry, LeftSidebarLayout sidebarLayout,
+                            const std::filesystem::path& directory, CGFloat scale);
 
 } // namespace orvane::gallery

@@ -20,6 +20,7 @@ public:
           pose_(pose) {}
 
     void prepareForScreenshot() override {
+        prepareForSheet();
         switch (pose_) {
         case Pose::generalError: return presentGeneralError(true);
         case Pose::warning: return present(makeWarning());

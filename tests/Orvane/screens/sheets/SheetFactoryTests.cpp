@@ -134,6 +134,7 @@ TEST_F(SheetFactory, NestedSheetsShareOneOverlayThatGoesWithTheLast) {
     control->actionBlock = [&](auto&) { ++clicks; };
     emplaceContentView(*covered, control, false);
     const auto sheets = make<SamplePresenter>(*covered);
+    window().makeFirstResponder(control.get());
 
     sheets->prepareForSheet();
     sheets->prepareForSheet();
@@ -148,7 +149,10 @@ TEST_F(SheetFactory, NestedSheetsShareOneOverlayThatGoesWithTheLast) {
     EXPECT_EQ(overlayColor(), rgba(brx::background().withAlphaComponent(0.9)));
     click(*control);
     EXPECT_EQ(clicks, 0);
-    EXPECT_TRUE(covered->subviews().back()->isFirstResponder());
+    // The focus leaves what is covered, and the overlay, which only bars the way, takes none.
+    EXPECT_FALSE(control->isFirstResponder());
+    EXPECT_FALSE(overlay.canBecomeKeyView());
+    EXPECT_FALSE(overlay.isAccessibilityElement());
 
     sheets->clearAfterSheet();
     EXPECT_TRUE(sheets->sheetOverlay());
