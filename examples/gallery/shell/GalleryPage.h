@@ -14,8 +14,10 @@ public:
 
     /// Runs once the page is in a window of `standardSize`. Returns the size that shows all of it.
     virtual CGSize screenshotSize() { return standardSize; }
-    /// Puts the page in a state worth a picture, by opening its menu or sheet for one. A little time passes afterwards.
+    /// Puts the page in a state worth a picture, by opening its menu or sheet for one.
     virtual void prepareForScreenshot() {}
+    /// The time that passes after `prepareForScreenshot`, long enough for what appears to have appeared.
+    virtual TimeInterval screenshotDelay() const { return 1.2; }
 };
 
 struct PageEntry {

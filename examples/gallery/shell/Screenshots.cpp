@@ -25,7 +25,7 @@ Ref<NSWindow> stagePage(const PageEntry& entry, ManualClock& clock) {
     window->setContentSize(page->screenshotSize());
     clock.advance(0);
     page->prepareForScreenshot();
-    clock.advance(settlingTime);
+    clock.advance(page->screenshotDelay());
     return window;
 }
 

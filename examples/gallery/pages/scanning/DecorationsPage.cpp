@@ -14,6 +14,9 @@ public:
     DecorationsPage()
         : CataloguePage("Scan decorations", "A sonar that pulses behind scanning content, and concentric circles.") {}
 
+    /// The first pulse starts two and a half seconds in, and the picture is taken well into it.
+    TimeInterval screenshotDelay() const override { return 3; }
+
 private:
     void viewDidLoad() override {
         const auto stage = views::make(720, 360);
