@@ -5,6 +5,7 @@
 namespace orvane {
 
 class ApplicationStatusProviding;
+class ProductFeaturesRegistrator;
 class ReportSink;
 
 /// The way to the host's services. Each is optional, so a host overrides those that it has.
@@ -16,6 +17,7 @@ public:
 
     virtual Ref<ReportSink> reportSink() { return nullptr; }
     virtual Ref<ApplicationStatusProviding> appStatus() { return nullptr; }
+    virtual Ref<ProductFeaturesRegistrator> features() { return nullptr; }
 };
 
 } // namespace orvane

@@ -20,7 +20,8 @@ public:
                                   Completion completionHandler = nullptr);
 
     TimeInterval duration = CAAnimation::defaultDuration;
-    CAMediaTimingFunction timingFunction = CAMediaTimingFunction::standard();
+    /// None, until a group sets one, gives the standard curve.
+    std::optional<CAMediaTimingFunction> timingFunction;
     /// Makes plain changes to views and their layers animate, frames set by layout among them.
     bool allowsImplicitAnimation = false;
     /// Keeps all layers from animating by themselves.
