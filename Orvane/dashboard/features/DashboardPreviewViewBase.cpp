@@ -27,7 +27,8 @@ CAMediaTimingFunction phaseTimingFunction() {
 DashboardPreviewViewBase::DashboardPreviewViewBase(const CGRect& frame)
     : NSScrollView(frame), titleField_(makeLabel(BRXBrandFont::h1, BRXThemeColorOpacity::primary)),
       subtileField_(makeLabel(BRXBrandFont::body2, BRXThemeColorOpacity::secondary)),
-      featuresStack_(VStack({.spacing = 24, .alignment = HorizontalAlignment::natural, .gravity = NSStackViewGravity::top})),
+      featuresStack_(
+          VStack({.spacing = 24, .alignment = HorizontalAlignment::natural, .gravity = NSStackViewGravity::top})),
       footerStack_(VStack({.spacing = 24, .alignment = HorizontalAlignment::natural})),
       buttonStack_(DStack({.preferredOrientation = NSUserInterfaceLayoutOrientation::horizontal,
                            .spacing = OrientationPair<CGFloat>{24, 12},
@@ -86,16 +87,17 @@ void DashboardPreviewViewBase::setCards(const NSViews& cards, TimeInterval durat
     const unsigned call = ++cardsCall_;
     const TimeInterval phase = duration / 2;
     if (cards.empty()) {
-        BRXAnimate(phase, phaseTimingFunction(), [this] { cardStack_->animator().setAlphaValue(0); },
-                   weakly(this, [this, call, phase] {
-                       if (!isLatest(call))
-                           return;
-                       cardStack_->setViews({}, NSStackViewGravity::top);
-                       BRXAnimate(phase, phaseTimingFunction(), [this] {
-                           cardStack_->setHidden(true);
-                           layoutSubtreeIfNeeded();
-                       });
-                   }));
+        BRXAnimate(
+            phase, phaseTimingFunction(), [this] { cardStack_->animator().setAlphaValue(0); },
+            weakly(this, [this, call, phase] {
+                if (!isLatest(call))
+                    return;
+                cardStack_->setViews({}, NSStackViewGravity::top);
+                BRXAnimate(phase, phaseTimingFunction(), [this] {
+                    cardStack_->setHidden(true);
+                    layoutSubtreeIfNeeded();
+                });
+            }));
         return;
     }
     cardStack_->setViews(cards, NSStackViewGravity::top);

@@ -19,7 +19,8 @@ using enum BRXThemeColorOpacity;
 DashboardSectionItemView::DashboardSectionItemView(Layouts layout)
     : imageWrapper_(views::make()),
       normalBackground_(NSColor::clear(), brx::on(background, extraLight), brx::on(background, light)),
-      selectedBackground_(brx::main()), selectedTint_(brx::on(main, primary)), normalTint_(brx::on(surface, secondary)) {
+      selectedBackground_(brx::main()), selectedTint_(brx::on(main, primary)),
+      normalTint_(brx::on(surface, secondary)) {
     setup(layout, iconWidth);
 }
 
@@ -63,7 +64,8 @@ void DashboardSectionItemView::setupSidebarBadge() {
     addAutolayoutSubviews(*iconView_, {badgeView_});
     badgeView_->style().apply({.background = BRXFill::color(brx::critical()), .corner = BRXCornerSettings::round()});
     addSizeConstraints(*badgeView_, 12, 12);
-    pin(*badgeView_, *iconView_, {.horizontal = HorizontalAlignment::invertedNatural, .vertical = NSLayoutAttribute::top});
+    pin(*badgeView_, *iconView_,
+        {.horizontal = HorizontalAlignment::invertedNatural, .vertical = NSLayoutAttribute::top});
     badgeView_->setHidden(true);
 }
 
@@ -112,7 +114,8 @@ void DashboardSectionItemView::updateStyle() {
     const NSColor& tint = selected ? selectedTint_ : normalTint_;
     const auto& background = selected ? selectedBackground_ : normalBackground_;
     style().apply(Look{.background = BRXStatefulSettings<BRXFill>(background.map(BRXFill::color))});
-    label_->style().apply(BRXFontSettings(selected ? selectedFont_ : BRXBrandFont::body2, tint, NSTextAlignment::natural));
+    label_->style().apply(
+        BRXFontSettings(selected ? selectedFont_ : BRXBrandFont::body2, tint, NSTextAlignment::natural));
     iconView_->style().apply(tint);
 }
 

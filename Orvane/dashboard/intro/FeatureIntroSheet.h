@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Orvane/dashboard/intro/FeatureIntroDetails.h"
+#include "host/BrenvaUIKit/controls/BRXStatefulView.h"
 #include "host/Halvex/reactive/Observable.h"
 #include "host/Halvex/reporting/Reporting.h"
-#include "host/BrenvaUIKit/controls/BRXStatefulView.h"
 #include "platform/views/NSViewController.h"
 
 namespace orvane {

@@ -18,7 +18,8 @@ struct ViewControllerClass {
     }
 
     Ref<ViewControllerBase> create(Ref<SharedServicesProtocol> sharedServices,
-                                   Ref<DataStorageAccessProtocol> localCache, ViewControllerSetupContext context) const {
+                                   Ref<DataStorageAccessProtocol> localCache,
+                                   ViewControllerSetupContext context) const {
         return factory(std::move(sharedServices), std::move(localCache), std::move(context));
     }
 
