@@ -56,6 +56,8 @@ void FeatureInfoView::setupLayout(LayoutStyles layout) {
                                     .alignment = HorizontalAlignment::natural,
                                     .views = {title_, subtitle_},
                                     .gravity = NSStackViewGravity::center});
+    // The room that the icon column leaves goes to the texts, also where they are short.
+    textColumn->setHuggingPriority(NSLayoutPriority::defaultLow - 1, NSUserInterfaceLayoutOrientation::horizontal);
     setViews({iconColumn, textColumn}, NSStackViewGravity::leading);
     addSizeConstraints(*iconContainer_, style.iconSide);
     brx_accessibilitySet(*this, {.role = NSAccessibilityRole::staticText});
