@@ -70,7 +70,7 @@ TEST_F(QuickAction, AnOpenTileIsCoveredByItsButtonAndShowsAnArrow) {
     ASSERT_TRUE(arrow);
     EXPECT_EQ(arrow->vectorImage()->name(), "ic_24_arrow_forward");
     EXPECT_EQ(arrow->state(), BRXControlState::normal);
-    EXPECT_EQ(placeIn(*tile->actionWrapperView(), *tile).maxX(), 360 - 20);
+    EXPECT_EQ(placeIn(*arrow, *tile), (CGRect{360 - 20 - 24, 24, 24, 24}));
 
     int opened = 0;
     button->actionBlock = [&](auto&) { ++opened; };

@@ -35,6 +35,8 @@ public:
 class FeatureIntro : public HostTest {
 protected:
     FeatureIntro() { show(screen, {1000, 700}); }
+    /// A sheet still open ends with the window, and its completion must find the codes still there.
+    ~FeatureIntro() override { closeWindow(); }
 
     NSWindow* sheetWindow() { return window().attachedSheet(); }
     FeatureIntroView& sheetView() {
