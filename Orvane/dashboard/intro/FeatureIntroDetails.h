@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/Halvex/models/ProductFeatureIdentifiers.h"
+#include "host/Halvex/features/ProductFeatureIdentifiers.h"
 #include "platform/graphics/NSImage.h"
 
 #include <string>

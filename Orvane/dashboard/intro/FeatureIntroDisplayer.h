@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Orvane/dashboard/intro/FeatureIntroDetails.h"
-#include "host/Halvex/models/ProductFeaturesRegistrator.h"
+#include "host/Halvex/features/ProductFeaturesRegistrator.h"
 #include "host/Halvex/navigation/ViewControllerBase.h"
 #include "host/Halvex/reactive/Observable.h"
 #include "host/Halvex/reporting/Reporting.h"

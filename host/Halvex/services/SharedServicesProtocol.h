@@ -5,6 +5,7 @@
 namespace orvane {
 
 class ApplicationStatusProviding;
+class IPMProviderProtocol;
 class ProductFeaturesRegistrator;
 class ReportSink;
 
@@ -17,6 +18,8 @@ public:
 
     virtual Ref<ReportSink> reportSink() { return nullptr; }
     virtual Ref<ApplicationStatusProviding> appStatus() { return nullptr; }
+    /// The source of in-product messages.
+    virtual Ref<IPMProviderProtocol> ipm() { return nullptr; }
     virtual Ref<ProductFeaturesRegistrator> features() { return nullptr; }
 };
 

@@ -1,11 +1,22 @@
 #include "Orvane/dashboard/intro/FeatureIntroDisplayer.h"
 #include "examples/gallery/samples/dashboard/SampleDashboard.h"
+#include "examples/gallery/samples/host/SampleFeatures.h"
 #include "examples/gallery/samples/host/SampleHost.h"
 #include "examples/gallery/shell/CataloguePage.h"
 #include "host/BrenvaUIKit/controls/BRXTextButton.h"
 
 namespace orvane::gallery {
 namespace {
+
+/// The sample host, with a register of the product's features.
+class IntroHost final : public SampleHost {
+public:
+    Ref<ProductFeaturesRegistrator> features() override { return features_; }
+    SampleFeatures& sampleFeatures() { return *features_; }
+
+private:
+    Ref<SampleFeatures> features_ = make<SampleFeatures>();
+};
 
 /// The screen of Web Shield, which introduces the feature the first time it is opened.
 class WebShieldScreen final : public ViewControllerBase {
@@ -27,13 +38,13 @@ protected:
             make<BRXTextButton>(BRXTextButton::Settings{.title = "Show the introduction again",
                                                         .style = BRXComponentType::Control::Style::secondary,
                                                         .action = weakly(this, [this](auto&) { open(true); })});
-        const auto forgetButton =
-            make<BRXTextButton>(BRXTextButton::Settings{.title = "Forget the visit",
-                                                        .style = BRXComponentType::Control::Style::plain,
-                                                        .action = weakly(this, [this](auto&) {
-                                                            host_->sampleFeatures().forgetVisits();
-                                                            updateNote();
-                                                        })});
+        const auto forgetButton = make<BRXTextButton>(BRXTextButton::Settings{
+            .title = "Forget the visit",
+            .style = BRXComponentType::Control::Style::plain,
+            .action = weakly(this, [this](auto&) {
+                host_->sampleFeatures().visits().setLastVisit(ProductFeatureIdentifiers::webShield, std::nullopt);
+                updateNote();
+            })});
         setView(column({row({openButton, forceButton, forgetButton}), note_}, 12));
         subscription_ = actions_->observe(
             weakly(this, [this](FeatureIntroActions) { note_->setStringValue("\"Got it\" was clicked"); }));
@@ -46,7 +57,7 @@ private:
                                                     : "Web Shield has not been visited yet");
     }
 
-    Ref<SampleHost> host_ = sharedServices().as<SampleHost>();
+    Ref<IntroHost> host_ = sharedServices().as<IntroHost>();
     Ref<FeatureIntroDisplayer> displayer_ =
         make<FeatureIntroDisplayer>(*host_, host_->reporting("webShield"), make<SampleIntro>());
     Ref<Observable<FeatureIntroActions>> actions_ = make<Observable<FeatureIntroActions>>();
@@ -70,7 +81,7 @@ private:
         addSection("Web Shield", screen_->view());
     }
 
-    Ref<SampleHost> host_ = make<SampleHost>();
+    Ref<IntroHost> host_ = make<IntroHost>();
     Ref<WebShieldScreen> screen_ = host_->makeController<WebShieldScreen>();
 };
 

@@ -17,7 +17,7 @@ class FeaturesPage final : public GalleryPage {
 private:
     void loadView() override {
         NSViews entries;
-        for (const auto& feature : sampleFeatures()) {
+        for (const auto& feature : dashboardSamples()) {
             const auto descriptor = make<SampleDashboardFeature>(host_, host_, feature);
             const auto section = descriptor->createSectionController(SampleHost::context("dashboard"));
             const auto controller = section.as<DashboardSectionViewControllerBase>();

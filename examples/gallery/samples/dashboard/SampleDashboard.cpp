@@ -28,8 +28,8 @@ public:
 protected:
     void loadView() override {
         const std::string& route = context().routeInfo.route;
-        const SampleFeature* feature = &sampleFeatures().front();
-        for (const auto& candidate : sampleFeatures()) {
+        const DashboardSample* feature = &dashboardSamples().front();
+        for (const auto& candidate : dashboardSamples()) {
             if (route.ends_with("." + candidate.reportingName))
                 feature = &candidate;
         }
@@ -95,9 +95,9 @@ Ref<NSView> sampleTipCard(const std::string& cardId, std::string title, std::str
     return card;
 }
 
-const std::vector<SampleFeature>& sampleFeatures() {
+const std::vector<DashboardSample>& dashboardSamples() {
     using enum ProductFeatureIdentifiers;
-    static const std::vector<SampleFeature> features{
+    static const std::vector<DashboardSample> features{
         {webShield, "Web Shield", "WebShield", "protection/web",
          "Blocks dangerous websites and downloads before they reach you.", vectorImages::ic_24_website()},
         {firewall, "Firewall", "Firewall", "protection/firewall",
@@ -105,14 +105,14 @@ const std::vector<SampleFeature>& sampleFeatures() {
          vectorImages::ic_24_block(), true},
         {vpn, "VPN", "Vpn", "privacy/vpn", "Hides your address and encrypts what you send on public networks.",
          vectorImages::ic_24_vpn_protection()},
-        {passwordGuard, "Password Guard", "PasswordGuard", "privacy/passwords",
+        {passwords, "Password Guard", "PasswordGuard", "privacy/passwords",
          "Tells you when a password of yours turns up in a leak.", vectorImages::ic_24_lock_filled()},
     };
     return features;
 }
 
 SampleDashboardFeature::SampleDashboardFeature(Ref<SharedServicesProtocol> services,
-                                               Ref<DataStorageAccessProtocol> cache, SampleFeature feature)
+                                               Ref<DataStorageAccessProtocol> cache, DashboardSample feature)
     : DashboardInfoBase(std::move(services), std::move(cache)), feature_(std::move(feature)) {}
 
 ViewControllerClass SampleDashboardFeature::sectionControllerClass() const {
@@ -128,7 +128,7 @@ ViewControllerClass SampleDashboardFeature::previewControllerClass() const {
 
 SampleSectionController::SampleSectionController(Ref<SharedServicesProtocol> sharedServices,
                                                  Ref<DataStorageAccessProtocol> localCache,
-                                                 ViewControllerSetupContext context, SampleFeature feature)
+                                                 ViewControllerSetupContext context, DashboardSample feature)
     : DashboardSectionViewControllerBase(std::move(sharedServices), std::move(localCache), std::move(context)),
       feature_(std::move(feature)) {}
 

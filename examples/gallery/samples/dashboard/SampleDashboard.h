@@ -7,7 +7,7 @@
 namespace orvane::gallery {
 
 /// What the sample product tells of one of its features.
-struct SampleFeature {
+struct DashboardSample {
     ProductFeatureIdentifiers id;
     std::string name;
     std::string reportingName;
@@ -28,15 +28,15 @@ Ref<NSView> sampleWarningCard(const BRXVectorImage& icon, std::string title, std
 Ref<NSView> sampleTipCard(const std::string& cardId, std::string title, std::string text, std::string button);
 
 /// Web Shield, Firewall, VPN and Password Guard.
-const std::vector<SampleFeature>& sampleFeatures();
+const std::vector<DashboardSample>& dashboardSamples();
 
 /// The descriptor of a sample feature. Its entry is a sidebar item, and its preview shows rows, cards and buttons.
 class SampleDashboardFeature final : public DashboardInfoBase {
 public:
     SampleDashboardFeature(Ref<SharedServicesProtocol> services, Ref<DataStorageAccessProtocol> cache,
-                           SampleFeature feature);
+                           DashboardSample feature);
 
-    const SampleFeature& feature() const { return feature_; }
+    const DashboardSample& feature() const { return feature_; }
 
     ViewControllerClass sectionControllerClass() const override;
     ViewControllerClass previewControllerClass() const override;
@@ -44,20 +44,20 @@ public:
     std::string reportingName() const override { return feature_.reportingName; }
 
 private:
-    SampleFeature feature_;
+    DashboardSample feature_;
 };
 
 /// The sidebar entry of a sample feature.
 class SampleSectionController final : public DashboardSectionViewControllerBase {
 public:
     SampleSectionController(Ref<SharedServicesProtocol> sharedServices, Ref<DataStorageAccessProtocol> localCache,
-                            ViewControllerSetupContext context, SampleFeature feature);
+                            ViewControllerSetupContext context, DashboardSample feature);
 
 protected:
     void loadView() override;
 
 private:
-    SampleFeature feature_;
+    DashboardSample feature_;
 };
 
 /// The introduction of Web Shield. Its "Got it" ends the sheet when `closesItself` is set.

@@ -2,7 +2,6 @@
 
 #include "examples/gallery/samples/host/RecordingReportSink.h"
 #include "examples/gallery/samples/host/SampleApplicationStatus.h"
-#include "examples/gallery/samples/host/SampleFeatures.h"
 #include "host/Halvex/navigation/ViewControllerBase.h"
 #include "host/Halvex/reporting/Reporting.h"
 
@@ -29,15 +28,12 @@ public:
 
     Ref<ReportSink> reportSink() override { return sink_; }
     Ref<ApplicationStatusProviding> appStatus() override { return status_; }
-    Ref<ProductFeaturesRegistrator> features() override { return features_; }
-    SampleFeatures& sampleFeatures() { return *features_; }
     std::any value(UserStorageKeys key) const override;
     void setValue(UserStorageKeys key, std::any value) override;
 
 private:
     Ref<RecordingReportSink> sink_ = make<RecordingReportSink>();
     Ref<SampleApplicationStatus> status_ = make<SampleApplicationStatus>();
-    Ref<SampleFeatures> features_ = make<SampleFeatures>();
     ContextData storage_;
 };
 

@@ -1,6 +1,7 @@
 #include "Orvane/dashboard/intro/FeatureIntroDisplayer.h"
 #include "Orvane/dashboard/intro/FeatureIntroSheet.h"
 #include "Orvane/dashboard/intro/FeatureIntroView.h"
+#include "examples/gallery/samples/host/SampleFeatures.h"
 #include "host/BrenvaUIKit/progress/BRXStatusView.h"
 #include "host/BrenvaUIKit/windows/BRXSheetWindowBase.h"
 #include "tests/support/HostTest.h"
@@ -125,10 +126,19 @@ TEST_F(FeatureIntro, ASheetThatEndsItselfDoesSoBeforePublishingAndLivesThroughTh
     EXPECT_THAT(codes, ElementsAre(1, 1));
 }
 
+/// Shared services with nothing but the register of features.
+class FeaturedServices final : public Object, public SharedServicesProtocol {
+public:
+    Ref<ProductFeaturesRegistrator> features() override { return registrator; }
+
+    Ref<gallery::SampleFeatures> registrator = make<gallery::SampleFeatures>();
+};
+
 class FeatureIntroDisplay : public FeatureIntro {
 protected:
-    Ref<FeatureIntroDisplayer> displayer = make<FeatureIntroDisplayer>(host(), reporting(), details);
-    gallery::SampleFeatures& visits = host().sampleFeatures();
+    Ref<FeaturedServices> services = make<FeaturedServices>();
+    Ref<FeatureIntroDisplayer> displayer = make<FeatureIntroDisplayer>(*services, reporting(), details);
+    gallery::SampleFeatureVisits& visits = services->registrator->visits();
 };
 
 TEST_F(FeatureIntroDisplay, TheIntroShowsUntilASheetEndsWithCodeOne) {
