@@ -118,7 +118,7 @@ void CALayer::animateChange(std::string_view keyPath) {
     }
     CABasicAnimation animation(std::string(keyPath), presentation()->valueForKeyPath(keyPath));
     animation.duration = context.duration;
-    animation.timingFunction = context.timingFunction.value_or(CAMediaTimingFunction::standard());
+    animation.timingFunction = context.timingFunction;
     add(animation, keyPath);
     animations_.back()->isImplicit = true;
 }

@@ -17,9 +17,10 @@ Ref<BRXTextField> makeLabel(BRXBrandFont font, BRXThemeColorOpacity opacity) {
                                        NSLineBreakMode::byWordWrapping);
 }
 
-/// That of the animation group around the call, if it has one.
+/// That of the animation group that the call is made in, if there is one.
 CAMediaTimingFunction phaseTimingFunction() {
-    return NSAnimationContext::current().timingFunction.value_or(timingFunctions::easeInOut());
+    const NSAnimationContext& context = NSAnimationContext::current();
+    return context.completionToken() ? context.timingFunction : timingFunctions::easeInOut();
 }
 
 } // namespace

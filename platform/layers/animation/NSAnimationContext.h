@@ -20,8 +20,7 @@ public:
                                   Completion completionHandler = nullptr);
 
     TimeInterval duration = CAAnimation::defaultDuration;
-    /// None, until a group sets one, gives the standard curve.
-    std::optional<CAMediaTimingFunction> timingFunction;
+    CAMediaTimingFunction timingFunction = CAMediaTimingFunction::standard();
     /// Makes plain changes to views and their layers animate, frames set by layout among them.
     bool allowsImplicitAnimation = false;
     /// Keeps all layers from animating by themselves.

@@ -30,8 +30,7 @@ void PropertyAnimator::step(bool isLast) {
     const auto run = isLast ? std::move(run_) : run_; // The setter may destroy this animator.
     const double time = isLast ? 1 : (Clock::uptime() - run->start) / run->context.duration;
     run->isSetting = true;
-    run->setter(interpolate(run->from, run->to,
-                            run->context.timingFunction.value_or(CAMediaTimingFunction::standard()).progress(time)));
+    run->setter(interpolate(run->from, run->to, run->context.timingFunction.progress(time)));
     run->isSetting = false;
 }
 
