@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Orvane/dashboard/features/DashboardSectionItemView.h"
+#include "host/Halvex/navigation/ViewControllerBase.h"
+#include "host/Halvex/reactive/DisposablesHolder.h"
+#include "host/Halvex/services/ApplicationStatusProviding.h"
+
+namespace orvane {
+
+/// The controller of a feature's entry in the dashboard, whose view is a `DashboardSectionItemView` in the feature
+/// selector's layout. The host derives one a feature, fills the item and drives it from its own state.
+class DashboardSectionViewControllerBase : public ViewControllerBase {
+public:
+    /// The shared services must have the application status.
+    DashboardSectionViewControllerBase(Ref<SharedServicesProtocol> sharedServices,
+                                       Ref<DataStorageAccessProtocol> localCache, ViewControllerSetupContext context);
+    ~DashboardSectionViewControllerBase() override;
+
+    /// The view, loaded if need be. A view of another class is a programming error.
+    virtual DashboardSectionItemView& contentView();
+
+    const Ref<ApplicationStatusProviding>& appStatus() const { return appStatus_; }
+    /// Emptied as the controller goes.
+    DisposablesHolder& disposables() { return disposables_; }
+
+protected:
+    void loadView() override;
+
+private:
+    DisposablesHolder disposables_;
+    Ref<ApplicationStatusProviding> appStatus_;
+};
+
+} // namespace orvane

@@ -1,0 +1,101 @@
+#include "UIToolKit/Constraints.h"
+#include "UIToolKit/Stacks.h"
+#include "UIToolKit/Views.h"
+#include "examples/gallery/samples/dashboard/SampleDashboard.h"
+#include "examples/gallery/samples/host/SampleHost.h"
+#include "examples/gallery/shell/GalleryPage.h"
+#include "host/BrenvaUIKit/controls/BRXTextButton.h"
+#include "host/BrenvaUIKit/views/BRXSeparator.h"
+#include "host/BrenvaUIKit/views/Placement.h"
+
+namespace orvane::gallery {
+namespace {
+
+/// A dashboard as a product has it: the features' entries in a sidebar, and the preview of the one selected. The
+/// entries come from the features' descriptors, and so do the previews, which are made again only once released.
+class FeaturesPage final : public GalleryPage {
+private:
+    void loadView() override {
+        NSViews entries;
+        for (const auto& feature : dashboardSamples()) {
+            const auto descriptor = make<SampleDashboardFeature>(host_, host_, feature);
+            const auto section = descriptor->createSectionController(SampleHost::context("dashboard"));
+            const auto controller = section.as<DashboardSectionViewControllerBase>();
+            addChild(section);
+            DashboardSectionItemView& item = controller->contentView();
+            item.actionBlock = weakly(this, [this, index = entries.size()](auto&) { select(index); });
+            entries.push_back(&item);
+            descriptors_.push_back(descriptor);
+            items_.push_back(&item);
+        }
+        const auto collapse = make<BRXTextButton>(BRXTextButton::Settings{
+            .title = "Icons only",
+            .style = BRXComponentType::Control::Style::plain,
+            .action = weakly(this, [this](BRXStatefulView& sender) { toggleSidebar(sender); })});
+        const auto sidebar = VStack({.spacing = 4,
+                                     .alignment = HorizontalAlignment::natural,
+                                     .leadingViews = entries,
+                                     .trailingViews = {collapse}});
+        sidebar->setEdgeInsets({24, 12, 24, 12});
+        for (const auto& entry : entries)
+            sidebarWidths_.push_back(withPriority(entry->widthAnchor() == 200, NSLayoutPriority::defaultHigh));
+        NSLayoutConstraint::activate(sidebarWidths_);
+
+        const auto separator = make<BRXSeparator>();
+        separator->style().apply({.isHorizontal = false});
+        const auto root = views::make();
+        addAutolayoutSubviews(*root, {sidebar, separator, previewArea_});
+        NSLayoutConstraint::activate({
+            sidebar->topAnchor() == root->topAnchor(),
+            sidebar->bottomAnchor() == root->bottomAnchor(),
+            sidebar->leadingAnchor() == root->leadingAnchor(),
+            separator->topAnchor() == root->topAnchor(),
+            separator->bottomAnchor() == root->bottomAnchor(),
+            separator->leadingAnchor() == sidebar->trailingAnchor(),
+            separator->widthAnchor() == 1,
+            previewArea_->topAnchor() == root->topAnchor(),
+            previewArea_->bottomAnchor() == root->bottomAnchor(),
+            previewArea_->leadingAnchor() == separator->trailingAnchor() + 40,
+            previewArea_->trailingAnchor() == root->trailingAnchor(),
+        });
+        setView(root);
+        select(1);
+    }
+
+    void select(std::size_t index) {
+        for (std::size_t each = 0; each < items_.size(); ++each)
+            items_[each]->setSelected(each == index);
+        // The controller of the preview shown before lets go of its view here, and with it of itself.
+        if (preview_)
+            preview_->removeFromParent();
+        preview_ = descriptors_[index]->createPreviewController(SampleHost::context("dashboard"));
+        addChild(preview_);
+        emplaceContentView(*previewArea_, preview_->view(), true);
+    }
+
+    void toggleSidebar(BRXStatefulView& sender) {
+        iconsOnly_ = !iconsOnly_;
+        for (const auto& item : items_) {
+            if (iconsOnly_)
+                item->showIconOnly();
+            else
+                item->showFullView();
+        }
+        for (const auto& width : sidebarWidths_)
+            width->setActive(!iconsOnly_);
+        dynamic_cast<BRXTextButton&>(sender).setTitle(iconsOnly_ ? "Names" : "Icons only");
+    }
+
+    Ref<SampleHost> host_ = make<SampleHost>();
+    std::vector<Ref<SampleDashboardFeature>> descriptors_;
+    std::vector<Ref<DashboardSectionItemView>> items_;
+    NSLayoutConstraints sidebarWidths_;
+    Ref<NSView> previewArea_ = views::make();
+    Ref<NSViewController> preview_;
+    bool iconsOnly_ = false;
+};
+
+const PageRegistration<FeaturesPage> registration("dashboard/features");
+
+} // namespace
+} // namespace orvane::gallery

@@ -1,0 +1,129 @@
+#include "Orvane/artwork/Icons.h"
+#include "Orvane/dashboard/features/DashboardSectionViewControllerBase.h"
+#include "host/BrenvaUIKit/progress/BRXStatusView.h"
+#include "tests/support/HostTest.h"
+
+#include <gmock/gmock.h>
+
+namespace orvane {
+namespace {
+
+using Item = DashboardSectionItemView;
+using enum BRXThemeColorBase;
+using enum BRXThemeColorOpacity;
+
+class SectionItem : public HostTest {
+protected:
+    Ref<Item> makeItem(Item::Layouts layout, CGFloat width = 220) {
+        const auto item = make<Item>(layout);
+        item->setIcon(vectorImages::ic_24_info());
+        item->label()->setStringValue("Web Shield");
+        addExactConstraints(*item, width, std::nullopt);
+        place(item);
+        return item;
+    }
+
+    /// The item's content, as the names of the views' classes.
+    static std::vector<std::string> content(const Item& item) {
+        std::vector<std::string> names;
+        for (const auto& view : item.views())
+            names.push_back(view.as<BRXStatefulLabel>() ? "label" : "icon");
+        return names;
+    }
+};
+
+TEST_F(SectionItem, ItShowsIconAndLabelOrTheIconAloneAndIsNeverLowerThan40) {
+    for (const auto layout : {Item::Layouts::leftSideBar, Item::Layouts::featuresSelector}) {
+        const auto item = makeItem(layout);
+        EXPECT_THAT(content(*item), testing::ElementsAre("icon", "label"));
+        EXPECT_GE(item->frame().height(), 40);
+        EXPECT_EQ(placeIn(*item->views().front(), *item).minX(), 8);
+        EXPECT_EQ(item->views().front()->frame().width(), 24);
+        item->showIconOnly();
+        item->showIconOnly();
+        EXPECT_THAT(content(*item), testing::ElementsAre("icon"));
+        EXPECT_EQ(item->label()->superview(), nullptr);
+        settle();
+        EXPECT_GE(item->frame().height(), 40);
+        item->showFullView();
+        EXPECT_THAT(content(*item), testing::ElementsAre("icon", "label"));
+    }
+}
+
+TEST_F(SectionItem, SelectionChangesBackgroundTextAndIcon) {
+    const auto item = makeItem(Item::Layouts::leftSideBar);
+    const CGPoint corner{4, item->frame().height() / 2};
+    const auto fill = [&] { return pixel(*item, corner); };
+    const std::uint32_t clear = pixel(*window().contentView(), {700, 500});
+
+    EXPECT_EQ(fill(), clear);
+    EXPECT_EQ(item->label()->font(), BRXFontSettings(BRXBrandFont::body2, background).font());
+    EXPECT_EQ(item->label()->textColor(), brx::on(surface, secondary));
+    const auto icon = findAll<BRXStatefulImageView>(*item).at(0);
+    EXPECT_EQ(icon->style().vectorTint(), BRXStatefulSettings<NSColor>(brx::on(surface, secondary)));
+    hover(*item, corner);
+    const std::uint32_t hovered = fill();
+    EXPECT_NE(hovered, clear);
+    movePointerAway();
+
+    item->setSelected(true);
+    settle();
+    EXPECT_EQ(fill(), rgba(brx::main()));
+    EXPECT_EQ(item->label()->font(), BRXFontSettings(BRXBrandFont::h5, background).font());
+    EXPECT_EQ(item->label()->textColor(), brx::on(main, primary));
+    EXPECT_EQ(icon->style().vectorTint(), BRXStatefulSettings<NSColor>(brx::on(main, primary)));
+    hover(*item, corner);
+    EXPECT_EQ(fill(), rgba(brx::main()));
+
+    item->setSelected(false);
+    settle();
+    EXPECT_EQ(icon->style().vectorTint(), BRXStatefulSettings<NSColor>(brx::on(surface, secondary)));
+    EXPECT_EQ(fill(), hovered);
+    EXPECT_EQ(item->label()->textColor(), brx::on(surface, secondary));
+}
+
+TEST_F(SectionItem, TheBadgeIsADotOnTheSidebarIconAndAHolderBesideTheSelectorIcon) {
+    const auto sidebar = makeItem(Item::Layouts::leftSideBar);
+    const auto sidebarIcon = findAll<BRXStatefulImageView>(*sidebar).at(0);
+    EXPECT_EQ(sidebar->badgeView()->superview(), sidebarIcon.get());
+    EXPECT_TRUE(sidebar->badgeView()->isHidden());
+    EXPECT_EQ(placeIn(*sidebar->badgeView(), *sidebarIcon), (CGRect{12, 0, 12, 12}));
+    sidebar->showBadge(Item::BadgeTypes::warning);
+    EXPECT_EQ(sidebar->badgeView()->subviews().size(), 1U);
+    EXPECT_TRUE(sidebar->badgeView()->isHidden());
+    EXPECT_EQ(sidebar->label()->contentCompressionResistancePriority(NSUserInterfaceLayoutOrientation::horizontal),
+              NSLayoutPriority::required);
+
+    const auto selector = makeItem(Item::Layouts::featuresSelector);
+    const auto selectorIcon = findAll<BRXStatefulImageView>(*selector).at(0);
+    EXPECT_FALSE(selector->badgeView()->isHidden());
+    EXPECT_TRUE(selector->badgeView()->subviews().empty());
+    const CGRect icon = placeIn(*selectorIcon, *selector);
+    EXPECT_EQ(placeIn(*selector->badgeView(), *selector), (CGRect{icon.maxX() + 4 - 16, icon.maxY() + 4 - 16, 16, 16}));
+    selector->showBadge(Item::BadgeTypes::warning);
+    const auto mark = selector->badgeView()->subviews().at(0).as<BRXStatusView>();
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(mark->state(), BRXStatusView::State::warning);
+    selector->showBadge(Item::BadgeTypes::none);
+    EXPECT_TRUE(selector->badgeView()->subviews().empty());
+    selector->showBadge(Item::BadgeTypes::warning);
+    EXPECT_EQ(selector->badgeView()->subviews().at(0), mark);
+    EXPECT_EQ(selector->label()->contentCompressionResistancePriority(NSUserInterfaceLayoutOrientation::horizontal),
+              NSLayoutPriority::defaultLow);
+}
+
+class Section final : public DashboardSectionViewControllerBase {
+public:
+    using DashboardSectionViewControllerBase::DashboardSectionViewControllerBase;
+};
+
+TEST_F(SectionItem, TheControllerShowsAnItemOfTheFeatureSelector) {
+    const auto section = host().makeController<Section>();
+    EXPECT_EQ(section->appStatus(), host().appStatus());
+    Item& item = section->contentView();
+    EXPECT_EQ(&item, section->view().get());
+    EXPECT_EQ(item.badgeView()->superview(), &item);
+}
+
+} // namespace
+} // namespace orvane
