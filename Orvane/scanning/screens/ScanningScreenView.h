@@ -38,6 +38,9 @@ protected:
 /// A scanning screen around a progress block, which does all that the block's operations ask for.
 class BlockScanningScreenView : public ScanningScreenView {
 public:
+    using ScanProgressViewProtocol::setCurrentActivity;
+    using ScanProgressViewProtocol::setProgress;
+
     void setIllustration(Ref<NSImage> image, IllustrationSize size) override;
     Ref<BRXTextField> setCurrentActivity(const std::string& activity,
                                          const std::optional<std::string>& alternative) override;
