@@ -10,7 +10,7 @@ inline constexpr LocalizedText OnBatteryTitle{"customscan_createSheet_scanOnBatt
 inline constexpr LocalizedText PupsTitle{"pups_title", "Notify me about potentially unwanted programs"};
 inline constexpr LocalizedText PupsSubtitle{
     "pups_subtitle",
-    "Some programs can be installed without your knowledge (e.g. if they\u2019re bundled with other programs)."};
+    "Some programs can be installed without your knowledge (e.g. if they’re bundled with other programs)."};
 /// Enables scanning engine to look for a category of harmfull software
 inline constexpr LocalizedText ToolsTitle{"tools_cb_title", "Scan for Tools"};
 inline constexpr LocalizedText ToolsSubtitle{

@@ -49,7 +49,11 @@ ScreenViewForScanningViewLayoutKqF::ScreenViewForScanningViewLayoutKqF(const CGR
                                                               accessibilityIdentifiers::Role::button)})),
       centralTitle_(makeWrappingLabel(BRXBrandFont::h3, NSTextAlignment::center)),
       centralProgress_(makeCentralProgress()),
-      centralSubtitle_(makeWrappingLabelWithStyle(BRXBrandFont::body1, NSTextAlignment::center)) {
+      centralSubtitle_(makeWrappingLabelWithStyle(BRXBrandFont::body1, NSTextAlignment::center)),
+      centralTitleStack_(HStack(
+          {.spacing = 2, .alignment = NSLayoutAttribute::firstBaseline, .views = {centralTitle_, centralProgress_}})),
+      centralSubtitleStack_(
+          VStack({.spacing = 8, .alignment = HorizontalAlignment::center, .views = {centralSubtitle_}})) {
     setupLayout();
 }
 
@@ -62,15 +66,12 @@ void ScreenViewForScanningViewLayoutKqF::setupLayout() {
                          brx::on(BRXThemeColorBase::background, BRXThemeColorOpacity::light), CGLineCap::butt);
     NSLayoutConstraint::activate({progressBar_->heightAnchor() == 4});
 
-    const auto titleStack = HStack(
-        {.spacing = 2, .alignment = NSLayoutAttribute::firstBaseline, .views = {centralTitle_, centralProgress_}});
-    const auto subtitleStack =
-        VStack({.spacing = 8, .alignment = HorizontalAlignment::center, .views = {centralSubtitle_}});
-    const auto central = VStack({.spacing = 24,
-                                 .alignment = HorizontalAlignment::center,
-                                 .views = {centralIllustration_, titleStack, subtitleStack, views::spacer()}});
+    const auto central =
+        VStack({.spacing = 24,
+                .alignment = HorizontalAlignment::center,
+                .views = {centralIllustration_, centralTitleStack_, centralSubtitleStack_, views::spacer()}});
     central->setHuggingPriority(1000, NSUserInterfaceLayoutOrientation::vertical);
-    central->setCustomSpacing(8, *titleStack);
+    central->setCustomSpacing(8, *centralTitleStack_);
 
     progressLabel_->setContentHuggingPriority(750, NSUserInterfaceLayoutOrientation::horizontal);
     progressDetail_->setContentHuggingPriority(250, NSUserInterfaceLayoutOrientation::horizontal);

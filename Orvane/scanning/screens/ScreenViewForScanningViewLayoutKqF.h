@@ -25,6 +25,9 @@ public:
     const Ref<BRXTextField>& centralTitle() const { return centralTitle_; }
     const Ref<BRXLabel>& centralProgress() const { return centralProgress_; }
     const Ref<BRXTextField>& centralSubtitle() const { return centralSubtitle_; }
+    /// The title with the percentage beside it, on one baseline.
+    const Ref<NSStackView>& centralTitleStack() const { return centralTitleStack_; }
+    const Ref<NSStackView>& centralSubtitleStack() const { return centralSubtitleStack_; }
 
     /// A later size replaces the earlier one.
     void setIllustration(Ref<NSImage> image, IllustrationSize size) override;
@@ -60,6 +63,8 @@ private:
     Ref<BRXTextField> centralTitle_;
     Ref<BRXLabel> centralProgress_;
     Ref<BRXTextField> centralSubtitle_;
+    Ref<NSStackView> centralTitleStack_;
+    Ref<NSStackView> centralSubtitleStack_;
     NSLayoutConstraints illustrationSize_;
 };
 

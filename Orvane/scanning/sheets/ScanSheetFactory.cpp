@@ -33,7 +33,7 @@ constexpr SheetTexts unresolvedThreats{
 
 constexpr SheetTexts stopScan{
     {"smartscan_stop_modal_title", "Threats may still be lurking"},
-    {"smartscan_stop_subtitle", "Are you sure you want to stop scanning? You\u2019re always free to use other apps, "
+    {"smartscan_stop_subtitle", "Are you sure you want to stop scanning? You’re always free to use other apps, "
                                 "browse the web, or even plant a tree during the scan."},
     {"stop_scan_button_title", "Stop scan"},
     {"keep_scanning", "Keep scanning"},

@@ -13,6 +13,7 @@ class RecordingScreen final : public NSView, public ScreenViewForScanningProtoco
 public:
     std::vector<std::pair<CGFloat, double>> progress;
     std::vector<std::string> events;
+    std::function<void(CGFloat)> onProgress;
 
     void setIllustration(Ref<NSImage>, IllustrationSize) override {}
     Ref<BRXTextField> setCurrentActivity(const std::string& activity, const std::optional<std::string>&) override {
@@ -28,6 +29,8 @@ public:
     void setProgress(CGFloat value, double duration) override {
         progress.emplace_back(value, duration);
         events.push_back("progress " + std::to_string(value));
+        if (onProgress)
+            onProgress(value);
     }
     void setItemCount(std::uint64_t) override {}
     void setAnimating(bool) override {}
@@ -140,6 +143,40 @@ TEST_F(ProgressTimerPacing, AReleasedTimerNeverCallsItsDelegate) {
     }
     advance(1);
     EXPECT_EQ(calls, 0);
+}
+
+TEST_F(ProgressTimerPacing, TheHostMayStopOrDropTheTimerFromInsideWhatItIsTold) {
+    const auto screen = make<RecordingScreen>();
+    Ref<ProgressTimer> held = make<ProgressTimer>(1);
+    const Weak<ProgressTimer> timer = held;
+    screen->onProgress = [&](CGFloat value) {
+        if (value >= 0.5 && held)
+            held->stopTimer();
+    };
+    held->setup(nullptr, screen);
+    held->startTimer();
+    held->update(1);
+    advance(2);
+    EXPECT_NEAR(held->adjustedProgress(), 0.5, 1e-9) << "stopped from inside the tick's push";
+    EXPECT_FALSE(RunLoop::main().nextFireTime());
+
+    screen->onProgress = [&](CGFloat value) {
+        if (value >= 0.7)
+            held = nullptr;
+    };
+    timer.lock()->startTimer();
+    timer.lock()->update(1);
+    advance(1);
+    EXPECT_FALSE(timer) << "released from inside the screen's call";
+    EXPECT_FALSE(RunLoop::main().nextFireTime());
+
+    screen->onProgress = nullptr;
+    held = make<ProgressTimer>(0);
+    const auto delegate = make<Delegate>([&] { held = nullptr; });
+    held->setup(delegate, screen);
+    held->setOperationFinished();
+    advance(0.3);
+    EXPECT_FALSE(held) << "released by its delegate";
 }
 
 TEST_F(ProgressTimerPacing, NoTimerRunsOnceTheScanHasStoppedOrItsScreenIsGone) {

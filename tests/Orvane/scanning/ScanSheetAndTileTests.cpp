@@ -71,7 +71,7 @@ TEST_F(ScanConfirmations, TheScanOptionsCarryTheirOwnTextsAndIdentifiers) {
     EXPECT_EQ(onBattery.subtitle, std::nullopt) << "none, not an empty one";
     EXPECT_EQ(onBattery.indentation, 0);
     const auto pups = selectionControlDescriptors::pups();
-    EXPECT_EQ(pups.subtitle, "Some programs can be installed without your knowledge (e.g. if they\u2019re bundled "
+    EXPECT_EQ(pups.subtitle, "Some programs can be installed without your knowledge (e.g. if they’re bundled "
                              "with other programs).");
     auto tools = selectionControlDescriptors::tools();
     EXPECT_EQ(tools.title, "Scan for Tools");
