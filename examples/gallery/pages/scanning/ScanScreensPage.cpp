@@ -51,6 +51,12 @@ public:
         screen_->setAnimating(false);
     }
 
+    /// The person has confirmed that the scan should stop.
+    void cancel() {
+        stop();
+        status_->setStringValue("Stopped before the end");
+    }
+
     /// For a picture: part of the way through, with a file on show.
     void showMidway() {
         stop();
@@ -143,7 +149,7 @@ private:
                           [scan](ModalResponse code) {
                               const auto held = scan.lock();
                               if (held && code == NSModalResponse::OK)
-                                  held->stop();
+                                  held->cancel();
                           });
     }
 
