@@ -3,6 +3,7 @@
 #include "Orvane/scanning/screens/ScreenViewForScanningViewLayoutKq.h"
 #include "Orvane/scanning/screens/ScreenViewForScanningViewLayoutKqF.h"
 #include "Orvane/scanning/screens/ScreenViewForScanningViewLayoutQuorl.h"
+#include "UIToolKit/Views.h"
 #include "platform/views/NSViewClassRegistry.h"
 #include "tests/support/HostTest.h"
 
@@ -184,6 +185,9 @@ TEST_F(ScanScreens, TheQuorlBlockGlidesToItsProgressAndRoundsThePercent) {
     screen->setItemCount(99);
     EXPECT_EQ(block.progressValueLabel()->stringValue(), "80%");
     screen->setupWithSubtitle("invisible");
+    RVOScreenHeaderView& header = *screen->screenView()->screenHeaderView();
+    EXPECT_EQ(header.subtitle()->stringValue(), "invisible");
+    EXPECT_FALSE(isSubviewOf(*header.subtitle(), *screen)) << "this header has no subtitle line";
     screen->setupWithTitle("Deep scan");
     EXPECT_EQ(screen->screenView()->screenHeaderView()->title()->stringValue(), "Deep scan");
     screen->scanFinished();
