@@ -1,4 +1,4 @@
-#include "Orvane/artwork/ScanImages.h"
+#include "Orvane/artwork/Icons.h"
 #include "Orvane/scanning/smartscan/RVOSmartScanFeatureElementView.h"
 #include "examples/gallery/pages/screens/ScreenSamples.h"
 #include "examples/gallery/shell/CataloguePage.h"
@@ -23,6 +23,7 @@ public:
 };
 
 struct TileSample {
+    BRXVectorImage (*icon)();
     const char* title;
     const char* subtitle;
     std::optional<bool> result;
@@ -41,18 +42,21 @@ private:
     void viewDidLoad() override {
         SmartScanVisuals::setCurrent(make<SampleScanVisuals>());
         const TileSample samples[] = {
-            {"Looking for viruses", "Checking the places that threats use most", std::nullopt, true},
-            {"Viruses: [h]none found[/h]", "1 284 files checked", true},
-            {"Unwanted programs: [h]2 found[/h]", "They show advertising and change your browser", false},
-            {"Outdated apps: [h]1 left[/h]", "An update was installed since the last check", false, false, true},
-            {"Network", "Not checked yet", std::nullopt},
+            {vectorImages::ic_24_malware, "Looking for viruses", "Checking the places that threats use most",
+             std::nullopt, true},
+            {vectorImages::ic_24_malware, "Viruses: [h]none found[/h]", "1 284 files checked", true},
+            {vectorImages::ic_24_block, "Unwanted programs: [h]2 found[/h]",
+             "They show advertising and change your browser", false},
+            {vectorImages::ic_24_reload, "Outdated apps: [h]1 left[/h]", "An update was installed since the last check",
+             false, false, true},
+            {vectorImages::ic_24_wifi_home, "Network", "Not checked yet", std::nullopt},
         };
         NSViews tiles;
         for (const TileSample& sample : samples) {
             const auto tile = make<RVOSmartScanFeatureElementView>(stepVisuals_);
             tile->setTitle(sample.title, sample.result);
             tile->setSubtitle(sample.subtitle, sample.result);
-            tile->setImage(images::vector(vectorImages::imageLens()));
+            tile->setImage(images::vector(sample.icon().withColor(brx::on(BRXThemeColorBase::main))));
             tile->setResolved(sample.result);
             tile->setObsoleteWarningBadges(sample.obsolete);
             tile->setBusy(sample.busy);
