@@ -52,6 +52,8 @@ void ORVScheduleDateTimeSelectorStackView::makeSelectorControls(CGFloat controlW
 
 Ref<NSStackView> ORVScheduleDateTimeSelectorStackView::makeRow(BRXFieldView& control, std::string title) {
     control.setAccessibilityIdentifier(title);
+    // The caption is not read out, so the control carries the title.
+    control.setAccessibilityLabel(title);
     NSViews views;
     if (showsLabelTitles_) {
         const auto caption = ORVViewFactory::CreateLabel({BRXBrandFont::caption, BRXThemeColorBase::background,
@@ -60,7 +62,6 @@ Ref<NSStackView> ORVScheduleDateTimeSelectorStackView::makeRow(BRXFieldView& con
         caption->setContentCompressionResistancePriority(NSLayoutPriority::dontResizeWindow,
                                                          NSUserInterfaceLayoutOrientation::horizontal);
         caption->setStringValue(std::move(title));
-        // The control carries the same name, so the caption is not read out on its own.
         caption->setAccessibilityElement(false);
         views.push_back(caption);
     }
