@@ -5,6 +5,8 @@
 namespace orvane {
 
 class ApplicationStatusProviding;
+class CustomURLWatching;
+class LoginCoordinator;
 class IPMProviderProtocol;
 class ProductFeaturesRegistrator;
 class ReportSink;
@@ -21,6 +23,10 @@ public:
     /// The source of in-product messages.
     virtual Ref<IPMProviderProtocol> ipm() { return nullptr; }
     virtual Ref<ProductFeaturesRegistrator> features() { return nullptr; }
+    /// Where the application hears of the addresses of its own scheme.
+    virtual Ref<CustomURLWatching> customURLWatcher() { return nullptr; }
+    /// A coordinator for one sign-in to the user's account.
+    virtual Ref<LoginCoordinator> makeLoginCoordinator() { return nullptr; }
 };
 
 } // namespace orvane

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Orvane/features/signin/ORVOpenIDLoginPage.h"
+#include "Orvane/features/signin/OpenIDKeyInputView.h"
+
+namespace orvane {
+
+/// The page of the sign-in sheet where the user pastes the sign-in key. Continue may be pressed again after a failure.
+class ORVOpenIDKeyInputSheet final : public ORVOpenIDLoginPage {
+public:
+    ORVOpenIDKeyInputSheet(Ref<ORVOpenIDLoginOperator> loginOperator, Reporting reporting);
+
+protected:
+    void loadView() override;
+    RVOActivityStackView& activityView() override;
+
+private:
+    OpenIDKeyInputView& keyView();
+    void continueWithKey(BRXStatefulView& button);
+};
+
+} // namespace orvane

@@ -1,0 +1,85 @@
+#include "Orvane/features/signin/ORVOpenIDLoginSheet.h"
+#include "examples/gallery/samples/host/SampleHost.h"
+#include "examples/gallery/samples/host/SampleSignIn.h"
+#include "examples/gallery/shell/CataloguePage.h"
+#include "host/BrenvaUIKit/controls/BRXTextButton.h"
+#include "host/BrenvaUIKit/windows/BRXSheetWindowBase.h"
+#include "platform/core/files/NSWorkspace.h"
+
+namespace orvane::gallery {
+namespace {
+
+using Outcome = SampleLoginCoordinator::Outcome;
+
+/// A host whose sign-in service is a sample, and whose browser is only a note on the page.
+class SignInHost final : public SampleHost {
+public:
+    Ref<CustomURLWatching> customURLWatcher() override { return watcher; }
+    Ref<LoginCoordinator> makeLoginCoordinator() override { return coordinator; }
+
+    Ref<SampleURLWatcher> watcher = make<SampleURLWatcher>();
+    Ref<SampleLoginCoordinator> coordinator = make<SampleLoginCoordinator>();
+};
+
+class SignInPage final : public CataloguePage {
+public:
+    SignInPage()
+        : CataloguePage("Browser sign-in", "The sheet that waits while the user signs in in the browser, and the page "
+                                           "for the sign-in key. Nothing is opened: the page says what would be.") {}
+
+    void prepareForScreenshot() override { start(Outcome::succeed, Outcome::succeed, 0); }
+
+private:
+    void viewDidLoad() override {
+        opener_ = NSWorkspace::replaceOpener(weakly(this, [this](const URL& url) {
+            browser_->setStringValue("The browser would open " + url.absoluteString());
+            return true;
+        }));
+        const auto button = [this](std::string title, Outcome address, Outcome completion, TimeInterval delay) {
+            return make<BRXTextButton>(BRXTextButton::Settings{
+                .title = std::move(title),
+                .style = BRXComponentType::Control::Style::secondary,
+                .action = weakly(this, [=, this](auto&) { start(address, completion, delay); })});
+        };
+        const auto returnButton = make<BRXTextButton>(
+            BRXTextButton::Settings{.title = "Return from the browser",
+                                    .style = BRXComponentType::Control::Style::primary,
+                                    .action = weakly(this, [this](auto&) {
+                                        host_->watcher->deliver(*URL::fromString(SampleLoginCoordinator::validKey));
+                                    })});
+        addSection("Sign in", column({row({button("Sign in", Outcome::succeed, Outcome::succeed, 0),
+                                           button("Slow sign-in", Outcome::succeed, Outcome::succeed, 2),
+                                           button("Key refused", Outcome::succeed, Outcome::fail, 1),
+                                           button("No login page", Outcome::fail, Outcome::fail, 1)},
+                                          12),
+                                      note("While the sheet is open, the browser's return comes from the button "
+                                           "below it, or paste the key " +
+                                           std::string(SampleLoginCoordinator::validKey) +
+                                           " on the key page. Any other key is refused."),
+                                      returnButton, browser_, outcome_},
+                                     12));
+    }
+
+    void start(Outcome address, Outcome completion, TimeInterval delay) {
+        host_->coordinator->addressOutcome = address;
+        host_->coordinator->completionOutcome = completion;
+        host_->coordinator->delay = delay;
+        browser_->setStringValue("The browser has not been opened");
+        const auto sheet = ORVOpenIDLoginSheet::create(*host_, BRAPIVekOpenIDFlows::signIn, host_->reporting("signIn"));
+        brxPresentAsSheet(*this, sheet, [outcome = outcome_](ModalResponse code) {
+            outcome->setStringValue(code == NSModalResponse::OK
+                                        ? "Signed in: the sheet ended with 1"
+                                        : "Cancelled: the sheet ended with " + std::to_string(code));
+        });
+    }
+
+    Ref<SignInHost> host_ = make<SignInHost>();
+    Subscription opener_;
+    Ref<NSTextField> browser_ = note("The browser has not been opened");
+    Ref<NSTextField> outcome_ = note("No sheet ended yet");
+};
+
+const PageRegistration<SignInPage> registration("features/signin");
+
+} // namespace
+} // namespace orvane::gallery
