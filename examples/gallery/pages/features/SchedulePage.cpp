@@ -5,6 +5,7 @@
 #include "Orvane/features/schedule/ORVScheduledTaskMenuOption.h"
 #include "Orvane/features/schedule/ORVScheduledTaskTextFormat.h"
 #include "Orvane/features/schedule/ScheduledScanView.h"
+#include "UIToolKit/Constraints.h"
 #include "examples/gallery/samples/host/SampleHost.h"
 #include "examples/gallery/shell/CataloguePage.h"
 #include "host/BrenvaUIKit/windows/BRXSheetWindowBase.h"
@@ -54,14 +55,20 @@ Ref<NSView> makeTaskTexts() {
          now - 600},
         {{BRAPITaskStartTypes::never, nineThirty}, std::nullopt},
     };
+    // Three columns: the kind of schedule, its summary and its next run.
+    const auto cell = [](std::string text, CGFloat width) {
+        const auto field = note(std::move(text));
+        addSizeConstraints(*field, width, std::nullopt);
+        return field;
+    };
     NSViews rows;
     for (const auto& [schedule, next] : tasks) {
+        const std::string kind = dropdownOption(schedule.startType())->name();
         const std::string summary = ORVScheduledTaskTextFormat::frequency(schedule);
-        rows.push_back(row(
-            {note(dropdownOption(schedule.startType())->name().empty() ? "Every day of the week"
-                                                                       : dropdownOption(schedule.startType())->name()),
-             note(summary.empty() ? "(no summary)" : summary), note(ORVScheduledTaskTextFormat::nextRuntime(next))},
-            24));
+        rows.push_back(row({cell(kind.empty() ? "Every day of the week" : kind, 140),
+                            cell(summary.empty() ? "(no summary)" : summary, 240),
+                            cell(ORVScheduledTaskTextFormat::nextRuntime(next), 120)},
+                           16));
     }
     return column(rows, 8);
 }
