@@ -1,7 +1,6 @@
 #include "Orvane/features/eventlog/EventLogDetailLayout.h"
 
 #include "Orvane/foundation/views/ORVViewFactory.h"
-#include "UIToolKit/EdgeInsets.h"
 #include "UIToolKit/Stacks.h"
 #include "host/BrenvaUIKit/views/Placement.h"
 
@@ -21,7 +20,8 @@ void layoutDetailRow(NSView& view, Ref<NSView> headerLabel, Ref<NSView> content)
                                .distribution = NSStackViewDistribution::gravityAreas,
                                .views = {std::move(headerLabel), std::move(content)},
                                .gravity = NSStackViewGravity::leading});
-    emplaceContentView(view, stack, false, edgeInsets::leading(36));
+    // The left inset is the leading one, whatever the layout direction.
+    emplaceContentView(view, stack, false, {.left = 36});
 }
 
 } // namespace orvane

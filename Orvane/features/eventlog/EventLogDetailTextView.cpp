@@ -1,7 +1,6 @@
 #include "Orvane/features/eventlog/EventLogDetailTextView.h"
 
 #include "Orvane/foundation/views/ORVViewFactory.h"
-#include "UIToolKit/EdgeInsets.h"
 #include "UIToolKit/Stacks.h"
 #include "host/BrenvaUIKit/popups/BRXTextTooltipCreator.h"
 #include "host/Halvex/reporting/AccessibilityIdentifiers.h"
@@ -29,11 +28,8 @@ EventLogDetailTextView::EventLogDetailTextView(const CGRect& frame)
     const auto stack = HStack({.spacing = 8,
                                .alignment = NSLayoutAttribute::centerY,
                                .leadingViews = {headerLabel_, detailLabel_, helpButton_}});
-    NSEdgeInsets insets = edgeInsets::leading(36);
-    const NSEdgeInsets trailing = edgeInsets::trailing(8);
-    insets.left += trailing.left;
-    insets.right += trailing.right;
-    emplaceContentView(*this, stack, false, insets);
+    // The placement takes the left inset for the leading one, so the sides follow the layout direction.
+    emplaceContentView(*this, stack, false, {.left = 36, .right = 8});
 }
 
 void EventLogDetailTextView::set(const EventLogTextDetailItem& data) {

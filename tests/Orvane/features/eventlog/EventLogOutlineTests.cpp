@@ -43,10 +43,14 @@ public:
     bool matches(const std::string&) const override { return false; }
 };
 
-/// Makes no view for anything.
-class EmptyFactory final : public EventLogDetailViewFactoryProtocol {
+/// Makes the usual views until it is told not to.
+class SwitchableFactory final : public EventLogDetailViewFactory {
 public:
-    Ref<NSView> viewFor(const SearchableTableItem&) override { return nullptr; }
+    Ref<NSView> viewFor(const SearchableTableItem& item) override {
+        return makesViews ? EventLogDetailViewFactory::viewFor(item) : nullptr;
+    }
+
+    bool makesViews = true;
 };
 
 class EventLogOutline : public HostTest {
@@ -208,13 +212,13 @@ TEST_F(EventLogOutline, AReusedRowKeepsNothingOfItsFormerEvent) {
     EXPECT_TRUE(takeReportLines().empty());
     EXPECT_EQ(findAll<BRXStatusView>(*row)[0]->state(), BRXStatusView::State::info);
 
-    // A delivery that was on its way for an earlier event doesn't open it, or close this one.
+    // A state that was on its way to the row for its former event doesn't reach it once it shows another.
     const auto other = event("Connection refused", {text("Port:", "5900")});
+    showLog({top(scan)});
     scan->expanded()->assign(true);
-    showLog({top(other), top(scan)});
-    other->expanded()->assign(false);
-    showLog({top(other)});
-    EXPECT_EQ(outline().numberOfRows(), 1);
+    rowAt(0)->setData(outline(), other);
+    settle();
+    EXPECT_FALSE(outline().isItemExpanded(scan.as<Object>()));
     EXPECT_EQ(background(*rowAt(0)), brx::background());
 }
 
@@ -242,17 +246,18 @@ TEST_F(EventLogOutline, DetailCellsAreReusedWithoutTheirFormerContent) {
 }
 
 TEST_F(EventLogOutline, ACellForWhichTheFactoryHasNoViewIsEmpty) {
-    NSOutlineView& outlineView = outline();
-    show(outline_);
-    const auto cell = view(outlineView, text("Files:", "120"), *std::make_shared<gallery::SampleDetailViewFactory>());
-    outlineView.addSubview(cell);
-    ASSERT_EQ(cell.as<EventLogSingleColumnDetailView>()->leftColumn()->subviews().size(), 1u);
-    cell->removeFromSuperview();
-    // Given back to the outline as a spare, it is reused by its class's name.
-    cell->setHidden(true);
-    EmptyFactory empty;
-    const auto again = view(outlineView, text("Files:", "120"), empty);
-    EXPECT_TRUE(again.as<EventLogSingleColumnDetailView>()->leftColumn()->subviews().empty());
+    const auto factory = std::make_shared<SwitchableFactory>();
+    delegate_ = make<SampleEventDelegate>(reporting(), factory, EventLogGenericRowView::columnDescriptors());
+    const auto scan = event("Scan finished", {text("Files:", "120")});
+    scan->expanded()->assign(true);
+    showLog({top(scan)});
+    const auto cell = rowAt<EventLogSingleColumnDetailView>(1);
+    ASSERT_EQ(cell->leftColumn()->subviews().size(), 1u);
+
+    factory->makesViews = false;
+    showLog({top(scan)});
+    ASSERT_EQ(rowAt<EventLogSingleColumnDetailView>(1), cell);
+    EXPECT_TRUE(cell->leftColumn()->subviews().empty());
 }
 
 TEST_F(EventLogOutline, ADetailThatIsAnEventIsAnEventRow) {
