@@ -2,7 +2,8 @@
 
 namespace orvane {
 
-EventLogDefaultDataSource::EventLogDefaultDataSource(Ref<EventLogItemProtocol> item) : eventItem_(std::move(item)) {}
+EventLogDefaultDataSource::EventLogDefaultDataSource(Ref<EventLogItemProtocol> item)
+    : eventItem_(std::move(item)), eventObject_(eventItem_.as<Object>()) {}
 
 int EventLogDefaultDataSource::numberOfChildren(NSOutlineView&, const Ref<Object>& ofItem) {
     if (!ofItem)
@@ -13,7 +14,7 @@ int EventLogDefaultDataSource::numberOfChildren(NSOutlineView&, const Ref<Object
 
 Ref<Object> EventLogDefaultDataSource::child(NSOutlineView&, int index, const Ref<Object>& ofItem) {
     if (!ofItem)
-        return eventItem_.as<Object>();
+        return eventObject_;
     const auto event = ofItem.as<EventLogItemProtocol>();
     if (!event || index < 0 || index >= std::ssize(event->details()))
         return nullptr;
@@ -21,6 +22,9 @@ Ref<Object> EventLogDefaultDataSource::child(NSOutlineView&, int index, const Re
 }
 
 bool EventLogDefaultDataSource::isItemExpandable(NSOutlineView&, const Ref<Object>& item) {
+    // The outline asks about every event as it counts the rows; this spares the cast for them.
+    if (item == eventObject_)
+        return !eventItem_->details().empty();
     const auto event = item.as<EventLogItemProtocol>();
     return event && !event->details().empty();
 }

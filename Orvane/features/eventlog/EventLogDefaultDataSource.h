@@ -19,6 +19,8 @@ public:
 
 private:
     Ref<EventLogItemProtocol> eventItem_;
+    /// The same, as the outline knows it.
+    Ref<Object> eventObject_;
 };
 
 } // namespace orvane

@@ -6,6 +6,7 @@
 #include "Orvane/features/eventlog/EventLogViewHeights.h"
 
 #include <memory>
+#include <typeinfo>
 
 namespace orvane {
 
@@ -24,7 +25,7 @@ public:
     }
 
     std::optional<CGFloat> heightOfRowByItem(NSOutlineView&, const Ref<Object>& item) override {
-        return item.as<T>() ? EventLogViewHeights::category : EventLogViewHeights::detail;
+        return isEvent(item) ? EventLogViewHeights::category : EventLogViewHeights::detail;
     }
 
     Ref<NSView> viewForItem(NSOutlineView& outlineView, const Ref<Object>& item) override {
@@ -34,6 +35,14 @@ public:
     }
 
 private:
+    /// The outline asks for the height of every row as it opens, so this is as quick as it can be.
+    static bool isEvent(const Ref<Object>& item) {
+        if constexpr (std::is_final_v<T>)
+            return item && typeid(*item) == typeid(T);
+        else
+            return item.as<T>() != nullptr;
+    }
+
     Reporting reporting_;
     std::shared_ptr<EventLogDetailViewFactoryProtocol> viewFactory_;
     std::vector<RVOTableColumnDescriptor> descriptors_;

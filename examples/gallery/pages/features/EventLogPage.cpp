@@ -10,6 +10,7 @@
 #include "examples/gallery/shell/CataloguePage.h"
 #include "host/BrenvaUIKit/controls/BRXTextButton.h"
 #include "host/BrenvaUIKit/text/BRXNamedTextField.h"
+#include "host/Halvex/reactive/ActionDebouncer.h"
 #include "host/Halvex/reporting/AccessibilityIdentifiers.h"
 
 namespace orvane::gallery {
@@ -18,6 +19,7 @@ namespace {
 using Behaviour = SampleEventStore::Behaviour;
 
 constexpr int eventCount = 50000;
+constexpr TimeInterval typingPause = 0.15;
 
 /// Two months of events, by day, that narrow down as a word is typed. Each event opens to its details.
 class EventLogPage final : public CataloguePage {
@@ -41,7 +43,8 @@ private:
     void viewDidLoad() override {
         search_->textField().setPlaceholderString(EventLogTexts::searchPlaceholder());
         search_->textField().setAccessibilityTitle("Search the event log");
-        search_->textField().onChange = weakly(this, [this] { show(); });
+        // A burst of keys filters once, a moment after the last.
+        search_->textField().onChange = weakly(this, [this] { typing_->execute(weakly(this, &EventLogPage::show)); });
         addSizeConstraints(*search_, 320, std::nullopt);
 
         const auto header = make<ORVMultiColumnTableRowViewHeader>(host_->reporting("events"),
@@ -105,6 +108,7 @@ private:
     Ref<NSTextField> count_ = note("");
     Ref<ORVOutlineView> outline_ = make<ORVOutlineView>(false);
     Ref<RVOActivityStackView> status_ = make<RVOActivityStackView>();
+    Ref<ActionDebouncer> typing_ = make<ActionDebouncer>(typingPause, DispatchQueue::main());
     int loads_ = 0;
 };
 

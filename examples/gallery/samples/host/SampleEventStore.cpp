@@ -40,6 +40,20 @@ const std::vector<std::string> sites{"phishing.example.net", "free-prizes.exampl
 const std::vector<std::string> networks{"Café Lumière", "Airport Free Wi-Fi", "Home", "Hotel Guest", "Office 5G"};
 const std::vector<std::string> applications{"Transmission", "Mail", "Safari", "Terminal", "Zoom"};
 
+/// One picture for all the events of a kind.
+class Icons {
+public:
+    Ref<NSImage> operator()(BRXVectorImage (*vector)()) {
+        auto& image = made_[vector];
+        if (!image)
+            image = images::vector(vector());
+        return image;
+    }
+
+private:
+    std::map<BRXVectorImage (*)(), Ref<NSImage>> made_;
+};
+
 EventLogCategory category(std::string text, std::string feature) {
     return {std::move(text), {std::move(feature)}};
 }
@@ -49,13 +63,13 @@ std::string pathOf(Sequence& sequence) {
 }
 
 /// One event of the log, made from the sequence. Each kind shows other details.
-SampleEvent::Contents makeEvent(Sequence& sequence, Date timestamp) {
+SampleEvent::Contents makeEvent(Sequence& sequence, Icons& icon, Date timestamp) {
     SampleEvent::Contents event{.timestamp = timestamp};
     switch (sequence.next() % 8) {
     case 0: {
         const std::string threat = sequence.pick(threats);
         const std::string path = pathOf(sequence);
-        event.icon = images::vector(vectorImages::ic_24_malware());
+        event.icon = icon(vectorImages::ic_24_malware);
         event.severity = Severity::critical;
         event.category = category("Real-time protection", "realtime");
         event.description = "[h]" + threat + "[/h] was moved to quarantine";
@@ -69,7 +83,7 @@ SampleEvent::Contents makeEvent(Sequence& sequence, Date timestamp) {
     }
     case 1: {
         const auto files = static_cast<int>(sequence.next() % 90000 + 1000);
-        event.icon = images::vector(vectorImages::ic_24_graph());
+        event.icon = icon(vectorImages::ic_24_graph);
         event.severity = Severity::success;
         event.category = category("Scans", "scan");
         event.description = "Quick scan finished: " + std::to_string(files) + " files checked, nothing found";
@@ -82,7 +96,7 @@ SampleEvent::Contents makeEvent(Sequence& sequence, Date timestamp) {
     case 2: {
         const std::string version =
             "26.12." + std::to_string(sequence.next() % 28 + 1) + "." + std::to_string(sequence.next() % 9 + 1);
-        event.icon = images::vector(vectorImages::ic_24_reload());
+        event.icon = icon(vectorImages::ic_24_reload);
         event.category = category("Updates", "update");
         event.description = "Threat definitions updated to " + version;
         break;
@@ -91,7 +105,7 @@ SampleEvent::Contents makeEvent(Sequence& sequence, Date timestamp) {
         const bool enabled = sequence.next() % 2 == 0;
         const std::string component =
             sequence.pick(std::vector<std::string>{"Firewall", "Web protection", "Real-time protection"});
-        event.icon = images::vector(vectorImages::ic_24_settings());
+        event.icon = icon(vectorImages::ic_24_settings);
         event.severity = enabled ? Severity::success : Severity::warning;
         event.category = category("Protection state", "state");
         event.description = "[h]" + component + "[/h] was turned " + (enabled ? "on" : "off");
@@ -106,7 +120,7 @@ SampleEvent::Contents makeEvent(Sequence& sequence, Date timestamp) {
     }
     case 4: {
         const std::string site = sequence.pick(sites);
-        event.icon = images::vector(vectorImages::ic_24_website());
+        event.icon = icon(vectorImages::ic_24_website);
         event.severity = Severity::attention;
         event.category = category("Web protection", "web");
         event.description = "Page blocked: [h]" + site + "[/h] pretended to be a bank";
@@ -119,13 +133,13 @@ SampleEvent::Contents makeEvent(Sequence& sequence, Date timestamp) {
     case 5: {
         const std::string application = sequence.pick(applications);
         const auto port = std::to_string(sequence.next() % 60000 + 1024);
-        event.icon = images::vector(vectorImages::ic_24_lock_filled());
+        event.icon = icon(vectorImages::ic_24_lock_filled);
         event.severity = Severity::attention;
         event.category = category("Network Firewall", "firewall");
         event.description = application + " was refused incoming connections on port " + port;
         // The rule that refused it is an event of its own, with details of its own.
         const auto rule = make<SampleEvent>(
-            SampleEvent::Contents{.icon = images::vector(vectorImages::ic_24_settings()),
+            SampleEvent::Contents{.icon = icon(vectorImages::ic_24_settings),
                                   .category = category("Network Firewall", "firewall"),
                                   .description = "Rule: refuse unknown incoming connections",
                                   .timestamp = timestamp,
@@ -138,7 +152,7 @@ SampleEvent::Contents makeEvent(Sequence& sequence, Date timestamp) {
     }
     case 6: {
         const std::string network = sequence.pick(networks);
-        event.icon = images::vector(vectorImages::ic_24_wifi_unknown());
+        event.icon = icon(vectorImages::ic_24_wifi_unknown);
         event.category = category("Trusted networks", "networks");
         event.description = "Joined [h]" + network + "[/h], which is not a trusted network";
         event.details = {make<EventLogTextDetailItem>("Network:", network, "Trust a network from the VPN settings.")};
@@ -146,7 +160,7 @@ SampleEvent::Contents makeEvent(Sequence& sequence, Date timestamp) {
     }
     default: {
         const std::string path = pathOf(sequence);
-        event.icon = images::vector(vectorImages::ic_24_filetype_document());
+        event.icon = icon(vectorImages::ic_24_filetype_document);
         event.category = category("Real-time protection", "realtime");
         event.description = "Checked a new download, nothing found";
         event.details = {make<EventLogPathDetailItem>("File:", path)};
@@ -167,13 +181,15 @@ const std::vector<Ref<SampleEventProvider>>& SampleEventStore::events() {
     const auto delegate = make<SampleEventDelegate>(reporting_, std::make_shared<SampleDetailViewFactory>(),
                                                     EventLogGenericRowView::columnDescriptors());
     Sequence sequence(static_cast<std::uint64_t>(count_));
+    Icons icons;
     // Two months back from now, newest first, a little closer together each day.
     const TimeInterval span = 61 * 24 * 3600.0;
     Date timestamp = Date::now();
     events_.reserve(count_);
     for (int index = 0; index < count_; ++index) {
         timestamp = timestamp - (span / count_) * (0.5 + (sequence.next() % 1000) / 1000.0);
-        events_.push_back(make<SampleEventProvider>(make<SampleEvent>(makeEvent(sequence, timestamp)), delegate));
+        events_.push_back(
+            make<SampleEventProvider>(make<SampleEvent>(makeEvent(sequence, icons, timestamp)), delegate));
     }
     return events_;
 }
@@ -196,13 +212,18 @@ std::vector<Ref<EventsTopItem>> SampleEventStore::topItems(const std::vector<Ref
                                                            const std::string& search) {
     const Calendar calendar = Calendar::current();
     std::vector<Ref<EventsTopItem>> items;
+    // The day of the last date row, and when it ends.
     std::optional<Date> day;
+    Date end;
     for (const auto& provider : events) {
         if (!provider->event()->matches(search))
             continue;
-        const Date start = calendar.startOfDay(provider->event()->timestamp());
-        if (start != day)
-            items.push_back(EventsTopItem::header(*(day = start)));
+        const Date timestamp = provider->event()->timestamp();
+        if (!day || timestamp < *day || timestamp >= end) {
+            day = calendar.startOfDay(timestamp);
+            end = calendar.dateByAdding(Calendar::Component::day, 1, *day);
+            items.push_back(EventsTopItem::header(*day));
+        }
         items.push_back(EventsTopItem::item(provider));
     }
     return items;
