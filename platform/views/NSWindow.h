@@ -104,6 +104,8 @@ public:
     /// when the view goes. `onClose` runs exactly once.
     void showPopUp(Ref<NSWindow> popUp, NSView& anchor, PopUpOptions options, std::function<void()> onClose = nullptr);
     NSWindow* parentWindow() const;
+    /// The view that a pop-up points at, for as long as the pop-up is shown.
+    NSView* popUpAnchor() const;
     NSWindow& topLevelWindow();
     /// The sheets and pop-ups drawn inside this window, from back to front. Only the window at the top has any.
     const std::vector<Ref<NSWindow>>& attachedWindows() const { return attached_; }

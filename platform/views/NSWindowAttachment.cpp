@@ -83,6 +83,10 @@ NSWindow* NSWindow::parentWindow() const {
     return attachment_ ? attachment_->parent : nullptr;
 }
 
+NSView* NSWindow::popUpAnchor() const {
+    return attachment_ && attachment_->popUp ? attachment_->anchor.get() : nullptr;
+}
+
 NSWindow& NSWindow::topLevelWindow() {
     return const_cast<NSWindow&>(top());
 }

@@ -95,7 +95,19 @@ bool ORVMultiColumnTableRowView::hasKeyboardFocus() const {
 }
 
 bool ORVMultiColumnTableRowView::focusHighlighted() const {
-    return hasKeyboardFocus() || subviewFocused_ || state() == States::hover || state() == States::pressed;
+    return hasKeyboardFocus() || subviewFocused_ || state() == States::hover || state() == States::pressed ||
+           anchorsPopUp();
+}
+
+bool ORVMultiColumnTableRowView::anchorsPopUp() const {
+    NSWindow* shown = window();
+    if (!shown)
+        return false;
+    const auto& popUps = shown->topLevelWindow().attachedWindows();
+    return std::ranges::any_of(popUps, [this](const Ref<NSWindow>& popUp) {
+        const NSView* anchor = popUp->popUpAnchor();
+        return anchor && (anchor == this || isSubviewOf(*anchor, *this));
+    });
 }
 
 Ref<BRXFillView> ORVMultiColumnTableRowView::makeBackgroundView() {
@@ -129,6 +141,14 @@ bool ORVMultiColumnTableRowView::cellCanAutohide(std::size_t, const std::optiona
 
 void ORVMultiColumnTableRowView::updateTargetState() {
     const bool isActive = focusHighlighted();
+    // Nothing else tells the row that its pop-up has closed.
+    if (!anchorsPopUp())
+        popUpWatch_ = {};
+    else if (!popUpWatch_)
+        popUpWatch_ = window()->topLevelWindow().observeUpdates(weakly(this, [this] {
+            if (!anchorsPopUp())
+                updateTargetState();
+        }));
     for (std::size_t index = 0; index < columnViews_.size(); ++index) {
         RVOColumnView& cell = *columnViews_[index];
         if (cell.keepHidden())

@@ -72,7 +72,8 @@ public:
     /// Without it, no cell hides and the background keeps the idle colour. It also decides whether Tab stops here.
     bool focusHighlightable() const { return focusHighlightable_; }
     void setFocusHighlightable(bool highlightable);
-    /// Hovered, pressed, or with the keyboard's focus on it or inside it.
+    /// Hovered, pressed, with the keyboard's focus on it or inside it, or with a pop-up open from it, such as the menu
+    /// of its more button.
     bool focusHighlighted() const;
     virtual bool backgroundHighlighted() const { return focusHighlighted(); }
     /// Whether the window's first responder lies inside the row.
@@ -109,6 +110,7 @@ protected:
 private:
     void firstResponderChanged(NSView* firstResponder);
     bool hasKeyboardFocus() const;
+    bool anchorsPopUp() const;
 
     /// Made when first asked for.
     mutable Ref<Style> privateStyle_;
@@ -118,6 +120,8 @@ private:
     bool focusHighlightable_ = true;
     bool subviewFocused_ = false;
     Subscription firstResponderChanges_;
+    /// While a pop-up is open from the row, to notice when it has gone.
+    Subscription popUpWatch_;
 
     struct Columns {
         std::vector<RVOTableColumnDescriptor> descriptors;

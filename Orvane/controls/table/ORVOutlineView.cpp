@@ -29,9 +29,9 @@ ORVOutlineView::ORVOutlineView(bool scrollerOutOfBounds, Ref<NSOutlineView> outl
 void ORVOutlineView::setup(Weak<NSOutlineViewDataSource> dataSource, Weak<NSOutlineViewDelegate> delegate,
                            CGFloat rowHeight, Ref<NSView> headerView) {
     const auto outline = outlineView();
-    outline->setDataSource(std::move(dataSource));
-    outline->setDelegate(std::move(delegate));
+    // The height first, so that the rows are counted and measured once.
     outline->setRowHeight(rowHeight);
+    outline->setDataSource(std::move(dataSource), std::move(delegate));
     if (headerView)
         setHeader(std::move(headerView));
     else

@@ -16,6 +16,12 @@ BRXFontSettings aligned(const BRXFontSettings& settings, std::optional<Horizonta
 
 } // namespace
 
+std::string withoutHighlightTags(std::string_view text) {
+    static const BRXStylesToTags tags{
+        {highlightTag, BRXFontSettings(BRXBrandFont::body1, BRXThemeColorBase::background)}};
+    return BRXAttributedTextXMLFactory::plainText(text, tags);
+}
+
 void hightlightStyle(NSTextField& field, const BRXFontSettings& with, const BRXFontSettings& defaultStyle) {
     const BRXStylesToTags styles{{highlightTag, with}};
     if (auto* label = dynamic_cast<BRXLabel*>(&field))

@@ -12,6 +12,9 @@ namespace orvane {
 
 inline constexpr const char* highlightTag = "h";
 
+/// The text as a highlighted field shows it: balanced tags go, and any other brackets stay.
+std::string withoutHighlightTags(std::string_view text);
+
 /// The paragraphs are aligned as `with` is, except in a `BRXLabel`, which follows `defaultStyle`.
 void hightlightStyle(NSTextField& field, const BRXFontSettings& with, const BRXFontSettings& defaultStyle);
 

@@ -66,6 +66,19 @@ NSAttributedString BRXAttributedTextXMLFactory::createAttributedText(std::string
     return styled;
 }
 
+std::string BRXAttributedTextXMLFactory::plainText(std::string_view forText, const BRXStylesToTags& tags) {
+    if (forText.find('[') == forText.npos)
+        return std::string(forText);
+    std::string plain;
+    std::size_t position = 0;
+    for (const Marker& marker : pairedMarkers(forText, tags)) {
+        plain.append(forText.substr(position, marker.start - position));
+        position = marker.end;
+    }
+    plain.append(forText.substr(position));
+    return plain;
+}
+
 void apply(NSTextField& field, const BRXStylesToTags& stylesToTags, const BRXFontSettings& withDefaultStyle) {
     apply(field, withDefaultStyle);
     field.setAttributedStringValue(

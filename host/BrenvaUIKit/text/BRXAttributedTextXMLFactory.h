@@ -19,6 +19,8 @@ inline constexpr NSAttributedString::Key tagKey = "tag";
 NSAttributedString createAttributedText(std::string_view forText, const BRXStylesToTags& applyingStylesToTags,
                                         const BRXFontSettings& withDefaultStyle,
                                         std::optional<NSParagraphStyle> paragraph = std::nullopt);
+/// The text as `createAttributedText` shows it, without the markup of these tags.
+std::string plainText(std::string_view forText, const BRXStylesToTags& tags);
 
 } // namespace BRXAttributedTextXMLFactory
 

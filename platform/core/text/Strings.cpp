@@ -10,6 +10,7 @@
 #include <unicode/uchar.h>
 
 #include <map>
+#include <memory>
 #include <tuple>
 
 namespace orvane {
@@ -115,9 +116,25 @@ bool localizedStandardContains(std::string_view text, std::string_view searched)
     auto* rules = dynamic_cast<icu::RuleBasedCollator*>(collator(UCOL_PRIMARY, Digits::asCharacters));
     if (!rules || text.empty() || searched.empty())
         return false;
+    // Preparing a search costs far more than running it, and a filter looks for one text in many.
+    struct Search {
+        const icu::Collator* rules = nullptr;
+        std::string pattern;
+        std::unique_ptr<icu::StringSearch> search;
+    };
+    thread_local Search last;
     UErrorCode status = U_ZERO_ERROR;
-    icu::StringSearch search(toICU(searched), toICU(text), rules, nullptr, status);
-    return U_SUCCESS(status) && search.first(status) != USEARCH_DONE;
+    if (last.search && last.rules == rules && last.pattern == searched) {
+        last.search->setText(toICU(text), status);
+    } else {
+        last = {rules, std::string(searched),
+                std::make_unique<icu::StringSearch>(toICU(searched), toICU(text), rules, nullptr, status)};
+    }
+    if (U_FAILURE(status)) {
+        last = {};
+        return false;
+    }
+    return last.search->first(status) != USEARCH_DONE && U_SUCCESS(status);
 }
 
 std::string base64Encoded(std::string_view bytes) {

@@ -34,6 +34,15 @@ void NSOutlineView::setDataSource(Weak<NSOutlineViewDataSource> dataSource) {
     });
 }
 
+void NSOutlineView::setDataSource(Weak<NSOutlineViewDataSource> dataSource, Weak<NSOutlineViewDelegate> delegate) {
+    changeRows([this, dataSource, delegate] {
+        dataSource_ = dataSource;
+        delegate_ = delegate;
+        nodes_.clear();
+        reloadData();
+    });
+}
+
 void NSOutlineView::setDelegate(Weak<NSOutlineViewDelegate> delegate) {
     delegate_ = std::move(delegate);
     reloadData();
@@ -52,6 +61,7 @@ void NSOutlineView::loadChildren(Node& node, const std::unordered_map<const Obje
     if (!dataSource || std::exchange(node.hasLoadedChildren, true))
         return;
     const int count = dataSource->numberOfChildren(*this, node.item);
+    nodes_.reserve(nodes_.size() + std::max(count, 0));
     for (int index = 0; index < count; ++index) {
         const auto item = dataSource->child(*this, index, node.item);
         if (!item)

@@ -39,6 +39,8 @@ public:
     /// Forgets all items of the former source.
     void setDataSource(Weak<NSOutlineViewDataSource> dataSource);
     void setDelegate(Weak<NSOutlineViewDelegate> delegate);
+    /// Both, with one reload, so that neither is asked about the other's items.
+    void setDataSource(Weak<NSOutlineViewDataSource> dataSource, Weak<NSOutlineViewDelegate> delegate);
 
     /// Both do nothing for an item that is unknown or already so. The delegate may call them.
     void expandItem(const Ref<Object>& item) { setExpanded(item, true); }

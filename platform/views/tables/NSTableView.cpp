@@ -40,7 +40,10 @@ void NSTableView::setDelegate(Weak<NSTableViewDelegate> delegate) {
 }
 
 void NSTableView::setRowHeight(CGFloat height) {
-    rowHeight_ = usableHeight(height);
+    const CGFloat usable = usableHeight(height);
+    if (usable == rowHeight_)
+        return;
+    rowHeight_ = usable;
     changeRows([this] { measureRows(); });
 }
 

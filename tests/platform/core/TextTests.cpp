@@ -57,6 +57,20 @@ TEST_F(Text, ComparesAndSearchesAsPeopleExpect) {
     EXPECT_FALSE(localizedStandardContains("", "a"));
 }
 
+TEST_F(Text, OneSearchOverManyTextsAnswersForEachOnItsOwn) {
+    // A filter asks for one text in many, and the search is kept from one to the next.
+    for (const auto& [text, found] : {std::pair("Quarantined résumé", true), {"Nothing", false}, {"RESUME", true}})
+        EXPECT_EQ(localizedStandardContains(text, "resume"), found) << text;
+    EXPECT_TRUE(localizedStandardContains("Nothing", "THIN"));
+    EXPECT_FALSE(localizedStandardContains("Quarantined résumé", "thin"));
+    {
+        // In Turkish the capital of the dotless i is a plain I.
+        const auto turkish = Locale::replaceCurrent({"tr_TR"});
+        EXPECT_TRUE(localizedStandardContains("KISITLI AĞ", "kısıtlı"));
+    }
+    EXPECT_FALSE(localizedStandardContains("KISITLI AĞ", "kısıtlı"));
+}
+
 TEST_F(Text, FormatsSurviveAnyPlaceholders) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"%@ has %d", "%@ has 7"},

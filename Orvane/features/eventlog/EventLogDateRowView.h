@@ -1,0 +1,22 @@
+#pragma once
+
+#include "host/BrenvaUIKit/text/BRXTextField.h"
+#include "host/BrenvaUIKit/views/BRXFillView.h"
+
+namespace orvane {
+
+/// The row over the events of one day, with the day's name or date, 48 points high.
+class EventLogDateRowView final : public BRXFillView {
+public:
+    static constexpr CGFloat RowHeight = 48;
+
+    explicit EventLogDateRowView(const CGRect& frame = {});
+
+    void set(std::string title);
+    std::string title() const { return titleField_->stringValue(); }
+
+private:
+    Ref<BRXTextField> titleField_;
+};
+
+} // namespace orvane
