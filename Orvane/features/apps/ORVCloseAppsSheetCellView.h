@@ -14,6 +14,8 @@ protected:
     void didCreate(RVOColumnView& column) override;
     void cellDidCreateColumnViews() override;
     void updateItem(const Ref<HXTableSelectableItemProtocol>& oldItem) override;
+    /// The rows stand on a tile of their own, without lines between them.
+    bool shouldHideSeparator() const override { return true; }
 };
 
 } // namespace orvane
