@@ -44,10 +44,17 @@ void ORVActivityButton::click(BRXStatefulView& sender, const Reporting& reportin
     if (const Ref<BRXStatefulImageView> image = firstImageView())
         image->setHidden(true);
     animate(*activity.view, true);
-    promise->onCompletion(DispatchQueue::main(), weakly(this, [this, started = ++activity_](const Result<>&) {
-                              if (started == activity_)
-                                  endActivity();
-                          }));
+    promise->onCompletion(DispatchQueue::main(), [view = activity.view, self = Weak<ORVActivityButton>(this),
+                                                  started = ++activity_](const Result<>&) {
+        const auto button = self.lock();
+        if (button && started == button->activity_) {
+            button->endActivity();
+        } else if (!button) {
+            // The spinner may still be held elsewhere; it stops all the same.
+            animate(*view, false);
+            view->removeFromSuperview();
+        }
+    });
 }
 
 void ORVActivityButton::reset() {
