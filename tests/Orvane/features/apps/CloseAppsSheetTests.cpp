@@ -31,6 +31,8 @@ protected:
         presenter_->setView(views::make());
         show(presenter_, {900, 800});
     }
+    /// A sheet still on show ends as the window goes, and tells members that must still be there.
+    ~CloseAppsSheet() override { closeWindow(); }
 
     Ref<ORVCloseAppsSheet> present(const AppsToTerminate& apps) {
         const auto sheet = make<ORVCloseAppsSheet>(reporting().forSheet("closeApps"));

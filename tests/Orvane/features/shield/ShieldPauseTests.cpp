@@ -87,6 +87,8 @@ protected:
         presenter_->setView(views::make());
         show(presenter_);
     }
+    /// A sheet still on show ends as the window goes, and tells members that must still be there.
+    ~ShieldPauseSheet() override { closeWindow(); }
 
     Ref<ORVShieldDisableSheetController> makeSheet() {
         return make<ORVShieldDisableSheetController>(
