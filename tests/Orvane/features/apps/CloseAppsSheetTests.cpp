@@ -165,6 +165,19 @@ TEST_F(CloseAppsSheet, StopAsksTheHostToStopAndWaitsForItsAnswer) {
     EXPECT_EQ(ended, 0);
 }
 
+TEST_F(CloseAppsSheet, TheKeyboardTicksAndCloses) {
+    const auto sheet = present({app("Mail"), app("Notes")});
+    NSWindow& window = *sheet->view()->window();
+    window.makeFirstResponder(rows(*sheet)[0].get());
+    press(NSEvent::Key::space);
+    EXPECT_EQ(shownRows(*sheet), (std::vector<std::string>{"  Mail", "✓ Notes"}));
+    window.makeFirstResponder(sheet->sheetView().confirmButton().get());
+    press(NSEvent::Key::return_);
+    EXPECT_EQ(names(terminator->calls.at(0)), (std::vector<std::string>{"Notes"}));
+    advance(SampleTerminator::delay);
+    EXPECT_EQ(ended, 1);
+}
+
 TEST_F(CloseAppsSheet, LettingGoOfTheSheetStopsItsWork) {
     terminator->outcome = SampleOutcome::beSlow;
     {

@@ -119,6 +119,19 @@ TEST_F(TrustedNetworks, TheBoxShowsTheConnectionsAndTrustsThemAll) {
     EXPECT_FALSE(box.cta()->isEnabled());
 }
 
+TEST_F(TrustedNetworks, TabReachesTrustAndSpacePressesIt) {
+    tracker->connect({network("Cafe", false)});
+    const auto sheet = showSheet();
+    const auto trust = sheet->sheetView().connectedView()->cta();
+    for (int presses = 0; presses < 8 && window().firstResponder() != trust.get(); ++presses)
+        press(NSEvent::Key::tab);
+    ASSERT_EQ(window().firstResponder(), trust.get());
+    press(NSEvent::Key::space);
+    ASSERT_EQ(manager->calls.size(), 1u);
+    advance(SampleNetworkManager::delay);
+    EXPECT_EQ(shownRows(*sheet), (std::vector<std::string>{"Cafe*"}));
+}
+
 TEST_F(TrustedNetworks, AConnectionChangeReloadsOnlyTheRowsWhoseMarkChanges) {
     const auto office = network("Office");
     manager->publish({office, network("Home")});
