@@ -39,20 +39,37 @@ void ORVActivityButton::click(BRXStatefulView& sender, const Reporting& reportin
     reporting.reportButtonClick(sender);
 
     const ActivityView activity = creator();
+    activityView_ = activity.view;
     emplaceContentView(*this, activity.view, false, activity.insets);
-    const Ref<BRXStatefulImageView> image = firstImageView();
-    if (image)
+    if (const Ref<BRXStatefulImageView> image = firstImageView())
         image->setHidden(true);
     animate(*activity.view, true);
-    promise->onCompletion(DispatchQueue::main(),
-                          [view = activity.view, image, self = Weak<ORVActivityButton>(this)](const Result<>&) {
-                              animate(*view, false);
-                              view->removeFromSuperview();
-                              if (image)
-                                  image->setHidden(false);
-                              if (const auto button = self.lock())
-                                  button->actionRunning_ = false;
-                          });
+    promise->onCompletion(DispatchQueue::main(), [view = activity.view, self = Weak<ORVActivityButton>(this),
+                                                  started = ++activity_](const Result<>&) {
+        const auto button = self.lock();
+        if (button && started == button->activity_) {
+            button->endActivity();
+        } else if (!button) {
+            // The spinner may still be held elsewhere; it stops all the same.
+            animate(*view, false);
+            view->removeFromSuperview();
+        }
+    });
+}
+
+void ORVActivityButton::reset() {
+    ++activity_;
+    endActivity();
+}
+
+void ORVActivityButton::endActivity() {
+    if (const Ref<NSView> view = std::exchange(activityView_, nullptr)) {
+        animate(*view, false);
+        view->removeFromSuperview();
+    }
+    if (const Ref<BRXStatefulImageView> image = firstImageView())
+        image->setHidden(false);
+    actionRunning_ = false;
 }
 
 } // namespace orvane

@@ -29,11 +29,19 @@ public:
     void setAction(Action action) { performAction_ = std::move(action); }
 
     bool isRunning() const { return actionRunning_; }
+    /// Puts the image back and takes clicks again at once, for a button that now stands for something else. The work
+    /// that ran goes on, and its end no longer concerns the button.
+    void reset();
 
 private:
     void click(BRXStatefulView& sender, const Reporting& reporting, const ActivityViewCreator& creator);
 
+    void endActivity();
+
     bool actionRunning_ = false;
+    /// Counts the clicks that started work, so that only the latest one's end is heeded.
+    int activity_ = 0;
+    Ref<NSView> activityView_;
     Action performAction_ = [] { return Ref<Promise<>>(); };
 };
 

@@ -31,4 +31,8 @@ NSColor backgroundColor(NotificationSeverity severity) {
     return brx::critical();
 }
 
+std::string displayName(const AppToTerminate& app) {
+    return app.localizedName().value_or(app.bundleName().value_or(""));
+}
+
 } // namespace orvane

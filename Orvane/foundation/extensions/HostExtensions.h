@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/Halvex/apps/AppToTerminate.h"
 #include "host/Halvex/models/NotificationSeverity.h"
 #include "host/Halvex/models/UpdateResults.h"
 #include "host/Halvex/services/UserStorageKeys.h"
@@ -13,6 +14,9 @@ std::string localizedString(UpdateResults result);
 bool isError(UpdateResults result);
 
 NSColor backgroundColor(NotificationSeverity severity);
+
+/// The name that the application shows, else its bundle's, else empty.
+std::string displayName(const AppToTerminate& app);
 
 /// Only the host reads and writes these.
 namespace userStorageKeys {

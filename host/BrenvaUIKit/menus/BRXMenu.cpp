@@ -36,6 +36,8 @@ void BRXMenu::setOptions(const BRXMenuOptions& options) {
     selectedRow_ = nullptr;
     for (const auto& option : options) {
         const auto row = make<BRXMenuRow>(option);
+        if (itemHeight_)
+            row->setItemHeight(*itemHeight_);
         row->actionBlock = weakly(this, [this, option](BRXStatefulView&) {
             if (option->canBeChosen())
                 invokeCallback(*this, selectedItemChangedCallback, option);
@@ -43,6 +45,13 @@ void BRXMenu::setOptions(const BRXMenuOptions& options) {
         addSubview(row);
         rows_.push_back(row);
     }
+    rowsDidChange();
+}
+
+void BRXMenu::setItemHeight(std::optional<CGFloat> height) {
+    itemHeight_ = height;
+    for (const auto& row : rows_)
+        row->setItemHeight(height);
     rowsDidChange();
 }
 

@@ -24,6 +24,8 @@ public:
     BRXMenuOptions options() const;
     void setOptions(const BRXMenuOptions& options);
     bool hasContent() const { return !rows_.empty(); }
+    /// The height of each item row, at least as high as its content needs. None keeps the kit's own.
+    void setItemHeight(std::optional<CGFloat> height);
     /// Shows the options as they are now. The focus stays where it is.
     void reloadOptionData();
     /// Ticks the item that has the option's value, or none.
@@ -45,6 +47,7 @@ private:
     void rowsDidChange();
 
     std::vector<Ref<BRXMenuRow>> rows_;
+    std::optional<CGFloat> itemHeight_;
     Weak<BRXMenuRow> selectedRow_;
     TypeSelection typing_;
 };

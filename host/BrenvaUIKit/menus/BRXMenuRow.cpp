@@ -78,9 +78,14 @@ void BRXMenuRow::reload() {
         tallest = std::max(tallest, accessory.size.height);
     naturalSize_ = {titleStart() + title.width + (trailing_.view ? spacing + trailing_.size.width : 0) + spacing +
                         tickSide + margin,
-                    std::max(isHeader_ ? headerHeight : itemHeight, tallest + spacing)};
+                    std::max(isHeader_ ? headerHeight : itemHeight_.value_or(itemHeight), tallest + spacing)};
     setNeedsLayout();
     setNeedsDisplay();
+}
+
+void BRXMenuRow::setItemHeight(std::optional<CGFloat> height) {
+    itemHeight_ = height;
+    reload();
 }
 
 CGFloat BRXMenuRow::titleStart() const {

@@ -16,6 +16,8 @@ public:
     void reload();
     /// With room for the tick of a selected row.
     CGSize naturalSize() const { return naturalSize_; }
+    /// The least height of an item row, or none for the kit's own. A header keeps its own.
+    void setItemHeight(std::optional<CGFloat> height);
 
     bool isFlipped() const override { return true; }
     bool canBecomeKeyView() const override;
@@ -46,6 +48,7 @@ private:
     std::vector<Accessory> leading_;
     Accessory content_, trailing_;
     CGSize naturalSize_;
+    std::optional<CGFloat> itemHeight_;
 };
 
 } // namespace orvane

@@ -50,6 +50,7 @@ public:
 
     /// Setting either reloads the table.
     void setDataSource(Weak<NSTableViewDataSource> dataSource);
+    Ref<NSTableViewDataSource> dataSource() const { return dataSource_.lock(); }
     void setDelegate(Weak<NSTableViewDelegate> delegate);
     CGFloat rowHeight() const { return rowHeight_; }
     void setRowHeight(CGFloat height);

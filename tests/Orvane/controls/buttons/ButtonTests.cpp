@@ -95,6 +95,27 @@ TEST_F(ActivityButton, ARejectionEndsTheRunAndNoWorkMeansNoRun) {
     EXPECT_EQ(takeReportLines().size(), 1u);
 }
 
+TEST_F(ActivityButton, AResetFreesTheButtonAndTheFormerWorkNoLongerConcernsIt) {
+    const Ref<Promise<>> former = pending;
+    button->setAction([&] { return pending; });
+    click(*button);
+    button->reset();
+    EXPECT_FALSE(spinner());
+    EXPECT_FALSE(button->isRunning());
+    EXPECT_FALSE(button->firstImageView()->isHidden());
+
+    pending = make<Promise<>>();
+    click(*button);
+    ASSERT_TRUE(button->isRunning());
+    former->fulfill();
+    settle();
+    EXPECT_TRUE(button->isRunning()) << "the new work still runs";
+    EXPECT_TRUE(spinner());
+    pending->fulfill();
+    settle();
+    EXPECT_FALSE(button->isRunning());
+}
+
 TEST_F(ActivityButton, ItsWorkDoesNotKeepItAlive) {
     button->setAction([&] { return pending; });
     click(*button);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Orvane/controls/table/ORVMultiColumnTableRowView.h"
+#include "Orvane/features/networks/ORVTrustedNetworksDataSourceItem.h"
+#include "host/Halvex/networks/HXNetworkManagerProtocol.h"
+#include "host/Halvex/reporting/Reporting.h"
+
+namespace orvane {
+
+class ORVActivityButton;
+
+/// One trusted network: the Wi-Fi icon, the name with a Connected badge while the Mac is on it, and a Remove button
+/// that shows while the row is hovered or focused.
+class ORVTrustedNetworksTableCellView final : public ORVMultiColumnTableRowView {
+public:
+    ORVTrustedNetworksTableCellView(Reporting reporting, std::vector<RVOTableColumnDescriptor> descriptors,
+                                    CGFloat spacing, const NSEdgeInsets& insets);
+
+    const Reporting& reporting() const { return reporting_; }
+    /// What Remove asks to take the network off the list. A row keeps the one it was first given.
+    const Weak<HXNetworkManagerProtocol>& networkOperator() const { return operator_; }
+    void setOperator(Weak<HXNetworkManagerProtocol> networkOperator) { operator_ = std::move(networkOperator); }
+
+    /// Shows the item, and nothing of the one shown before.
+    void update(const Ref<ORVTrustedNetworksDataSourceItem>& item);
+
+    const Ref<NSTextField>& nameLabel() const { return nameLabel_; }
+    /// While the network is connected.
+    const Ref<NSView>& connectedBadge() const { return connectedBadge_; }
+    ORVActivityButton& removeButton() const;
+
+protected:
+    void didCreate(RVOColumnView& column) override;
+
+private:
+    Ref<NSStackView> nameStack() const;
+
+    Reporting reporting_;
+    Weak<HXNetworkManagerProtocol> operator_;
+    Ref<NSTextField> nameLabel_;
+    Ref<NSView> connectedBadge_;
+};
+
+} // namespace orvane
