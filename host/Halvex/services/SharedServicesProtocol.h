@@ -6,6 +6,7 @@ namespace orvane {
 
 class ApplicationStatusProviding;
 class IPMProviderProtocol;
+class Onboarding;
 class ProductFeaturesRegistrator;
 class ReportSink;
 
@@ -20,6 +21,8 @@ public:
     virtual Ref<ApplicationStatusProviding> appStatus() { return nullptr; }
     /// The source of in-product messages.
     virtual Ref<IPMProviderProtocol> ipm() { return nullptr; }
+    /// The permission wizard.
+    virtual Ref<Onboarding> onboarding() { return nullptr; }
     virtual Ref<ProductFeaturesRegistrator> features() { return nullptr; }
 };
 
