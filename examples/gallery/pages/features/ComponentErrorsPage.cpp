@@ -94,7 +94,7 @@ private:
             return true;
         }));
         host_->wizard().onShow = weakly(this, [this](SystemAccessRights right) {
-            showOutcome("The wizard for " + rightName(right) + " came up." + opened_);
+            showOutcome("The wizard for " + rightName(right) + " came up." + std::exchange(opened_, ""));
         });
         host_->messages().onDisplay = weakly(this, [this](const SampleMessageProvider::MessageRequest& request) {
             const auto context = request.context.value_or(IPMSessionContext{});
@@ -135,14 +135,12 @@ private:
         const auto chosen = std::ranges::find_if(options, [&](const auto& option) {
             return option->value() == BRXDropdownMenuOptionsProtocol::Value(sample.state);
         });
-        menu->setSelectedOption(*chosen);
-        host_->status()
-            .componentState(sample.component)
-            ->assign(chosen->template as<BRXValueOption<ComponentStates>>()->payload());
-        menu->selectedItemChangedCallback = weakly(this, [this,
-                                                          component = sample.component](const BRXMenuOption& option) {
+        const auto choose = weakly(this, [this, component = sample.component](const BRXMenuOption& option) {
             host_->status().componentState(component)->assign(option.as<BRXValueOption<ComponentStates>>()->payload());
         });
+        menu->setSelectedOption(*chosen);
+        choose(*chosen);
+        menu->selectedItemChangedCallback = choose;
         addExactConstraints(*menu, 280, std::nullopt);
         const auto name = NSTextField::makeLabel(sample.name, {13}, NSColor::label());
         addExactConstraints(*name, 120, std::nullopt);
