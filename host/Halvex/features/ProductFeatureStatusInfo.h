@@ -12,6 +12,9 @@ namespace orvane {
 /// Tells one status of the dashboard from the others.
 using ProductFeatureStatusInfoIdentifier = std::string;
 
+/// What the dashboard keeps of a status in one placement. Its meaning is the host's.
+using ProductFeatureStatusInfoMetadata = ContextData;
+
 /// How the dashboard counts a status among its messages.
 struct ProductFeatureMessageInfo {
     std::uint8_t kind = 0;
@@ -33,7 +36,9 @@ public:
     virtual Ref<NSViewController> createController(ProductFeatureStatusInfoPlacement placement,
                                                    const ViewControllerSetupContext& withParentContext) = 0;
     /// What the dashboard keeps of the status in a placement; nothing unless a status says otherwise.
-    virtual std::optional<ContextData> metadata(ProductFeatureStatusInfoPlacement) const { return std::nullopt; }
+    virtual std::optional<ProductFeatureStatusInfoMetadata> metadata(ProductFeatureStatusInfoPlacement) const {
+        return std::nullopt;
+    }
 };
 
 } // namespace orvane

@@ -9,6 +9,8 @@ enum class HUBIPMElements {
     settingsBanner = 103,
     /// A message over the whole window, asked for by another message.
     interstitial = 135,
+    /// Help with a protection component that has failed, and a way to report it.
+    troubleshooting = 334,
 };
 
 } // namespace orvane

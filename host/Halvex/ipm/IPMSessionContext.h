@@ -12,6 +12,8 @@ struct IPMSessionContext {
     /// The screen that asked, when it matters.
     std::optional<std::string> origin;
     std::optional<std::string> campaign;
+    /// What the message is asked for, where the provider tells its messages apart by it.
+    std::optional<std::string> name;
 
     bool operator==(const IPMSessionContext&) const = default;
 };

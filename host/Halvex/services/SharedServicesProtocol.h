@@ -8,6 +8,7 @@ class ApplicationStatusProviding;
 class CustomURLWatching;
 class LoginCoordinator;
 class IPMProviderProtocol;
+class Onboarding;
 class ProductFeaturesRegistrator;
 class ReportSink;
 
@@ -22,6 +23,8 @@ public:
     virtual Ref<ApplicationStatusProviding> appStatus() { return nullptr; }
     /// The source of in-product messages.
     virtual Ref<IPMProviderProtocol> ipm() { return nullptr; }
+    /// The permission wizard.
+    virtual Ref<Onboarding> onboarding() { return nullptr; }
     virtual Ref<ProductFeaturesRegistrator> features() { return nullptr; }
     /// Where the application hears of the addresses of its own scheme.
     virtual Ref<CustomURLWatching> customURLWatcher() { return nullptr; }

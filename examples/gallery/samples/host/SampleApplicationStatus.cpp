@@ -34,6 +34,16 @@ void drawShield(CGContext& context, const CGRect& rect) {
 
 } // namespace
 
+SampleApplicationStatus::SampleApplicationStatus() {
+    for (const auto component :
+         {Components::fileShield, Components::webShield, Components::emailShield, Components::firewall})
+        componentStates_.emplace(component, make<Observable<ComponentStates>>(componentStates::Running{Date::now()}));
+}
+
+Ref<RxObservable<ComponentStates>> SampleApplicationStatus::componentState(Components component) const {
+    return componentStates_.at(component);
+}
+
 Ref<NSView> SampleApplicationStatus::appIcon(ApplicationIconPlacements, CGFloat size) const {
     const auto view = make<NSImageView>(make<NSImage>(CGSize{size, size}, drawShield));
     view->setTranslatesAutoresizingMaskIntoConstraints(false);

@@ -19,6 +19,8 @@ public:
 
     Reporting reporting(const std::string& route = "sample") { return {*this, {route}}; }
     std::vector<Report>& reports() { return sink_->reports; }
+    /// What `appStatus` gives.
+    SampleApplicationStatus& status() { return *status_; }
 
     /// Makes a screen controller as a navigator would. `arguments` follow the three that every screen takes.
     template <class Controller, class... Arguments>
