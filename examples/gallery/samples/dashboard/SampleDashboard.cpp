@@ -98,15 +98,53 @@ Ref<NSView> sampleTipCard(const std::string& cardId, std::string title, std::str
 const std::vector<DashboardSample>& dashboardSamples() {
     using enum ProductFeatureIdentifiers;
     static const std::vector<DashboardSample> features{
-        {webShield, "Web Shield", "WebShield", "protection/web",
-         "Blocks dangerous websites and downloads before they reach you.", vectorImages::ic_24_website()},
-        {firewall, "Firewall", "Firewall", "protection/firewall",
+        {webShield,
+         "Web Shield",
+         "WebShield",
+         "protection/web",
+         "Blocks dangerous websites and downloads before they reach you.",
+         vectorImages::ic_24_website(),
+         false,
+         "It checks every website before it opens, so that harmful pages never load.",
+         {"Blocks phishing and scam sites", "Checks files as they download", "Warns you of fake shops",
+          "Works in every browser"},
+         "message-shield"},
+        {firewall,
+         "Firewall",
+         "Firewall",
+         "protection/firewall",
          "Watches the connections of every application and stops the ones you have not allowed.",
-         vectorImages::ic_24_block(), true},
-        {vpn, "VPN", "Vpn", "privacy/vpn", "Hides your address and encrypts what you send on public networks.",
-         vectorImages::ic_24_vpn_protection()},
-        {passwords, "Password Guard", "PasswordGuard", "privacy/passwords",
-         "Tells you when a password of yours turns up in a leak.", vectorImages::ic_24_lock_filled()},
+         vectorImages::ic_24_block(),
+         true,
+         "It decides which applications may reach the network, and from where.",
+         {"Stops connections you have not allowed", "Hides this computer on public Wi-Fi",
+          "Asks before a new "
+          "application goes online"},
+         "promo-shield"},
+        {vpn,
+         "VPN",
+         "Vpn",
+         "privacy/vpn",
+         "Hides your address and encrypts what you send on public networks.",
+         vectorImages::ic_24_vpn_protection(),
+         false,
+         "It sends your traffic through an encrypted tunnel, so that nobody on the network can read it.",
+         {"Encrypts everything you send", "Hides your address from websites",
+          "Connects by itself on unknown "
+          "networks"},
+         "promo-vpn"},
+        {passwords,
+         "Password Guard",
+         "PasswordGuard",
+         "privacy/passwords",
+         "Tells you when a password of yours turns up in a leak.",
+         vectorImages::ic_24_lock_filled(),
+         false,
+         "It looks for your accounts in known leaks and tells you which passwords to change.",
+         {"Checks your accounts against new leaks", "Tells you which passwords to change",
+          "Never sends a "
+          "password itself"},
+         "promo-privacy"},
     };
     return features;
 }
@@ -141,17 +179,15 @@ void SampleSectionController::loadView() {
     setView(item);
 }
 
-std::string SampleIntro::subtitle() const {
-    return "It checks every website before it opens, so that harmful pages never load.";
-}
-
-std::vector<std::string> SampleIntro::checklistItems() const {
-    return {"Blocks phishing and scam sites", "Checks files as they download", "Warns you of fake shops",
-            "Works in every browser"};
-}
-
 Ref<NSImage> SampleIntro::image() const {
-    return illustrationImage("message-shield");
+    return illustrationImage(feature_.introIllustration);
+}
+
+SampleQuickAction::SampleQuickAction(const BRXVectorImage& icon, std::string title, std::string subtitle) {
+    iconView()->setImage(images::vector(icon.withColor(brx::on(BRXThemeColorBase::main))));
+    titleLabel()->setStringValue(std::move(title));
+    subtitleLabel()->setStringValue(std::move(subtitle));
+    activate(heightAnchor() >= 72);
 }
 
 } // namespace orvane::gallery
