@@ -1,10 +1,12 @@
 #include "Orvane/Implementation/IPM/IPMBannerLoadingView.h"
 #include "Orvane/dashboard/cards/ORVWarningCardView.h"
 #include "Orvane/dashboard/features/DashboardPreviewViewBase.h"
+#include "Orvane/dashboard/features/DashboardSectionItemView.h"
 #include "Orvane/dashboard/intro/FeatureIntroView.h"
 #include "examples/gallery/shell/GalleryOptions.h"
 #include "examples/gallery/shell/GalleryPage.h"
 #include "host/BrenvaUIKit/controls/BRXStackButton.h"
+#include "host/Halvex/navigation/ViewControllerBase.h"
 #include "tests/support/UITest.h"
 
 #include <gmock/gmock.h>
@@ -55,10 +57,20 @@ protected:
         return titles;
     }
 
+    Ref<DashboardPreviewViewBase> preview() {
+        const auto previews = findAll<DashboardPreviewViewBase>(root());
+        EXPECT_EQ(previews.size(), 1u);
+        return previews.empty() ? nullptr : previews.front();
+    }
+
     std::string previewTitle() {
-        for (const auto& preview : findAll<DashboardPreviewViewBase>(root()))
-            return preview->titleField()->stringValue();
-        return "";
+        const auto shown = preview();
+        return shown ? shown->titleField()->stringValue() : "";
+    }
+
+    std::string previewRoute() {
+        const auto& controller = dynamic_cast<const ViewControllerBase&>(*preview()->nextResponder());
+        return controller.context().routeInfo.route;
     }
 
     bool bannerIsLoading() {
@@ -84,12 +96,21 @@ protected:
 
 TEST_F(DashboardHome, AFeatureShowsItsPreviewAndCardsAndIsIntroducedOnce) {
     EXPECT_EQ(previewTitle(), "Web Shield");
+    EXPECT_EQ(previewRoute(), "L2.FeaturePreview.WebShield");
     EXPECT_TRUE(previewWarnings().empty());
 
     open("Firewall");
     EXPECT_TRUE(introduced());
     EXPECT_EQ(previewTitle(), "Firewall");
+    EXPECT_EQ(previewRoute(), "L2.FeaturePreview.Firewall");
     EXPECT_THAT(previewWarnings(), testing::ElementsAre("Firewall is paused"));
+    EXPECT_TRUE(findNamed(root(), "feature.Firewall").as<DashboardSectionItemView>()->isSelected());
+    EXPECT_FALSE(findNamed(root(), "feature.WebShield").as<DashboardSectionItemView>()->isSelected());
+
+    // The preview on show is alive, so choosing its feature again gives the same one.
+    const Ref<DashboardPreviewViewBase> firewall = preview();
+    open("Firewall");
+    EXPECT_EQ(preview(), firewall);
 
     open("PasswordGuard");
     EXPECT_TRUE(introduced());
@@ -127,6 +148,11 @@ TEST_F(DashboardHome, AClickedMessageMakesWayForTheNext) {
     EXPECT_TRUE(introduced());
     EXPECT_EQ(previewTitle(), "Firewall");
     EXPECT_EQ(message(), "See the offer");
+
+    click(*findNamed(root(), "message.primary"));
+    settle();
+    EXPECT_TRUE(shows("The offer of the full plan is open in a window of its own."));
+    EXPECT_EQ(message(), "") << "no message is left for the dashboard";
 }
 
 TEST_F(DashboardHome, TheBannerLoadsAfterItsSkeletonAndGivesWayToThePlaceholderAfterAScan) {
@@ -158,6 +184,22 @@ TEST_F(DashboardHome, TheQuickActionsSwitchTheVPNAndOpenPasswordGuard) {
     settle();
     EXPECT_TRUE(introduced());
     EXPECT_EQ(previewTitle(), "Password Guard");
+}
+
+TEST_F(DashboardHome, TheSidebarShowsItsEntriesAsIconsAlone) {
+    const auto vpn = findNamed(root(), "feature.Vpn");
+    const CGFloat fullWidth = vpn->frame().width();
+    click(*findNamed(root(), "sidebarLayout"));
+    settle();
+    EXPECT_LT(vpn->frame().width(), fullWidth / 2);
+    EXPECT_EQ(vpn.as<DashboardSectionItemView>()->label()->superview(), nullptr) << "the name is taken out";
+
+    open("Vpn");
+    EXPECT_TRUE(introduced());
+    EXPECT_EQ(previewTitle(), "VPN");
+    click(*findNamed(root(), "sidebarLayout"));
+    settle();
+    EXPECT_EQ(vpn->frame().width(), fullWidth);
 }
 
 } // namespace

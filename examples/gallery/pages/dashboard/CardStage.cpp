@@ -32,9 +32,10 @@ Ref<NSView> cardStage(const Ref<ORVKqDashboardCardView>& card, CGFloat width) {
 }
 
 Ref<NSView> cardStage(const Ref<ORVKqDashboardCardView>& card) {
-    // The card's text column takes 367 to 560 points beside its picture, and as much of that as the stage has.
+    // The card's text column takes 367 to 560 points beside its picture, and as much of that as the stage has
+    // without making the window larger.
     return stageWith(card,
-                     {card->widthAnchor() >= 881, card->widthAnchor() <= 1074, with(card->widthAnchor() == 1074, 500)});
+                     {card->widthAnchor() >= 881, card->widthAnchor() <= 1074, with(card->widthAnchor() == 1074, 400)});
 }
 
 } // namespace orvane::gallery

@@ -29,9 +29,8 @@ using Feature = ProductFeatureIdentifiers;
 using Tile = QuickActionContentViewBase;
 using Outcome = SampleMessageProvider::Behaviour::Outcome;
 
-/// The least room that the product's dashboard takes: the message card needs 881 points beside the sidebar, and the
-/// banner 816 and its margins.
-constexpr CGSize productWindow{1140, 920};
+/// The window of the product, in which nothing of its dashboard needs scrolling.
+constexpr CGSize productWindow{1140, 1240};
 constexpr CGFloat sidebarWidth = 200;
 /// The banner, its margin to the bottom and a gap above it.
 constexpr CGFloat bannerRoom = 116 + 32 + 16;
@@ -366,11 +365,10 @@ std::size_t DashboardScreen::indexOf(Feature feature) const {
     fatalError("Not a feature of the dashboard");
 }
 
-/// The page: the dashboard's screen in a window of the product's size, which scrolls where the gallery's is smaller.
+/// The page: the dashboard's screen, which scrolls where the gallery's window is smaller than the product's.
 class HomePage final : public GalleryPage {
 public:
-    /// Tall enough that nothing of the dashboard needs scrolling.
-    CGSize screenshotSize() override { return {productWindow.width, 1240}; }
+    CGSize screenshotSize() override { return productWindow; }
 
 private:
     void loadView() override {
@@ -381,13 +379,17 @@ private:
         scroll->setHasHorizontalScroller(true);
         scroll->setDocumentView(dashboard);
         const Ref<NSClipView>& clip = scroll->contentView();
+        // As large as the visible part and no larger, unless its content needs more room: the message card alone
+        // takes 881 points beside the sidebar.
         NSLayoutConstraint::activate({
             dashboard->topAnchor() == clip->topAnchor(),
             dashboard->leadingAnchor() == clip->leadingAnchor(),
-            dashboard->widthAnchor() >= productWindow.width,
-            dashboard->heightAnchor() >= productWindow.height,
-            with(dashboard->widthAnchor() == clip->widthAnchor(), 999),
-            with(dashboard->heightAnchor() == clip->heightAnchor(), 999),
+            dashboard->widthAnchor() >= clip->widthAnchor(),
+            dashboard->heightAnchor() >= clip->heightAnchor(),
+            // Just weaker than the window's hold on its size, which they must not change, and stronger than the
+            // labels' wish to stand on one line, which is just below that hold too.
+            with(dashboard->widthAnchor() == clip->widthAnchor(), NSLayoutPriority::windowSizeStayPut - 0.5f),
+            with(dashboard->heightAnchor() == clip->heightAnchor(), NSLayoutPriority::windowSizeStayPut - 0.5f),
         });
         setView(scroll);
     }
