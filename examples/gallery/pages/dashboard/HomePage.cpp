@@ -30,7 +30,7 @@ using Tile = QuickActionContentViewBase;
 using Outcome = SampleMessageProvider::Behaviour::Outcome;
 
 /// The window of the product, in which nothing of its dashboard needs scrolling.
-constexpr CGSize productWindow{1140, 1240};
+constexpr CGSize productWindow{1200, 1300};
 constexpr CGFloat sidebarWidth = 200;
 /// The banner, its margin to the bottom and a gap above it.
 constexpr CGFloat bannerRoom = 116 + 32 + 16;
@@ -217,7 +217,7 @@ Ref<NSView> DashboardScreen::makeSidebar() {
 }
 
 Ref<NSView> DashboardScreen::makeTiles() {
-    const auto scan = make<SampleQuickAction>(vectorImages::ic_24_malware(), "Smart scan", "Checks where threats hide");
+    const auto scan = make<SampleQuickAction>(vectorImages::ic_24_malware(), "Smart scan", "Finds hidden threats");
     scan->setup(Tile::ActionType::open, "quick.smartScan");
     scan->openButton()->setAccessibilityLabel("Smart scan");
     scan->openButton()->actionBlock = weakly(this, [this](auto&) { smartScan(); });
