@@ -7,6 +7,13 @@
 
 namespace orvane::gallery {
 
+/// A line of a feature's preview: what it does, or how it fares.
+struct DashboardSampleRow {
+    BRXVectorImage icon;
+    std::string title;
+    std::string subtitle;
+};
+
 /// What the sample product tells of one of its features.
 struct DashboardSample {
     ProductFeatureIdentifiers id;
@@ -17,6 +24,7 @@ struct DashboardSample {
     BRXVectorImage icon;
     /// Gives the sidebar entry its dot and the preview a warning card.
     bool needsAttention = false;
+    std::vector<DashboardSampleRow> rows;
     /// What the feature's introduction tells, and its picture.
     std::string introSubtitle;
     std::vector<std::string> introChecklist;
