@@ -89,13 +89,11 @@ private:
     bool iconsOnly_ = false;
     Ref<NSView> previewArea_ = views::make();
     Ref<NSViewController> preview_;
-    Ref<NSLayoutConstraint> previewHeight_;
     Ref<NSView> messageArea_ = views::make();
     Ref<NSViewController> messageCard_;
     Ref<Tile> vpnTile_ = make<SampleQuickAction>(vectorImages::ic_24_vpn_protection(), "VPN", "Off");
     Ref<Tile> passwordTile_;
     Ref<IPMViewLoadController> banner_;
-    Ref<Observable<FeatureIntroActions>> introActions_ = make<Observable<FeatureIntroActions>>();
 
     std::vector<Ref<SampleMessage>> messages_ = {
         sampleMessages::vpnReminder(), sampleMessages::firewallTip(),    sampleMessages::upgradeOffer(),
@@ -267,15 +265,17 @@ void DashboardScreen::choose(std::size_t index, bool showing) {
         emplaceContentView(*previewArea_, view, true, {.left = 40, .right = 40});
         // The preview draws its cards' shadows past its edges, so it is given the height of all it holds, and the
         // dashboard scrolls instead.
-        previewHeight_ = view->heightAnchor() == view->documentView()->heightAnchor();
-        NSLayoutConstraint::activate({previewHeight_, with(view->heightAnchor() == 0, 200)});
+        NSLayoutConstraint::activate({
+            view->heightAnchor() == view->documentView()->heightAnchor(),
+            with(view->heightAnchor() == 0, 200),
+        });
     }
     if (showing)
         return;
     if (entry.intro->visited())
         host_->sampleFeatures().visits().recordVisit(entry.descriptor->feature().id);
     else
-        entry.intro->showIntro(*this, false, introActions_);
+        entry.intro->showIntro(*this, false);
     runPass();
 }
 
