@@ -188,10 +188,13 @@ TEST_F(DashboardHome, TheQuickActionsSwitchTheVPNAndOpenPasswordGuard) {
 
 TEST_F(DashboardHome, TheSidebarShowsItsEntriesAsIconsAlone) {
     const auto vpn = findNamed(root(), "feature.Vpn");
-    const CGFloat fullWidth = vpn->frame().width();
+    const CGRect full = placeIn(*vpn, root());
     click(*findNamed(root(), "sidebarLayout"));
     settle();
-    EXPECT_LT(vpn->frame().width(), fullWidth / 2);
+    const CGRect iconOnly = placeIn(*vpn, root());
+    EXPECT_LT(iconOnly.width(), full.width() / 2);
+    EXPECT_EQ(iconOnly.height(), full.height()) << "the entries stay where they were";
+    EXPECT_EQ(iconOnly.minY(), full.minY());
     EXPECT_EQ(vpn.as<DashboardSectionItemView>()->label()->superview(), nullptr) << "the name is taken out";
 
     open("Vpn");
@@ -199,7 +202,7 @@ TEST_F(DashboardHome, TheSidebarShowsItsEntriesAsIconsAlone) {
     EXPECT_EQ(previewTitle(), "VPN");
     click(*findNamed(root(), "sidebarLayout"));
     settle();
-    EXPECT_EQ(vpn->frame().width(), fullWidth);
+    EXPECT_EQ(placeIn(*vpn, root()), full);
 }
 
 } // namespace
