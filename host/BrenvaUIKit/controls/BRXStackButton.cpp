@@ -264,11 +264,15 @@ void BRXStackButton::addLayoutRelations(LayoutRelations& relations) const {
         hugging = std::min(hugging, view->contentHuggingPriority(relations.orientation()));
     relations.add(margins, lessThanOrEqual, before + after, hugging - 0.01f);
 
-    if (const auto fixed = isAcross ? dimensions_.width : dimensions_.height)
+    if (const auto fixed = isAcross ? dimensions_.width : dimensions_.height) {
         relations.add({{this, length}}, equal, *fixed, firm);
-    else
-        relations.add({{this, length}}, greaterThanOrEqual, isAcross ? minimumSize().width : minimumSize().height,
-                      firm);
+    } else {
+        const CGFloat minimum = isAcross ? minimumSize().width : minimumSize().height;
+        relations.add({{this, length}}, greaterThanOrEqual, minimum, firm);
+        // Content without a length of its own, such as a holder of an icon, would otherwise let the button grow as
+        // far as its neighbours allow. Content that has a length outweighs this.
+        relations.add({{this, length}}, equal, minimum, hugging - 0.02f);
+    }
 }
 
 const NSView* BRXStackButton::viewForFirstBaselineLayout() const {

@@ -133,6 +133,30 @@ TEST_F(ButtonTest, AStackButtonFitsItsContentAndYieldsToRequiredConstraints) {
     EXPECT_EQ(label->frame().width(), 44);
 }
 
+TEST_F(ButtonTest, AStackButtonWhoseContentHasNoHeightKeepsToItsMinimumInAColumnWithRoomToSpare) {
+    // The icon hangs from the top of its holder, whose height nothing sets.
+    const auto icon = make<NSView>();
+    const auto holder = make<NSView>();
+    emplaceContentView(*holder, icon, {NSLayoutAttribute::leading, NSLayoutAttribute::top, NSLayoutAttribute::trailing},
+                       true);
+    NSLayoutConstraint::activate({icon->widthAnchor() == 24, icon->heightAnchor() == 24});
+    const auto button =
+        make<BRXStackButton>(BRXStackButton::Settings{.content = {BRXStackContentWrapper::view(holder)}});
+    button->style().apply({.stackPaddings = NSEdgeInsets{8, 8, 8, 8}});
+    button->style().apply(BRXStackButton::Dimensions{.minimumHeight = 40});
+    const auto below = make<BRXStackButton>(BRXStackButton::Settings{.title = "Settings"});
+    const auto column = make<NSStackView>();
+    column->setOrientation(NSUserInterfaceLayoutOrientation::vertical);
+    column->addView(button, NSStackViewGravity::leading);
+    column->addView(below, NSStackViewGravity::trailing);
+    show(column, {200, 400});
+    settle();
+
+    EXPECT_EQ(button->frame().height(), 40) << "the room between the column's ends goes between them";
+    EXPECT_EQ(placeIn(*button, *column).minY(), 0);
+    EXPECT_EQ(placeIn(*below, *column).maxY(), 400);
+}
+
 TEST_F(ButtonTest, RestylingReachesOnlyContentWithoutALookOfItsOwn) {
     const auto dots = vectorImages::ic16x4ControlsMoreHoriz();
     const auto button = make<BRXStackButton>(BRXStackButton::Settings{

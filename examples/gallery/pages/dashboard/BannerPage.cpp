@@ -14,24 +14,6 @@ namespace {
 
 using Outcome = SampleMessageProvider::Behaviour::Outcome;
 
-/// What a screen shows where there is no message.
-class QuietPlaceholder final : public NSViewController {
-    void loadView() override {
-        const auto card = make<BRXFillView>(BRXFillView::Settings::tile());
-        const auto text = make<BRXTextField>();
-        text->setupAsLabel();
-        text->setStringValue("No news today. Your protection is up to date.");
-        text->apply(BRXFontSettings(BRXBrandFont::body1, BRXThemeColorBase::surface, NSTextAlignment::center,
-                                    BRXThemeColorOpacity::secondary));
-        addAutolayoutSubviews(*card, {text});
-        NSLayoutConstraint::activate({
-            text->centerXAnchor() == card->centerXAnchor(),
-            text->centerYAnchor() == card->centerYAnchor(),
-        });
-        setView(card);
-    }
-};
-
 /// A screen that doesn't want the message, as while a scan runs.
 class ScreenVeto final : public Object, public IPMViewLoadControllerDelegate {
 public:
@@ -88,7 +70,7 @@ private:
             HUBIPMElements::dashboardBanner, *sample.host, nullptr, IPMSizeValidator::createBannerValidator(),
             IPMViewLoadController::Settings{
                 .background = IPMViewControllerBacgroundTypes::Banner{},
-                .placeholder = options.withPlaceholder ? make<QuietPlaceholder>() : nullptr,
+                .placeholder = options.withPlaceholder ? make<SampleBannerPlaceholder>() : nullptr,
                 .loading = make<IPMBannerLoadingController>(),
                 .delegate = options.vetoed ? Weak<IPMViewLoadControllerDelegate>(veto_) : nullptr,
             });

@@ -1,9 +1,6 @@
-#include "Orvane/Implementation/IPMDashboardMessages/IPMContentGeneralPostDisplayValidatorFactory.h"
-#include "Orvane/Implementation/IPMDashboardMessages/IPMContentPreDisplayDashboardVisualValidator.h"
-#include "Orvane/Implementation/IPMDashboardMessages/IPMContentPreDisplayFeatureVisitValidator.h"
-#include "Orvane/Implementation/IPMDashboardMessages/IPMDashboardContentValidator.h"
 #include "Orvane/dashboard/cards/ORVKqDashboardCardView.h"
 #include "examples/gallery/pages/dashboard/CardStage.h"
+#include "examples/gallery/pages/dashboard/DashboardMessageRules.h"
 #include "examples/gallery/samples/host/RecordingNavigator.h"
 #include "examples/gallery/samples/host/SampleMessages.h"
 #include "examples/gallery/samples/host/SampleMessagingHost.h"
@@ -15,7 +12,6 @@
 namespace orvane::gallery {
 namespace {
 
-using enum IPMContent::Categories;
 using Feature = ProductFeatureIdentifiers;
 
 /// The dashboard of the sample product with the messages that pass their rules. A message goes as soon as its
@@ -121,23 +117,8 @@ private:
         sampleMessages::firewallTip(), sampleMessages::upgradeOffer(),   sampleMessages::vpnReminder(),
         sampleMessages::inboxNews(),   sampleMessages::unknownPicture(), sampleMessages::withoutPicture(),
     };
-    /// The product's own messages.
-    Ref<IPMDashboardContentValidator> general_ = make<IPMDashboardContentValidator>(
-        host_, host_, host_->logger(),
-        IPMDashboardContentValidator::Settings{
-            .categories = {featureTip, upgradeOffer, productNews, seasonalOffer, education},
-            .preDisplayValidators = {make<IPMContentPreDisplayDashboardVisualValidator>()},
-            .postDisplayValidatorFactory = make<IPMContentGeneralPostDisplayValidatorFactory>(std::nullopt),
-        });
-    /// The VPN's, which a visit to the VPN keeps away for three days.
-    Ref<IPMDashboardContentValidator> vpn_ = make<IPMDashboardContentValidator>(
-        host_, host_, host_->logger(),
-        IPMDashboardContentValidator::Settings{
-            .categories = {usageTip},
-            .preDisplayValidators = {make<IPMContentPreDisplayFeatureVisitValidator>(*host_, Feature::vpn),
-                                     make<IPMContentPreDisplayDashboardVisualValidator>()},
-            .postDisplayValidatorFactory = make<IPMContentGeneralPostDisplayValidatorFactory>(Feature::vpn),
-        });
+    Ref<IPMDashboardContentValidator> general_ = dashboardMessageRules::general(host_);
+    Ref<IPMDashboardContentValidator> vpn_ = dashboardMessageRules::vpn(host_);
     Ref<NSTextField> outcome_ = note("Click a card's button, or open the VPN.");
     Ref<NSTextField> withheld_ = note("");
     Ref<NSStackView> cardsColumn_;

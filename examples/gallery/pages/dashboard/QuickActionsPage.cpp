@@ -1,6 +1,6 @@
 #include "Orvane/artwork/Icons.h"
-#include "Orvane/dashboard/cards/QuickActionContentViewBase.h"
 #include "UIToolKit/Constraints.h"
+#include "examples/gallery/samples/dashboard/SampleDashboard.h"
 #include "examples/gallery/shell/CataloguePage.h"
 #include "host/BrenvaUIKit/views/Placement.h"
 
@@ -9,17 +9,12 @@ namespace {
 
 using Tile = QuickActionContentViewBase;
 
-/// A quick action as a host would make one: its own icon, texts and behaviour.
-class SampleQuickAction final : public Tile {
-public:
-    SampleQuickAction(const BRXVectorImage& icon, std::string title, std::string subtitle) {
-        iconView()->setImage(images::vector(icon.withColor(brx::on(BRXThemeColorBase::main))));
-        titleLabel()->setStringValue(std::move(title));
-        subtitleLabel()->setStringValue(std::move(subtitle));
-        // The tile takes its height from its texts.
-        NSLayoutConstraint::activate({widthAnchor() == 340, heightAnchor() >= 72});
-    }
-};
+/// The tiles of this page all have one width.
+Ref<SampleQuickAction> makeTile(const BRXVectorImage& icon, std::string title, std::string subtitle) {
+    const auto tile = make<SampleQuickAction>(icon, std::move(title), std::move(subtitle));
+    activate(tile->widthAnchor() == 340);
+    return tile;
+}
 
 class QuickActionsPage final : public CataloguePage {
 public:
@@ -39,8 +34,7 @@ private:
     }
 
     Ref<Tile> makeOpen(bool enabled) {
-        const auto tile =
-            make<SampleQuickAction>(vectorImages::ic_24_malware(), "Smart scan", "Checks where threats hide most");
+        const auto tile = makeTile(vectorImages::ic_24_malware(), "Smart scan", "Checks where threats hide most");
         tile->setup(Tile::ActionType::open, "quick.smartScan");
         tile->openButton()->setAccessibilityLabel("Smart scan");
         tile->openButton()->actionBlock =
@@ -50,7 +44,7 @@ private:
     }
 
     Ref<Tile> makeSwitch(bool enabled) {
-        const auto tile = make<SampleQuickAction>(vectorImages::ic_24_vpn_protection(), "VPN", "Connected to Zurich");
+        const auto tile = makeTile(vectorImages::ic_24_vpn_protection(), "VPN", "Connected to Zurich");
         tile->setup(Tile::ActionType::toggle, "quick.vpn");
         const auto toggle = tile->toggleButton();
         toggle->setAccessibilityLabel("VPN");
@@ -62,8 +56,8 @@ private:
     }
 
     Ref<Tile> makeLocked(bool used) {
-        const auto tile = make<SampleQuickAction>(vectorImages::ic_24_lock_filled(), "Password Guard",
-                                                  "Finds your passwords in leaks");
+        const auto tile =
+            makeTile(vectorImages::ic_24_lock_filled(), "Password Guard", "Finds your passwords in leaks");
         tile->setup(Tile::ActionType::open, "quick.passwordGuard");
         tile->openButton()->setAccessibilityLabel("Password Guard");
         Tile* const held = tile.get();

@@ -1,10 +1,18 @@
 #pragma once
 
+#include "Orvane/dashboard/cards/QuickActionContentViewBase.h"
 #include "Orvane/dashboard/features/DashboardInfoBase.h"
 #include "Orvane/dashboard/features/DashboardSectionViewControllerBase.h"
 #include "Orvane/dashboard/intro/FeatureIntroDetails.h"
 
 namespace orvane::gallery {
+
+/// A line of a feature's preview: what it does, or how it fares.
+struct DashboardSampleRow {
+    BRXVectorImage icon;
+    std::string title;
+    std::string subtitle;
+};
 
 /// What the sample product tells of one of its features.
 struct DashboardSample {
@@ -16,6 +24,11 @@ struct DashboardSample {
     BRXVectorImage icon;
     /// Gives the sidebar entry its dot and the preview a warning card.
     bool needsAttention = false;
+    std::vector<DashboardSampleRow> rows;
+    /// What the feature's introduction tells, and its picture.
+    std::string introSubtitle;
+    std::vector<std::string> introChecklist;
+    std::string introIllustration;
 };
 
 // The pieces of the sample previews.
@@ -60,19 +73,32 @@ private:
     DashboardSample feature_;
 };
 
-/// The introduction of Web Shield. Its "Got it" ends the sheet when `closesItself` is set.
+/// The introduction of a sample feature, Web Shield unless told otherwise. Its "Got it" ends the sheet when
+/// `closesItself` is set.
 class SampleIntro final : public Object, public FeatureIntroDetails {
 public:
+    explicit SampleIntro(DashboardSample feature = dashboardSamples().front()) : feature_(std::move(feature)) {}
+
     bool closesItself = true;
 
-    ProductFeatureIdentifiers featureId() const override { return ProductFeatureIdentifiers::webShield; }
+    ProductFeatureIdentifiers featureId() const override { return feature_.id; }
     std::string badgeText() const override { return "NEW"; }
-    std::string title() const override { return "Meet Web Shield"; }
-    std::string subtitle() const override;
-    std::string checklistTitle() const override { return "What Web Shield [h]does for you[/h]"; }
-    std::vector<std::string> checklistItems() const override;
+    std::string title() const override { return "Meet " + feature_.name; }
+    std::string subtitle() const override { return feature_.introSubtitle; }
+    std::string checklistTitle() const override { return "What " + feature_.name + " [h]does for you[/h]"; }
+    std::vector<std::string> checklistItems() const override { return feature_.introChecklist; }
     Ref<NSImage> image() const override;
     bool close(FeatureIntroActions on) const override { return closesItself && on == FeatureIntroActions::gotIt; }
+
+private:
+    DashboardSample feature_;
+};
+
+/// A quick action as a host would make one: its own icon and texts. It takes its height from its texts, and its
+/// width from where it is put.
+class SampleQuickAction final : public QuickActionContentViewBase {
+public:
+    SampleQuickAction(const BRXVectorImage& icon, std::string title, std::string subtitle);
 };
 
 } // namespace orvane::gallery

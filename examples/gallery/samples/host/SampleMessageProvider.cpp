@@ -83,6 +83,21 @@ Ref<IPMMessageRequest> SampleMessageProvider::message(HUBIPMElements element,
     return make<SampleMessageRequest>(this, messageRequests.size() - 1);
 }
 
+void SampleBannerPlaceholder::loadView() {
+    const auto card = make<BRXFillView>(BRXFillView::Settings::tile());
+    const auto text = make<BRXTextField>();
+    text->setupAsLabel();
+    text->setStringValue("No news today. Your protection is up to date.");
+    text->apply(BRXFontSettings(BRXBrandFont::body1, BRXThemeColorBase::surface, NSTextAlignment::center,
+                                BRXThemeColorOpacity::secondary));
+    addAutolayoutSubviews(*card, {text});
+    NSLayoutConstraint::activate({
+        text->centerXAnchor() == card->centerXAnchor(),
+        text->centerYAnchor() == card->centerYAnchor(),
+    });
+    setView(card);
+}
+
 Ref<NSView> makeSampleBanner() {
     const auto banner = make<BRXFillView>(BRXFillView::Settings{
         .background = brx::main(),

@@ -2,6 +2,7 @@
 
 #include "host/Halvex/ipm/IPMProviderProtocol.h"
 #include "platform/core/runloop/NSTimer.h"
+#include "platform/views/NSViewController.h"
 
 #include <vector>
 
@@ -33,6 +34,12 @@ public:
 
     Ref<IPMViewManaging> viewManager(HUBIPMElements element, const IPMViewManagerSettings& settings) override;
     Ref<IPMMessageRequest> message(HUBIPMElements element, std::optional<IPMSessionContext> context) override;
+};
+
+/// What a screen of the sample product shows where there is no message.
+class SampleBannerPlaceholder final : public NSViewController {
+protected:
+    void loadView() override;
 };
 
 /// A banner of the sample product, 816 x 116, with a call to scan.
