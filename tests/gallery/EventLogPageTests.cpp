@@ -4,6 +4,7 @@
 #include "examples/gallery/samples/host/SampleEventStore.h"
 #include "examples/gallery/shell/GalleryPage.h"
 #include "host/BrenvaUIKit/text/BRXNamedTextField.h"
+#include "platform/core/text/StringFormat.h"
 #include "tests/support/HostTest.h"
 
 #include <gmock/gmock.h>
@@ -35,7 +36,7 @@ protected:
     /// What the line beside the search field says.
     std::string count() {
         for (const auto& field : findAll<NSTextField>(root())) {
-            if (field->stringValue().ends_with(" of 50000 events"))
+            if (field->stringValue().ends_with(" of 50,000 events"))
                 return field->stringValue();
         }
         return {};
@@ -48,9 +49,9 @@ private:
 };
 
 TEST_F(EventLogPage, SearchesAsYouType) {
-    EXPECT_EQ(status(), "Read 50000 events.");
+    EXPECT_EQ(status(), "Read 50,000 events.");
     EXPECT_EQ(eventRows(), 50000);
-    EXPECT_EQ(count(), "50000 of 50000 events");
+    EXPECT_EQ(count(), "50,000 of 50,000 events");
 
     click(*findNamed(root(), "Search the event log"));
     type("keyd");
@@ -73,7 +74,7 @@ TEST_F(EventLogPage, SearchesAsYouType) {
     type("CAFE MENU");
     advance(0.2);
     EXPECT_GT(eventRows(), 0);
-    EXPECT_EQ(count(), std::to_string(eventRows()) + " of 50000 events");
+    EXPECT_EQ(count(), localizedDecimal(eventRows()) + " of 50,000 events");
 }
 
 TEST_F(EventLogPage, AFailingStoreSaysSoAndASlowOneKeepsThePersonWaiting) {
@@ -86,7 +87,7 @@ TEST_F(EventLogPage, AFailingStoreSaysSoAndASlowOneKeepsThePersonWaiting) {
     advance(SampleEventStore::slowDelay - 0.5);
     EXPECT_EQ(outline().numberOfRows(), 0);
     advance(0.5);
-    EXPECT_EQ(status(), "Read 50000 events.");
+    EXPECT_EQ(status(), "Read 50,000 events.");
     EXPECT_EQ(eventRows(), 50000);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/core/JSON.h"
 #include "platform/core/private/ICU.h"
 
+#include <unicode/numberformatter.h>
 #include <unicode/plurrule.h>
 #include <unicode/rbnf.h>
 
@@ -95,6 +96,13 @@ std::string localizedOrdinal(int number) {
     const icu::RuleBasedNumberFormat format(icu::URBNF_ORDINAL, toICU(Locale::current()), status);
     icu::UnicodeString text;
     return U_SUCCESS(status) ? fromICU(format.format(number, text)) : std::to_string(number);
+}
+
+std::string localizedDecimal(std::int64_t number) {
+    UErrorCode status = U_ZERO_ERROR;
+    const auto text =
+        icu::number::NumberFormatter::withLocale(toICU(Locale::current())).formatInt(number, status).toString(status);
+    return U_SUCCESS(status) ? fromICU(text) : std::to_string(number);
 }
 
 } // namespace orvane

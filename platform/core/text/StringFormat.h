@@ -41,5 +41,7 @@ std::string pluralFormat(const std::string& language, const std::map<std::string
 
 /// "1st", "2nd" and so on, in the current locale.
 std::string localizedOrdinal(int number);
+/// A whole number with the current locale's digits and grouping, as "50,000".
+std::string localizedDecimal(std::int64_t number);
 
 } // namespace orvane

@@ -33,10 +33,12 @@ TEST_F(Text, FollowsTheLocaleUntilItsReplacementEnds) {
         const auto swedish = Locale::replaceCurrent({"sv_SE"});
         EXPECT_TRUE(localizedCompare("Österrike", "Zambia") > 0);
         EXPECT_EQ(Locale::current().displayNameForCountryCode("DE"), "Tyskland");
+        EXPECT_EQ(localizedDecimal(-50000), "\u221250\u00A0000");
     }
     EXPECT_EQ(localizedUppercase("schließen"), "SCHLIESSEN");
     EXPECT_EQ(localizedCapitalized("connected"), "Connected");
     EXPECT_EQ(localizedOrdinal(22), "22nd");
+    EXPECT_EQ(localizedDecimal(50000), "50,000");
     EXPECT_TRUE(localizedCompare("Österrike", "Zambia") < 0);
     EXPECT_EQ(Locale::current().displayNameForCountryCode("QQ"), std::nullopt);
     EXPECT_THAT(Locale::ISOCountryCodes(), testing::Contains("US"));

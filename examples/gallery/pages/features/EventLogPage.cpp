@@ -12,6 +12,7 @@
 #include "host/BrenvaUIKit/text/BRXNamedTextField.h"
 #include "host/Halvex/reactive/ActionDebouncer.h"
 #include "host/Halvex/reporting/AccessibilityIdentifiers.h"
+#include "platform/core/text/StringFormat.h"
 
 namespace orvane::gallery {
 namespace {
@@ -85,7 +86,8 @@ private:
                     status_->showError(error->localizedDescription(), nullptr);
                 } else {
                     events_ = *result.value();
-                    status_->showText("Read " + std::to_string(events_.size()) + " events.");
+                    status_->showText("Read " + localizedDecimal(static_cast<std::int64_t>(events_.size())) +
+                                      " events.");
                 }
                 show();
             }));
@@ -97,7 +99,8 @@ private:
         outline_->setup(model_, model_, EventLogViewHeights::category, nullptr);
         const auto shown = std::ranges::count_if(
             model_->events(), [](const Ref<EventsTopItem>& item) { return item->model() != nullptr; });
-        count_->setStringValue(std::to_string(shown) + " of " + std::to_string(events_.size()) + " events");
+        count_->setStringValue(localizedDecimal(static_cast<std::int64_t>(shown)) + " of " +
+                               localizedDecimal(static_cast<std::int64_t>(events_.size())) + " events");
     }
 
     Ref<SampleHost> host_ = make<SampleHost>();

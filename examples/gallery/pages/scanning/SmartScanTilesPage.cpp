@@ -44,7 +44,7 @@ private:
         const TileSample samples[] = {
             {vectorImages::ic_24_malware, "Looking for viruses", "Checking the places that threats use most",
              std::nullopt, true},
-            {vectorImages::ic_24_malware, "Viruses: [h]none found[/h]", "1 284 files checked", true},
+            {vectorImages::ic_24_malware, "Viruses: [h]none found[/h]", "1,284 files checked", true},
             {vectorImages::ic_24_block, "Unwanted programs: [h]2 found[/h]",
              "They show advertising and change your browser", false},
             {vectorImages::ic_24_reload, "Outdated apps: [h]1 left[/h]", "An update was installed since the last check",
