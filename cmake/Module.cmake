@@ -8,6 +8,7 @@ function(orvane_publish_headers target folder)
     file(MAKE_DIRECTORY ${root}/${parent})
     file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
     set_property(TARGET ${target} APPEND PROPERTY INCLUDE_DIRECTORIES ${root})
+    set_property(TARGET ${target} PROPERTY ORVANE_FOLDER ${folder})
     target_include_directories(${target} INTERFACE $<BUILD_INTERFACE:${root}>)
 endfunction()
 

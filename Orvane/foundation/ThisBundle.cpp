@@ -1,15 +1,25 @@
 #include "Orvane/foundation/ThisBundle.h"
 
+#include "platform/core/text/StringFormat.h"
+
 namespace orvane {
 namespace {
 
 /// Only there to tell which library this is.
 class OrvaneModule {};
 
+NSBundle& makeThisBundle() {
+    const auto directory = NSBundle::directoryForClass(typeid(OrvaneModule));
+    std::error_code error;
+    if (!std::filesystem::is_directory(directory, error))
+        logWarning(formatted("The resources are not at %@, so pictures and texts are missing", directory.native()));
+    return makePermanent<NSBundle>(directory);
+}
+
 } // namespace
 
 NSBundle& ThisBundle() {
-    static auto& bundle = makePermanent<NSBundle>(NSBundle::directoryForClass(typeid(OrvaneModule)));
+    static NSBundle& bundle = makeThisBundle();
     return bundle;
 }
 
