@@ -1,9 +1,8 @@
+#include "PageTestName.h"
 #include "examples/gallery/shell/GalleryController.h"
 #include "examples/gallery/shell/GalleryOptions.h"
 #include "examples/gallery/shell/Screenshots.h"
 #include "tests/support/UITest.h"
-
-#include <algorithm>
 
 namespace orvane::gallery {
 namespace {
@@ -67,12 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Sidebar, WindowWalk, testing::Values(LeftSidebarLayout:
                              return info.param == LeftSidebarLayout::big ? "WithTitles" : "IconsOnly";
                          });
 
-INSTANTIATE_TEST_SUITE_P(Pages, GalleryWalk, testing::ValuesIn(allPages()), [](const auto& info) {
-    std::string name = info.param.name;
-    std::ranges::replace_if(
-        name, [](unsigned char character) { return !std::isalnum(character); }, '_');
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Pages, GalleryWalk, testing::ValuesIn(allPages()), pageTestName);
 
 } // namespace
 
