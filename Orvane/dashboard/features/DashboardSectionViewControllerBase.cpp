@@ -1,24 +1,13 @@
 #include "Orvane/dashboard/features/DashboardSectionViewControllerBase.h"
 
-#include "platform/core/Diagnostics.h"
+#include "host/Halvex/services/RequiredService.h"
 
 namespace orvane {
-namespace {
-
-Ref<ApplicationStatusProviding> requiredAppStatus(SharedServicesProtocol& sharedServices) {
-    auto status = sharedServices.appStatus();
-    if (!status)
-        fatalError("The shared services have no application status");
-    return status;
-}
-
-} // namespace
-
 DashboardSectionViewControllerBase::DashboardSectionViewControllerBase(Ref<SharedServicesProtocol> sharedServices,
                                                                        Ref<DataStorageAccessProtocol> localCache,
                                                                        ViewControllerSetupContext context)
     : ViewControllerBase(sharedServices, std::move(localCache), std::move(context)),
-      appStatus_(requiredAppStatus(*sharedServices)) {}
+      appStatus_(requiredService(sharedServices->appStatus(), "application status")) {}
 
 DashboardSectionViewControllerBase::~DashboardSectionViewControllerBase() {
     disposables_.disposeAll();

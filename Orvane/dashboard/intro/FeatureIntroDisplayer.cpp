@@ -2,24 +2,13 @@
 
 #include "Orvane/dashboard/intro/FeatureIntroSheet.h"
 #include "host/BrenvaUIKit/windows/BRXSheetWindowBase.h"
-#include "platform/core/Diagnostics.h"
+#include "host/Halvex/services/RequiredService.h"
 
 namespace orvane {
-namespace {
-
-Ref<ProductFeaturesRegistrator> requiredFeatures(SharedServicesProtocol& sharedServices) {
-    auto features = sharedServices.features();
-    if (!features)
-        fatalError("The shared services have no register of product features");
-    return features;
-}
-
-} // namespace
-
 FeatureIntroDisplayer::FeatureIntroDisplayer(SharedServicesProtocol& sharedServices, Reporting reporting,
                                              Ref<FeatureIntroDetails> featureIntro)
     : reporting_(std::move(reporting)), featureIntro_(std::move(featureIntro)),
-      features_(requiredFeatures(sharedServices)) {}
+      features_(requiredService(sharedServices.features(), "register of product features")) {}
 
 bool FeatureIntroDisplayer::visited() const {
     return features_->featureVisits().lastVisit(featureIntro_->featureId()).has_value();

@@ -10,27 +10,17 @@
 #include "host/Halvex/ipm/IPMProviderProtocol.h"
 #include "host/Halvex/services/ApplicationStatusProviding.h"
 #include "host/Halvex/services/Onboarding.h"
+#include "host/Halvex/services/RequiredService.h"
 #include "platform/core/Diagnostics.h"
 
 namespace orvane {
-namespace {
-
-template <class Service>
-Ref<Service> required(Ref<Service> service, std::string_view name) {
-    if (!service)
-        fatalError("The shared services have no " + std::string(name));
-    return service;
-}
-
-} // namespace
-
 ORVComponentErrorStatusController::ORVComponentErrorStatusController(Ref<SharedServicesProtocol> sharedServices,
                                                                      Ref<DataStorageAccessProtocol> localCache,
                                                                      ViewControllerSetupContext context)
     : ViewControllerBase(sharedServices, std::move(localCache), context),
-      appStatus_(required(sharedServices->appStatus(), "application status")),
-      ipm_(required(sharedServices->ipm(), "message provider")),
-      onboarding_(required(sharedServices->onboarding(), "permission wizard")),
+      appStatus_(requiredService(sharedServices->appStatus(), "application status")),
+      ipm_(requiredService(sharedServices->ipm(), "message provider")),
+      onboarding_(requiredService(sharedServices->onboarding(), "permission wizard")),
       reporting_(*sharedServices, context.routeInfo) {}
 
 void ORVComponentErrorStatusController::loadView() {
