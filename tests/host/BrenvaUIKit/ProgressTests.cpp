@@ -2,6 +2,7 @@
 #include "host/BrenvaUIKit/animation/BRXLinearAnimationContext.h"
 #include "host/BrenvaUIKit/animation/BRXPropertyAnimatableView.h"
 #include "host/BrenvaUIKit/progress/BRXCircularProgressView.h"
+#include "host/BrenvaUIKit/progress/BRXElipsesAnimation.h"
 #include "host/BrenvaUIKit/progress/BRXLinearProgressView.h"
 #include "host/BrenvaUIKit/progress/BRXStatusView.h"
 #include "host/BrenvaUIKit/theme/BRXTheme.h"
@@ -68,6 +69,28 @@ TEST_F(KitProgress, ASpinnerStartedOutsideAWindowTurnsClockwiseAndStaysResetOnce
     advance(0.25);
     EXPECT_TRUE(isLit(87));
     EXPECT_FALSE(isLit(17));
+}
+
+TEST_F(KitProgress, TheEllipsesDriftApartWhileWorkingAndSettleIntoOneCircle) {
+    const auto ellipses = make<BRXElipsesAnimation>();
+    addExactConstraints(*ellipses, 96, 96);
+    const auto angles = [&] {
+        std::vector<CGFloat> angles;
+        for (const auto& layer : ellipses->layer()->sublayers())
+            if (layer->presentation()->opacity() > 0)
+                angles.push_back(TransformComponents(layer->presentation()->transform()).rotation);
+        return angles;
+    };
+    ellipses->startAnimating();
+    place(ellipses);
+    advance(0.5);
+    const auto working = angles();
+    ASSERT_EQ(working.size(), 3u);
+    EXPECT_GT(std::abs(working[0] - working[1]), 0.1);
+    EXPECT_GT(std::abs(working[1] - working[2]), 0.1);
+    ellipses->finish();
+    advance(1);
+    EXPECT_EQ(angles(), std::vector<CGFloat>{0});
 }
 
 TEST_F(KitProgress, ALinearAnimationRunsEveryFrameAndFinishesOnlyIfNotStopped) {
