@@ -1,5 +1,6 @@
 // A window with a screen whose button presents a sheet. With --quit-after-sheet it runs without a display, clicks the
-// button and then the sheet's primary button, and ends: with 0 if the sheet ended by that button.
+// button and then the sheet's primary button, and ends: with 0 if the sheet ended by that button. With
+// --quit-after-first-frame it runs without a display and ends once the window has first been painted.
 #include "Orvane/foundation/images/ImageAssets.h"
 #include "Orvane/screens/sheets/RVOSheetFactory.h"
 #include "Orvane/screens/views/ScreenView.h"
@@ -12,8 +13,10 @@
 using namespace orvane;
 
 int main(int argc, char** argv) {
-    const bool quitsAfterSheet = argc > 1 && std::string_view(argv[1]) == "--quit-after-sheet";
-    if (quitsAfterSheet)
+    const std::string_view option = argc > 1 ? argv[1] : "";
+    const bool quitsAfterSheet = option == "--quit-after-sheet",
+               quitsAfterFirstFrame = option == "--quit-after-first-frame";
+    if (quitsAfterSheet || quitsAfterFirstFrame)
         NSApplication::useOffscreenDisplay();
     NSApplication& application = NSApplication::shared();
 
@@ -47,6 +50,10 @@ int main(int argc, char** argv) {
     const auto window = make<NSWindow>(CGSize{900, 560});
     window->setContentViewController(controller);
     window->makeKeyAndOrderFront();
+    const auto painted = window->observePaints([&] {
+        if (quitsAfterFirstFrame)
+            application.terminate();
+    });
     if (quitsAfterSheet) {
         DispatchQueue::main().asyncAfter(0.2, [&] { button->performUserAction(); });
         DispatchQueue::main().asyncAfter(0.4,

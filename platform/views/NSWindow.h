@@ -87,6 +87,8 @@ public:
     void displayIfNeeded();
     /// The handler runs after each layout of the window, before it is painted.
     Subscription observeUpdates(std::function<void()> handler) { return updateObservers_.add(std::move(handler)); }
+    /// The handler runs each time the window at the top has put its pixels on the desktop.
+    Subscription observePaints(std::function<void()> handler) { return paintObservers_.add(std::move(handler)); }
     /// The window at the top with all that is attached, painted afresh at any scale.
     CGImage snapshot(CGFloat scale = 1);
 
@@ -186,6 +188,7 @@ private:
     bool isChangingFirstResponder_ = false;
     CallbackList<void(NSResponder*)> firstResponderObservers_;
     CallbackList<void()> updateObservers_;
+    CallbackList<void()> paintObservers_;
     std::optional<Attachment> attachment_;
 
     // These serve only in the window at the top.

@@ -109,6 +109,8 @@ void WindowSurface::paintEvent(QPaintEvent* event) {
     painter.scale(1 / scale, 1 / scale);
     const QRect pixels = QTransform::fromScale(scale, scale).mapRect(QRectF(event->rect())).toAlignedRect();
     painter.drawImage(pixels.topLeft(), backing_->canvas().sheets.front().pixels, pixels);
+    painter.end();
+    window->paintObservers_.call();
 }
 
 // What sizes the content can take shows only when it is laid out. Once it refuses one, the window manager is given the

@@ -1,3 +1,4 @@
+#include "platform/views/NSApplication.h"
 #include "platform/views/NSImageView.h"
 #include "platform/views/text/NSTextField.h"
 #include "tests/support/UITest.h"
@@ -84,6 +85,28 @@ protected:
     Log log;
     Ref<NSView> content = make<NSView>();
 };
+
+TEST_F(Window, AShownWindowPaintsWhenItChangesAndOtherwiseNothing) {
+    int paints = 0;
+    const auto subscription = window().observePaints([&] { ++paints; });
+    const auto waitForEvents = [] {
+        for (int turn = 0; turn < 20; ++turn)
+            NSApplication::shared().processEvents();
+    };
+    window().makeKeyAndOrderFront();
+    waitForEvents();
+    EXPECT_GE(paints, 1);
+
+    paints = 0;
+    advance(5);
+    waitForEvents();
+    EXPECT_EQ(paints, 0);
+
+    content->layer()->setBackgroundColor(NSColor::red());
+    settle();
+    waitForEvents();
+    EXPECT_EQ(paints, 1);
+}
 
 TEST_F(Window, HooksReachAllDescendantsBothWays) {
     const auto branch = make<NSView>();
