@@ -2,7 +2,7 @@
 
 #include "Orvane/artwork/Icons.h"
 #include "Orvane/foundation/style/BrandColors.h"
-#include "Orvane/foundation/texts/LocalizedText.h"
+#include "Orvane/foundation/texts/SharedTexts.h"
 #include "Orvane/foundation/views/Decorations.h"
 #include "host/BrenvaUIKit/popups/BRXTextTooltipCreator.h"
 #include "host/BrenvaUIKit/views/Placement.h"
@@ -10,8 +10,6 @@
 
 namespace orvane {
 namespace {
-
-constexpr LocalizedText removeException{"remove_exception", "Remove exception"};
 
 Ref<BRXImageButton> makeRemoveButton() {
     namespace ids = accessibilityIdentifiers;
@@ -32,9 +30,9 @@ void RVOFolderView::setup() {
     updateImage();
     removeButton_->toolTipDisplayContext().showBelow = false;
     removeButton_->setToolTipCreationContext(
-        make<BRXTextTooltipCreator>(removeException(), BRXTextTooltipCreator::TooltipWidth::unlimited(),
+        make<BRXTextTooltipCreator>(SharedTexts::RemoveException(), BRXTextTooltipCreator::TooltipWidth::unlimited(),
                                     BRXStyleGuide::BRXTextTooltipCreator::font()));
-    removeButton_->setAccessibilityTitle(removeException());
+    removeButton_->setAccessibilityTitle(SharedTexts::RemoveException());
     addHorizontalSeparator(*this, NSLayoutAttribute::bottom);
     addAutolayoutSubviews(*this, {imageView_, pathControl_, removeButton_});
     NSLayoutConstraint::activate({

@@ -29,9 +29,8 @@ void RVOAvatarView::showContent(Ref<NSView> content, bool fills) {
         former->removeFromSuperview();
     content_ = content;
     content->setTranslatesAutoresizingMaskIntoConstraints(false);
-    // The badge place came first and stays in front, so the content goes under it.
-    const NSView* badge = badgePlace_->superview() == this ? badgePlace_.get() : nullptr;
-    addSubview(content, badge ? NSWindowOrderingMode::below : NSWindowOrderingMode::above, badge);
+    // Under everything else, so that the badge place stays in front, also once the owner has swapped the reference.
+    addSubview(content, NSWindowOrderingMode::below, nullptr);
     if (fills) {
         embedView(*this, content);
         return;

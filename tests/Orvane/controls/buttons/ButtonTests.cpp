@@ -59,8 +59,14 @@ protected:
 };
 
 TEST_F(ActivityButton, ASpinnerStandsInForTheImageUntilTheWorkEndsAndFurtherClicksAreIgnored) {
-    button->setAction([&] { return ++asked, pending; });
+    // The click is reported once the action has given work, so not yet while it is asked.
+    bool reportedBeforeAsked = false;
+    button->setAction([&] {
+        reportedBeforeAsked = !takeReportLines().empty();
+        return ++asked, pending;
+    });
     click(*button);
+    EXPECT_FALSE(reportedBeforeAsked);
     ASSERT_TRUE(spinner());
     EXPECT_EQ(spinner()->frame(), (CGRect{4, 4, 16, 16}));
     EXPECT_TRUE(spinner()->isAnimating());

@@ -266,6 +266,9 @@ TEST_F(Avatar, ItsColourShowsOnlyOnceAContentOrAnAssignmentAsksForIt) {
     avatar->setBadgePlace(other);
     EXPECT_FALSE(other->superview());
     EXPECT_EQ(badge->superview()->superview(), avatar.get());
+    // The place that was shown stays in front of the content set up afterwards.
+    avatar->setupWithText("JD", {BRXBrandFont::h5, NSColor::white(), NSTextAlignment::center});
+    EXPECT_EQ(avatar->subviews().back(), badge->superview());
 }
 
 } // namespace
