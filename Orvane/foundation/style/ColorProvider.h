@@ -16,13 +16,11 @@ public:
     ColorProvider(const ColorProvider&) = delete;
 
     /// The callback runs outside the lock, so it may read other providers.
-    NSColor operator()() const {
-        Make make;
-        {
-            const std::lock_guard lock(mutex_);
-            make = make_;
-        }
-        return make();
+    NSColor operator()() const { return callback()(); }
+
+    Make callback() const {
+        const std::lock_guard lock(mutex_);
+        return make_;
     }
 
     ColorProvider& operator=(Make make) {

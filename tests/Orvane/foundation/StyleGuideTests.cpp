@@ -49,7 +49,8 @@ TEST_F(StyleGuide, ASwitchOfBrandReplacesEveryEntryAndReachesOnlyLaterViews) {
 }
 
 TEST(BrandColors, AColourIsReplacedWholeWhileOtherThreadsReadIt) {
-    const NSColor before = BRXBrandColor::tile(), red = NSColor::red(), blue = NSColor(0, 0, 1);
+    const auto original = BRXBrandColor::tile.callback();
+    const NSColor before = original(), red = NSColor::red(), blue = NSColor(0, 0, 1);
     std::atomic<int> odd = 0;
     {
         std::vector<std::jthread> threads;
@@ -68,7 +69,7 @@ TEST(BrandColors, AColourIsReplacedWholeWhileOtherThreadsReadIt) {
         }
     }
     EXPECT_EQ(odd, 0);
-    BRXBrandColor::tile = [] { return colors::rgb(0x3B2D73); };
+    BRXBrandColor::tile = original;
     EXPECT_EQ(BRXBrandColor::tile(), before);
 }
 
