@@ -1,14 +1,13 @@
 #pragma once
 
+#include "Orvane/foundation/style/ColorProvider.h"
 #include "host/BrenvaUIKit/theme/BRXThemedColor.h"
-
-#include <functional>
 
 /// The colours that Orvane adds to the kit's.
 namespace orvane::BRXBrandColor {
 
-// The host may replace these at any time, on the main thread. Call them whenever the colour is needed.
-extern std::function<NSColor()> whiteDisabled, blackOverlay, greenDark, purpleLight, tile;
+// The host may replace these at any time. Call them whenever the colour is needed.
+extern ColorProvider whiteDisabled, blackOverlay, greenDark, purpleLight, tile;
 
 namespace ThemedIcons {
 const BRXThemedColor& white0dark0();

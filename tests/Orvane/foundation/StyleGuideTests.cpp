@@ -1,7 +1,10 @@
+#include "Orvane/foundation/style/BrandColors.h"
 #include "Orvane/foundation/style/OrvaneQuorlBrand.h"
 #include "Orvane/foundation/style/RVOStyleGuide.h"
 #include "Orvane/foundation/views/ORVViewFactory.h"
 #include "tests/support/HostTest.h"
+
+#include <thread>
 
 namespace orvane {
 namespace {
@@ -43,6 +46,31 @@ TEST_F(StyleGuide, ASwitchOfBrandReplacesEveryEntryAndReachesOnlyLaterViews) {
 
     gallery::setupBrand(BRXBrand::brenva);
     EXPECT_EQ(ORVViewFactory::createMeter(1)->progressGradient(), earlier->progressGradient());
+}
+
+TEST(BrandColors, AColourIsReplacedWholeWhileOtherThreadsReadIt) {
+    const auto original = BRXBrandColor::tile.callback();
+    const NSColor before = original(), red = NSColor::red(), blue = NSColor(0, 0, 1);
+    std::atomic<int> odd = 0;
+    {
+        std::vector<std::jthread> threads;
+        for (int thread = 0; thread < 4; ++thread) {
+            threads.emplace_back([&, thread] {
+                for (int round = 0; round < 2000; ++round) {
+                    if (thread % 2 == 0) {
+                        // A callback with a value of its own on the heap, so that a torn copy shows.
+                        BRXBrandColor::tile = [colors = std::vector{round % 2 ? red : blue}] { return colors[0]; };
+                    } else if (const NSColor color = BRXBrandColor::tile();
+                               color != red && color != blue && color != before) {
+                        ++odd;
+                    }
+                }
+            });
+        }
+    }
+    EXPECT_EQ(odd, 0);
+    BRXBrandColor::tile = original;
+    EXPECT_EQ(BRXBrandColor::tile(), before);
 }
 
 } // namespace

@@ -34,6 +34,14 @@ TEST_F(Catalogues, AssetsAreKnownByTheirExactNames) {
     EXPECT_EQ(sharedImageAsset("il_m_clear"), SharedImageAssets::notificationBackground);
 }
 
+TEST_F(Catalogues, AMessageNamesItsIllustrationByTheWordAfterItsDash) {
+    for (const char* name : {"message-shield", "promo--shield", "-promo-shield-"})
+        EXPECT_EQ(illustrationImage(name) ? illustrationImage(name)->name() : "", "illu_m_shield") << name;
+    for (const char* name : {"shield", "-shield", "a-b-shield", "message-nothing", "message-shield.svg",
+                             "message-../images/illu_m_shield", "message-/etc/passwd"})
+        EXPECT_FALSE(illustrationImage(name)) << name;
+}
+
 TEST_F(Catalogues, IconsHaveTheSizeOfTheirNamesExceptTheBlankOnes) {
     const auto pixels = [](const BRXVectorImage& icon) { return images::vector(icon)->cgImage(); };
     const auto blank = [](CGFloat side) { return CGContext::render({side, side}, 1, [](auto&) {}); };
