@@ -92,6 +92,31 @@ TEST_F(Rows, TheHooksRunInTheirOrderStraightAfterConstruction) {
     EXPECT_EQ(row->accessibilityRole(), NSAccessibilityRole::row);
 }
 
+TEST_F(Rows, NewColumnsReplaceTheCellsTheBackgroundAndTheLayout) {
+    const auto heard = std::make_shared<std::vector<std::string>>();
+    const auto row = placeRow(make<RecordingRow>(heard));
+    const auto formerCell = row->columnViews()[0];
+    const auto formerBackground = row->backgroundView();
+    const auto separatorConstraints = [&] {
+        return std::ranges::count_if(row->constraints(), [&](const auto& constraint) {
+            return constraint->firstItem() == row->separator().get();
+        });
+    };
+    const auto before = separatorConstraints();
+    heard->clear();
+
+    row->setColumnViews(
+        {Descriptor::fixed(100, "icon", false, std::nullopt), Descriptor::weighted(1, "name", false, std::nullopt)}, 0,
+        NSEdgeInsets{});
+    settle();
+    EXPECT_THAT(*heard, ElementsAre("background", "separator", "cell icon", "cell name", "update", "done"));
+    EXPECT_FALSE(formerCell->superview());
+    EXPECT_FALSE(formerBackground->superview());
+    EXPECT_EQ(separatorConstraints(), before);
+    EXPECT_EQ(placeIn(*row->separator(), *row), (CGRect{0, 39, 500, 1}));
+    EXPECT_EQ(placeIn(*row->columnView("name"), *row).width(), 400);
+}
+
 TEST_F(Rows, TheBackgroundAndTheAutohideCellsFollowThePointer) {
     const auto row = placeRow(make<RecordingRow>(std::make_shared<std::vector<std::string>>()));
     const auto& more = *row->columnView("more");
