@@ -1,4 +1,5 @@
 #include "Orvane/controls/selection/ORVRadioButtonGroupView.h"
+#include "Orvane/controls/selection/ORVRadioButtonWrapper.h"
 #include "Orvane/controls/selection/ORVSelectionControl.h"
 #include "Orvane/controls/selection/ORVSingleSelectionButtonGroup.h"
 #include "UIToolKit/Constraints.h"
@@ -159,6 +160,29 @@ struct Option final : Object, ORVRadioButtonProtocol {
     std::string value;
     bool isEnabled;
 };
+
+TEST_F(Selection, ARadioButtonSitsBesideItsTitleWithTheAccessoryAfterItAndTheDescriptionUnder) {
+    auto descriptor = choice("Quick scan", "The places where threats usually hide");
+    const auto accessory = make<NSView>();
+    addSizeConstraints(*accessory, 16, 16);
+    descriptor.titleAccessoryView = accessory;
+    descriptor.indentation = 2;
+    const auto button = make<BRXRadioButton>();
+    const auto wrapper = ORVRadioButtonWrapper::createWrapper(*button, descriptor);
+    place(wrapper);
+    const auto labels = findAll<NSTextField>(*wrapper);
+    ASSERT_EQ(labels.size(), 2u);
+    const auto &title = *labels[0], &description = *labels[1];
+    EXPECT_EQ(placeIn(*button, *wrapper).origin, (CGPoint{0, 2}));
+    EXPECT_EQ(placeIn(title, *wrapper).minX(), button->frame().maxX() + 8);
+    EXPECT_EQ(placeIn(*accessory, *wrapper).minX(), placeIn(title, *wrapper).maxX() + 8);
+    EXPECT_EQ(placeIn(description, *wrapper).minY(), placeIn(title, *wrapper).maxY() + 4);
+    EXPECT_EQ(placeIn(description, *wrapper).maxY(), wrapper->frame().height());
+    // Unlike a check box's, the description is as strong as the title.
+    EXPECT_EQ(description.textColor(), title.textColor());
+    EXPECT_EQ(button->accessibilityTitle(), "Quick scan");
+    EXPECT_EQ(button->accessibilityHelp(), "The places where threats usually hide");
+}
 
 TEST_F(Selection, ARadioGroupReportsAClickThenPublishesTheNewChoice) {
     const auto group = make<ORVRadioButtonGroupView>(reporting().appended("schedule"));

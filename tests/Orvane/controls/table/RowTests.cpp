@@ -144,6 +144,33 @@ TEST_F(Rows, TheBackgroundAndTheAutohideCellsFollowThePointer) {
     EXPECT_FALSE(more.isHidden());
 }
 
+/// A selectable row whose check box may hide while the row is idle.
+class HidingBoxRow final : public ORVSelectableMultiColumnTableRowView {
+public:
+    explicit HidingBoxRow(Reporting reporting)
+        : ORVSelectableMultiColumnTableRowView(std::move(reporting), fileColumns(), 8, NSEdgeInsets{}) {}
+
+protected:
+    bool selectColumnCanAutohide() const override { return true; }
+};
+
+TEST_F(Rows, NoCellHidesFromAScreenReader) {
+    const auto plain =
+        placeRow(make<ORVSelectableMultiColumnTableRowView>(reporting(), fileColumns(), 8, NSEdgeInsets{}));
+    const auto hiding = make<HidingBoxRow>(reporting());
+    settle();
+    EXPECT_FALSE(plain->columnView("select")->isHidden());
+    EXPECT_TRUE(plain->columnView("more")->isHidden());
+    EXPECT_TRUE(hiding->columnView("select")->isHidden());
+
+    NSApplication::shared().setScreenReaderRunning(true);
+    for (const auto& row : {Ref<ORVMultiColumnTableRowView>(plain), Ref<ORVMultiColumnTableRowView>(hiding)}) {
+        row->updateTargetState();
+        for (const auto& cell : row->columnViews())
+            EXPECT_FALSE(cell->isHidden()) << cell->columnTag().value;
+    }
+}
+
 TEST_F(Rows, FocusInsideARowKeepsItsCellsShown) {
     const auto row = placeRow(make<RecordingRow>(std::make_shared<std::vector<std::string>>()));
     const auto button = row->columnView("more")->setupAsImageButton(BRXVectorImage("dot", 8, 8, {}, {}), "more");
