@@ -101,6 +101,17 @@ TEST_F(Selection, ACheckBoxControlShowsTitleAndDescriptionAndReportsClicksToItsO
     EXPECT_THAT(clicks, ElementsAre(true, false));
     control->select(true, true);
     EXPECT_EQ(box->selectionState(), NSControlStateValue::on);
+
+    // A control that is gone hears of no click on the widget that it left behind.
+    auto gone = make<ORVSelectionControl>(ORVSelectionControl::Kind::toggle);
+    const auto leftBehind = gone->makeWrapperView(descriptor, std::nullopt);
+    gone->actionBlock = [&](ORVSelectionControl&) { clicks.push_back(true); };
+    gone = nullptr;
+    place(leftBehind);
+    const auto toggle = findAll<BRXAnimatedToggleButton>(*leftBehind).at(0);
+    click(*toggle);
+    EXPECT_TRUE(toggle->isSelected());
+    EXPECT_EQ(clicks.size(), 2u);
 }
 
 TEST_F(Selection, AToggleControlLaysOutItsRowAndFadesItsLabelsWhenDisabled) {
