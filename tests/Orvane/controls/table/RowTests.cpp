@@ -188,8 +188,11 @@ TEST_F(Rows, FocusInsideARowKeepsItsCellsShown) {
 TEST_F(Rows, TheCheckBoxShowsTheItemAndAClickWritesItBack) {
     const auto row = placeRow(make<ORVSelectableMultiColumnTableRowView>(reporting(), fileColumns(), 8,
                                                                          ORVMultiColumnTableRowView::defaultInsets()));
-    std::vector<bool> actions;
-    row->selectAction = [&](bool isOn) { actions.push_back(isOn); };
+    // The click is reported after the action.
+    std::vector<std::string> actions;
+    row->selectAction = [&](bool isOn) {
+        actions.push_back(std::string(isOn ? "on" : "off") + (takeReportLines().empty() ? "" : " after a report"));
+    };
     const auto item = make<FileItem>();
     item->state->assign(State::mixed);
     row->setItem(item);
@@ -200,10 +203,11 @@ TEST_F(Rows, TheCheckBoxShowsTheItemAndAClickWritesItBack) {
     click(*row);
     EXPECT_EQ(row->selectionState(), NSControlStateValue::on);
     EXPECT_TRUE(item->isSelected());
+    EXPECT_THAT(takeReportLines(), ElementsAre("click selectItem.checkBox"));
     click(*box);
     EXPECT_FALSE(item->isSelected());
-    EXPECT_THAT(actions, ElementsAre(true, false));
-    EXPECT_THAT(takeReportLines(), ElementsAre("click selectItem.checkBox", "click selectItem.checkBox"));
+    EXPECT_THAT(takeReportLines(), ElementsAre("click selectItem.checkBox"));
+    EXPECT_THAT(actions, ElementsAre("on", "off"));
 
     // Mixed leaves the item as it is.
     row->setSelectionState(NSControlStateValue::mixed);
