@@ -60,8 +60,6 @@ public:
     /// They stay until replaced, here or by `menuItemsCreator`.
     void setOptions(const BRXMenuOptions& options);
 
-    bool isMenuOpen() const { return menuDisplayer_->isOpen(); }
-
 private:
     void setupStyleAndLayout();
     void setup();

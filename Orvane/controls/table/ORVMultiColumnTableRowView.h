@@ -65,6 +65,8 @@ public:
     Ref<RVOColumnView> columnView(const RVOTableColumnTag& withTag) const;
 
     const Ref<BRXFillView>& backgroundView() const { return backgroundView_; }
+    /// The line along the bottom.
+    const Ref<BRXSeparator>& separator() const { return separator_; }
     /// Until the next display, which asks `shouldHideSeparator` again.
     bool separatorHidden() const { return separator_->isHidden(); }
     void setSeparatorHidden(bool hidden) { separator_->setHidden(hidden); }

@@ -3,6 +3,7 @@
 #include "Orvane/controls/table/ORVOutlineView.h"
 #include "Orvane/foundation/texts/AccessibilityTexts.h"
 #include "UIToolKit/Constraints.h"
+#include "UIToolKit/HorizontalAlignment.h"
 #include "examples/gallery/shell/CataloguePage.h"
 #include "host/BrenvaUIKit/theme/BRXTheme.h"
 
@@ -52,11 +53,11 @@ std::vector<RVOTableColumnDescriptor> columns() {
         RVOTableColumnDescriptor::fixed(32, RVOTableColumnTag::collapse, false, std::nullopt),
         RVOTableColumnDescriptor::weighted(2, RVOTableColumnTag::name, false, title("Event")),
         RVOTableColumnDescriptor::weighted(3, RVOTableColumnTag::description, false, title("Details")),
-        RVOTableColumnDescriptor::fixed(88, RVOTableColumnTag::time, false, title("Time", Header::Trailing{-8})),
+        RVOTableColumnDescriptor::fixed(88, RVOTableColumnTag::time, false, title("Time", Header::Trailing{})),
     };
 }
 
-/// A component's row opens and closes its events; an event's row is indented under it.
+/// A component's row opens and closes its events, whose rows follow it.
 class LogRow final : public ORVMultiColumnTableRowView {
 public:
     LogRow() : ORVMultiColumnTableRowView(columns(), 8, defaultInsets()) { setIdentifier("entry"); }
@@ -92,7 +93,7 @@ protected:
         if (cell.columnTag() == RVOTableColumnTag::collapse)
             cell.setupAsImage(20, 20);
         else if (cell.columnTag() == RVOTableColumnTag::time)
-            cell.setupAsLabel(quiet.with({.alignment = NSTextAlignment::right}));
+            cell.setupAsLabel(quiet.with({.alignment = textAlignments::invertedNatural()}));
         else
             cell.setupAsLabel(quiet);
     }

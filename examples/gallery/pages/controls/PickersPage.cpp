@@ -37,7 +37,8 @@ private:
         addSection("Country", row({captioned(countries, "Starts at the United States"), countryNote_}, 24));
 
         NSViews times;
-        for (const auto& [picker, caption] : {std::pair(scanTime_, "Starts at noon"), {lateTime_, "Set to 22:10"}}) {
+        for (const auto& [picker, caption] :
+             {std::pair(scanTime_, "Starts at noon"), {lateTime_, "22:10 rounds down to 22:00"}}) {
             picker->menu()->setAccessibilityLabel("Start time");
             addSizeConstraints(*picker->menu(), 160, std::nullopt);
             times.push_back(captioned(picker->menu(), caption));

@@ -1,9 +1,13 @@
 #include "Orvane/artwork/Icons.h"
+#include "Orvane/controls/menus/ORVContextMenu.h"
 #include "Orvane/controls/table/ORVMultiColumnTableRowViewHeader.h"
 #include "Orvane/controls/table/ORVTableView.h"
 #include "UIToolKit/Constraints.h"
 #include "UIToolKit/Views.h"
 #include "examples/gallery/shell/CataloguePage.h"
+#include "host/BrenvaUIKit/menus/BRXValueOption.h"
+#include "host/Halvex/reporting/AccessibilityIdentifiers.h"
+#include "platform/core/text/StringFormat.h"
 
 #include <algorithm>
 #include <numeric>
@@ -44,6 +48,8 @@ std::string sizeText(int kilobytes) {
 }
 
 std::string ageText(int minutes) {
+    if (minutes < 1)
+        return "Just now";
     if (minutes < 60)
         return std::to_string(minutes) + " min ago";
     if (minutes < 1440)
@@ -178,6 +184,9 @@ public:
         setIdentifier("file");
     }
 
+    /// With the more button, which it opens from.
+    std::function<void(NSView& sender)> moreAction;
+
     void show(const QuarantinedFile& file) {
         columnView(RVOTableColumnTag::name)->labelView()->setStringValue(file.name);
         columnView(RVOTableColumnTag::location)->labelView()->setStringValue(file.folder);
@@ -197,6 +206,8 @@ protected:
         } else if (cell.columnTag() == RVOTableColumnTag::more) {
             const auto more = cell.setupAsImageButton(vectorImages::ic_24_more_horiz(), 20, 20, "more");
             more->setAccessibilityTitle("More actions");
+            more->actionBlock =
+                weakly(this, [this](BRXStatefulView& sender) { invokeCallback(*this, moreAction, sender); });
         } else if (cell.columnTag() == RVOTableColumnTag::name) {
             cell.setupAsLabel(body);
         } else if (cell.columnTag() != RVOTableColumnTag::select) {
@@ -220,6 +231,12 @@ public:
         const int file = quarantine_->order[row];
         fileRow->show(quarantine_->files[file]);
         fileRow->setItem(make<FileItem>(*quarantine_, file));
+        fileRow->moreAction = weakly(this, [this, file](NSView& sender) {
+            fileActions_->setAction(weakly(this, [this, file](const BRXMenuOption& option) {
+                outcome_->setStringValue(option->name() + ": " + quarantine_->files[file].name);
+            }));
+            fileActions_->openMenu(sender);
+        });
         return fileRow;
     }
 
@@ -249,16 +266,26 @@ private:
         disable->actionBlock = weakly(this, [this](BRXStatefulView& sender) {
             table_->enable(dynamic_cast<BRXCheckBox&>(sender).selectionState() != NSControlStateValue::on);
         });
-        addSection("Quarantine", column({table_, row({summary_, disable}, 24)}, 12));
+        BRXMenuOptions actions;
+        for (const char* name : {"Restore", "Send for analysis", "Delete"}) {
+            actions.push_back(make<BRXValueOption<std::string>>(
+                name, name, name, accessibilityIdentifiers::action(name, accessibilityIdentifiers::Role::option)));
+        }
+        fileActions_->setOptions(std::move(actions));
+        addSection("Quarantine", column({table_, row({summary_, disable, outcome_}, 24)}, 12));
     }
 
     void updateSummary() {
-        summary_->setStringValue(std::to_string(quarantine_->chosenCount) + " of 100,000 files chosen");
+        summary_->setStringValue(localizedDecimal(quarantine_->chosenCount) + " of " + localizedDecimal(fileCount) +
+                                 " files chosen");
     }
 
     Ref<Quarantine> quarantine_ = make<Quarantine>();
     Ref<ORVTableView> table_ = make<ORVTableView>(false);
     Ref<NSTextField> summary_ = note({});
+    Ref<ORVContextMenu> fileActions_ = make<ORVContextMenu>(
+        Reporting(), 160, ORVContextMenu::HorizontalPosition::trailing, ORVContextMenu::VerticalPosition::below);
+    Ref<NSTextField> outcome_ = note("A row's more button offers what to do with its file");
     Disposable sorting_;
 };
 

@@ -221,7 +221,7 @@ TEST_F(DropdownActionMenu, AChoiceClosesTheMenuBeforeTheCallbackAndTurnsTheArrow
     EXPECT_FALSE(popUp());
 
     menu->setMenuItemWasSelectedCallback([&](const BRXMenuOption& option) {
-        log.push_back(option->name() + (menu->isMenuOpen() ? " while open" : " after closing"));
+        log.push_back(option->name() + (popUp() ? " while open" : " after closing"));
     });
     click(*menu);
     click(*inPopUp("As CSV"));

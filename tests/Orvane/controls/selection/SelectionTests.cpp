@@ -1,4 +1,5 @@
 #include "Orvane/controls/selection/ORVRadioButtonGroupView.h"
+#include "Orvane/controls/selection/ORVRadioButtonWrapper.h"
 #include "Orvane/controls/selection/ORVSelectionControl.h"
 #include "Orvane/controls/selection/ORVSingleSelectionButtonGroup.h"
 #include "UIToolKit/Constraints.h"
@@ -100,6 +101,17 @@ TEST_F(Selection, ACheckBoxControlShowsTitleAndDescriptionAndReportsClicksToItsO
     EXPECT_THAT(clicks, ElementsAre(true, false));
     control->select(true, true);
     EXPECT_EQ(box->selectionState(), NSControlStateValue::on);
+
+    // A control that is gone hears of no click on the widget that it left behind.
+    auto gone = make<ORVSelectionControl>(ORVSelectionControl::Kind::toggle);
+    const auto leftBehind = gone->makeWrapperView(descriptor, std::nullopt);
+    gone->actionBlock = [&](ORVSelectionControl&) { clicks.push_back(true); };
+    gone = nullptr;
+    place(leftBehind);
+    const auto toggle = findAll<BRXAnimatedToggleButton>(*leftBehind).at(0);
+    click(*toggle);
+    EXPECT_TRUE(toggle->isSelected());
+    EXPECT_EQ(clicks.size(), 2u);
 }
 
 TEST_F(Selection, AToggleControlLaysOutItsRowAndFadesItsLabelsWhenDisabled) {
@@ -159,6 +171,29 @@ struct Option final : Object, ORVRadioButtonProtocol {
     std::string value;
     bool isEnabled;
 };
+
+TEST_F(Selection, ARadioButtonSitsBesideItsTitleWithTheAccessoryAfterItAndTheDescriptionUnder) {
+    auto descriptor = choice("Quick scan", "The places where threats usually hide");
+    const auto accessory = make<NSView>();
+    addSizeConstraints(*accessory, 16, 16);
+    descriptor.titleAccessoryView = accessory;
+    descriptor.indentation = 2;
+    const auto button = make<BRXRadioButton>();
+    const auto wrapper = ORVRadioButtonWrapper::createWrapper(*button, descriptor);
+    place(wrapper);
+    const auto labels = findAll<NSTextField>(*wrapper);
+    ASSERT_EQ(labels.size(), 2u);
+    const auto &title = *labels[0], &description = *labels[1];
+    EXPECT_EQ(placeIn(*button, *wrapper).origin, (CGPoint{0, 2}));
+    EXPECT_EQ(placeIn(title, *wrapper).minX(), button->frame().maxX() + 8);
+    EXPECT_EQ(placeIn(*accessory, *wrapper).minX(), placeIn(title, *wrapper).maxX() + 8);
+    EXPECT_EQ(placeIn(description, *wrapper).minY(), placeIn(title, *wrapper).maxY() + 4);
+    EXPECT_EQ(placeIn(description, *wrapper).maxY(), wrapper->frame().height());
+    // Unlike a check box's, the description is as strong as the title.
+    EXPECT_EQ(description.textColor(), title.textColor());
+    EXPECT_EQ(button->accessibilityTitle(), "Quick scan");
+    EXPECT_EQ(button->accessibilityHelp(), "The places where threats usually hide");
+}
 
 TEST_F(Selection, ARadioGroupReportsAClickThenPublishesTheNewChoice) {
     const auto group = make<ORVRadioButtonGroupView>(reporting().appended("schedule"));

@@ -92,6 +92,31 @@ TEST_F(Rows, TheHooksRunInTheirOrderStraightAfterConstruction) {
     EXPECT_EQ(row->accessibilityRole(), NSAccessibilityRole::row);
 }
 
+TEST_F(Rows, NewColumnsReplaceTheCellsTheBackgroundAndTheLayout) {
+    const auto heard = std::make_shared<std::vector<std::string>>();
+    const auto row = placeRow(make<RecordingRow>(heard));
+    const auto formerCell = row->columnViews()[0];
+    const auto formerBackground = row->backgroundView();
+    const auto separatorConstraints = [&] {
+        return std::ranges::count_if(row->constraints(), [&](const auto& constraint) {
+            return constraint->firstItem() == row->separator().get();
+        });
+    };
+    const auto before = separatorConstraints();
+    heard->clear();
+
+    row->setColumnViews(
+        {Descriptor::fixed(100, "icon", false, std::nullopt), Descriptor::weighted(1, "name", false, std::nullopt)}, 0,
+        NSEdgeInsets{});
+    settle();
+    EXPECT_THAT(*heard, ElementsAre("background", "separator", "cell icon", "cell name", "update", "done"));
+    EXPECT_FALSE(formerCell->superview());
+    EXPECT_FALSE(formerBackground->superview());
+    EXPECT_EQ(separatorConstraints(), before);
+    EXPECT_EQ(placeIn(*row->separator(), *row), (CGRect{0, 39, 500, 1}));
+    EXPECT_EQ(placeIn(*row->columnView("name"), *row).width(), 400);
+}
+
 TEST_F(Rows, TheBackgroundAndTheAutohideCellsFollowThePointer) {
     const auto row = placeRow(make<RecordingRow>(std::make_shared<std::vector<std::string>>()));
     const auto& more = *row->columnView("more");
@@ -119,6 +144,33 @@ TEST_F(Rows, TheBackgroundAndTheAutohideCellsFollowThePointer) {
     EXPECT_FALSE(more.isHidden());
 }
 
+/// A selectable row whose check box may hide while the row is idle.
+class HidingBoxRow final : public ORVSelectableMultiColumnTableRowView {
+public:
+    explicit HidingBoxRow(Reporting reporting)
+        : ORVSelectableMultiColumnTableRowView(std::move(reporting), fileColumns(), 8, NSEdgeInsets{}) {}
+
+protected:
+    bool selectColumnCanAutohide() const override { return true; }
+};
+
+TEST_F(Rows, NoCellHidesFromAScreenReader) {
+    const auto plain =
+        placeRow(make<ORVSelectableMultiColumnTableRowView>(reporting(), fileColumns(), 8, NSEdgeInsets{}));
+    const auto hiding = make<HidingBoxRow>(reporting());
+    settle();
+    EXPECT_FALSE(plain->columnView("select")->isHidden());
+    EXPECT_TRUE(plain->columnView("more")->isHidden());
+    EXPECT_TRUE(hiding->columnView("select")->isHidden());
+
+    NSApplication::shared().setScreenReaderRunning(true);
+    for (const auto& row : {Ref<ORVMultiColumnTableRowView>(plain), Ref<ORVMultiColumnTableRowView>(hiding)}) {
+        row->updateTargetState();
+        for (const auto& cell : row->columnViews())
+            EXPECT_FALSE(cell->isHidden()) << cell->columnTag().value;
+    }
+}
+
 TEST_F(Rows, FocusInsideARowKeepsItsCellsShown) {
     const auto row = placeRow(make<RecordingRow>(std::make_shared<std::vector<std::string>>()));
     const auto button = row->columnView("more")->setupAsImageButton(BRXVectorImage("dot", 8, 8, {}, {}), "more");
@@ -136,8 +188,11 @@ TEST_F(Rows, FocusInsideARowKeepsItsCellsShown) {
 TEST_F(Rows, TheCheckBoxShowsTheItemAndAClickWritesItBack) {
     const auto row = placeRow(make<ORVSelectableMultiColumnTableRowView>(reporting(), fileColumns(), 8,
                                                                          ORVMultiColumnTableRowView::defaultInsets()));
-    std::vector<bool> actions;
-    row->selectAction = [&](bool isOn) { actions.push_back(isOn); };
+    // The click is reported after the action.
+    std::vector<std::string> actions;
+    row->selectAction = [&](bool isOn) {
+        actions.push_back(std::string(isOn ? "on" : "off") + (takeReportLines().empty() ? "" : " after a report"));
+    };
     const auto item = make<FileItem>();
     item->state->assign(State::mixed);
     row->setItem(item);
@@ -148,10 +203,11 @@ TEST_F(Rows, TheCheckBoxShowsTheItemAndAClickWritesItBack) {
     click(*row);
     EXPECT_EQ(row->selectionState(), NSControlStateValue::on);
     EXPECT_TRUE(item->isSelected());
+    EXPECT_THAT(takeReportLines(), ElementsAre("click selectItem.checkBox"));
     click(*box);
     EXPECT_FALSE(item->isSelected());
-    EXPECT_THAT(actions, ElementsAre(true, false));
-    EXPECT_THAT(takeReportLines(), ElementsAre("click selectItem.checkBox", "click selectItem.checkBox"));
+    EXPECT_THAT(takeReportLines(), ElementsAre("click selectItem.checkBox"));
+    EXPECT_THAT(actions, ElementsAre("on", "off"));
 
     // Mixed leaves the item as it is.
     row->setSelectionState(NSControlStateValue::mixed);
