@@ -28,6 +28,8 @@ Ref<NSView> inEveryState(const std::function<Ref<BRXStatefulView>()>& makeContro
     for (const auto& [state, name] :
          {std::pair{normal, "Normal"}, {hover, "Hover"}, {pressed, "Pressed"}, {disabled, "Disabled"}}) {
         const auto control = makeControl();
+        if (control->accessibilityName().empty()) // A mark without a title is known by its caption.
+            control->setAccessibilityTitle(name);
         control->setEnabled(state != disabled);
         // Only once it is in the window, since moving there ends a press.
         DispatchQueue::main().async(weakly(control.get(), [control = control.get(), state] {

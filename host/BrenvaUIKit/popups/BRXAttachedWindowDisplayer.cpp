@@ -81,6 +81,9 @@ void BRXAttachedWindowDisplayer::didClose() {
 
 void BRXAttachedWindowDisplayer::willDestroy() {
     closeAttachedWindow();
+    // The pop-up's own word of its closing can no longer reach a displayer that is going.
+    if (isOpen())
+        didClose();
     Object::willDestroy();
 }
 

@@ -102,6 +102,15 @@ TEST_F(KitMenus, TheDisplayerReportsEachWayOfClosingOnce) {
     }
     EXPECT_EQ(byClick, 3);
     EXPECT_EQ(otherClicks, 1);
+
+    // Going with its displayer is one more way.
+    auto going = make<BRXAttachedWindowDisplayer>();
+    going->windowDidCloseCallback = displayer->windowDidCloseCallback;
+    going->openInAttachedWindow(make<NSView>(CGRect{0, 0, 120, 80}), *other, {});
+    ASSERT_TRUE(popUp());
+    going = nullptr;
+    EXPECT_FALSE(popUp());
+    EXPECT_EQ(closings, 1);
 }
 
 TEST_F(KitMenus, ABubbleKeepsItsArrowOnTheAnchorWhenTheWindowPushesItAside) {

@@ -20,7 +20,6 @@ Ref<NSView> makeStates(std::initializer_list<NSControlStateValue> values) {
         rows.push_back(inEveryState(
             [value] {
                 const auto control = make<Control>();
-                control->setAccessibilityTitle("Sample");
                 if constexpr (std::is_base_of_v<BRXChoiceButton, Control>)
                     control->setSelectionState(value);
                 else

@@ -1,6 +1,7 @@
 #include "examples/gallery/shell/CataloguePage.h"
 #include "host/BrenvaUIKit/controls/BRXTextButton.h"
 #include "host/BrenvaUIKit/images/KitImages.h"
+#include "host/BrenvaUIKit/menus/BRXScrollMenu.h"
 #include "host/BrenvaUIKit/menus/BRXValueOption.h"
 #include "host/BrenvaUIKit/pickers/BRXDatePickerTextField.h"
 #include "host/BrenvaUIKit/pickers/BRXDropdownMenu.h"
@@ -94,7 +95,7 @@ private:
                    column({makePickers(date_, Size::large, true),
                            makePickers(make<BRXDatePickerTextField>(), Size::medium, false)}));
         addSection("Pop-ups", makePopUps());
-        addSection("A menu in place", makeMenu());
+        addSection("Menus in place", row({makeMenu(), makeScrollMenu()}, 32, NSLayoutAttribute::top));
     }
 
     auto reporter() {
@@ -183,6 +184,25 @@ private:
             menu.lock()->setSelectedOption(chosen);
         };
         addExactConstraints(*menu, 320, std::nullopt);
+        return menu;
+    }
+
+    /// Longer than it may be, so it scrolls, and half a row shows that there is more.
+    Ref<NSView> makeScrollMenu() {
+        const auto menu = make<BRXScrollMenu>();
+        BRXMenuOptions folders{option("Folders to scan", {.isHeader = true})};
+        for (const auto* name : {"Desktop", "Documents", "Downloads", "Pictures", "Music", "Movies", "Projects",
+                                 "Mail attachments", "Shared with me", "Backups", "External drive"})
+            folders.push_back(option(name));
+        menu->menuView()->setOptions(folders);
+        menu->menuView()->setSelectedOption(option("Downloads"));
+        menu->menuView()->selectedItemChangedCallback = [menu =
+                                                             Weak<BRXScrollMenu>(menu)](const BRXMenuOption& chosen) {
+            menu.lock()->menuView()->setSelectedOption(chosen);
+        };
+        menu->maximumHight = 148;
+        menu->setProperSize();
+        addExactConstraints(*menu, 240, std::nullopt);
         return menu;
     }
 
