@@ -189,13 +189,13 @@ TEST_F(GalleryShell, ThePreferencesChangeTheLookAndBuildWhatShowsAfresh) {
 TEST_F(GalleryShell, TheSidebarSwitchesBetweenIconsWithTitlesAndIconsAlone) {
     choose("kit/theme");
     auto& entry = *findNamed<PreferencesMenuItemView>(*root, "kit/theme");
-    EXPECT_EQ(entry.accessibilityTitle(), "theme");
+    EXPECT_EQ(entry.accessibilityTitle(), "Theme");
 
     click(*findNamed(*root, "Icons only"));
     advance(1);
     EXPECT_EQ(controller->sidebar().frame().width(), GallerySidebar::smallWidth);
     EXPECT_EQ(entry.accessibilityTitle(), "");
-    EXPECT_EQ(entry.accessibilityName(), "kit/theme");
+    EXPECT_EQ(entry.accessibilityName(), "Theme");
     EXPECT_EQ(placeIn(*screen().content()->view(), *root).minX(), GallerySidebar::smallWidth);
     // The next page keeps clear of the narrow sidebar too.
     choose("platform/text");
