@@ -196,7 +196,7 @@ private:
     Ref<BRXAttachedWindowDisplayer> displayer_ = make<BRXAttachedWindowDisplayer>();
 };
 
-const PageRegistration<MenusPage> closed("kit/menus", MenusPage::Open::nothing);
+const PageRegistration<MenusPage> closed({.name = "kit/menus", .title = "Menus and pickers"}, MenusPage::Open::nothing);
 const PageRegistration<MenusPage> dropdown({.name = "kit/menus-dropdown", .title = "Menus, drop-down"},
                                            MenusPage::Open::dropdown);
 const PageRegistration<MenusPage> calendar({.name = "kit/menus-calendar", .title = "Menus, calendar"},
