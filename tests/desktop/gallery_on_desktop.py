@@ -34,7 +34,7 @@ def type_and_paste(reader):
 
 def answer_sheets(reader):
     field = reader.find("Network name", "text")
-    reader.press("platform/sheets")
+    reader.press("Sheets and pop-ups")
     expect(reader.find("Empty the quarantine", "push button").description, "Asks before it deletes anything")
     wait_for("the field to go", lambda: reader.search("Network name") is None)
     assert not field.getState().contains(reader.api.STATE_SHOWING)
@@ -44,7 +44,7 @@ def answer_sheets(reader):
     sheet = reader.find("Empty the quarantine?", "dialog")
     reader.hear("object:children-changed:add", lambda event: event.any_data == sheet)
     reader.hear_state("focused", "Cancel")
-    reader.press("platform/text")  # The sheet bars the way. Otherwise there would be no outcome to hear of.
+    reader.press("Text")  # The sheet bars the way. Otherwise there would be no outcome to hear of.
     xdotool("key", "Tab")
     reader.hear_state("focused", "Delete")
     xdotool("key", "space")
@@ -61,7 +61,7 @@ def answer_sheets(reader):
 
 
 def resize_and_scroll(reader, window):
-    reader.press("platform/constraints")
+    reader.press("Constraints")
     frame = reader.find("Orvane Gallery \u2013 platform/constraints", "frame")
     last = reader.find("The rest")
     before = reader.extents(last).x

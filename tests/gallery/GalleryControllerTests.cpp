@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace orvane::gallery {
 namespace {
 
@@ -189,13 +191,13 @@ TEST_F(GalleryShell, ThePreferencesChangeTheLookAndBuildWhatShowsAfresh) {
 TEST_F(GalleryShell, TheSidebarSwitchesBetweenIconsWithTitlesAndIconsAlone) {
     choose("kit/theme");
     auto& entry = *findNamed<PreferencesMenuItemView>(*root, "kit/theme");
-    EXPECT_EQ(entry.accessibilityTitle(), "theme");
+    EXPECT_EQ(entry.accessibilityTitle(), "Theme");
 
     click(*findNamed(*root, "Icons only"));
     advance(1);
     EXPECT_EQ(controller->sidebar().frame().width(), GallerySidebar::smallWidth);
     EXPECT_EQ(entry.accessibilityTitle(), "");
-    EXPECT_EQ(entry.accessibilityName(), "kit/theme");
+    EXPECT_EQ(entry.accessibilityName(), "Theme");
     EXPECT_EQ(placeIn(*screen().content()->view(), *root).minX(), GallerySidebar::smallWidth);
     // The next page keeps clear of the narrow sidebar too.
     choose("platform/text");
@@ -205,6 +207,21 @@ TEST_F(GalleryShell, TheSidebarSwitchesBetweenIconsWithTitlesAndIconsAlone) {
     advance(1);
     EXPECT_EQ(controller->sidebar().frame().width(), GallerySidebar::bigWidth);
     EXPECT_EQ(placeIn(*screen().content()->view(), *root).minX(), GallerySidebar::bigWidth);
+}
+
+TEST_F(GalleryShell, TheSidebarNamesEachPageByADistinctTitle) {
+    EXPECT_EQ(titleFromName("platform/stacks"), "Stacks");
+    EXPECT_EQ(titleFromName("screens/restricted-country"), "Restricted country");
+    EXPECT_EQ(findPage("platform/sheets-nested")->title, "Sheets, nested");
+
+    std::set<std::string> names;
+    for (const PageEntry& page : allPages()) {
+        const auto entry = findNamed<PreferencesMenuItemView>(controller->sidebar(), page.name);
+        ASSERT_TRUE(entry) << page.name;
+        EXPECT_EQ(entry->accessibilityName(), page.title);
+        EXPECT_TRUE(names.insert(page.title).second) << page.title << " names two pages";
+    }
+    EXPECT_FALSE(names.contains("Preferences")) << "the preferences' own entry is named so";
 }
 
 TEST_F(GalleryShell, ADoubleClickOnTheTitleStripTogglesTheWindowMaximised) {

@@ -277,6 +277,8 @@ void TransitionAnimator::enterAfterLeaving() {
     if (!transition_.resizesWindow() || !window)
         return enter();
     resizeWindowToFit(*window, weakly(this, [this] {
+        // From nothing, so that its content is laid out afresh at the window's new size.
+        newViewController_->view()->setFrame({});
         newViewController_->view()->layoutSubtreeIfNeeded();
         enter();
     }));

@@ -11,6 +11,16 @@ BRXStatefulSettings<BRXFontSettings> fontsIn(const BRXStatefulSettings<NSColor>&
         [&](const NSColor& color) { return base.with({.color = color, .alignment = NSTextAlignment::natural}); });
 }
 
+std::vector<BRXStackContentWrapper> contentFor(LeftSidebarLayout layout, const PreferencesPanelInfo& info) {
+    switch (layout) {
+    case LeftSidebarLayout::none: return {};
+    case LeftSidebarLayout::small: return {BRXStackContentWrapper::image(info.icon())};
+    case LeftSidebarLayout::big:
+        return {BRXStackContentWrapper::image(info.icon()), BRXStackContentWrapper::label(info.title())};
+    }
+    return {};
+}
+
 template <class T>
 const T& lazily(std::optional<T>& value, const std::function<T()>& makeValue) {
     if (!value)
@@ -23,7 +33,7 @@ const T& lazily(std::optional<T>& value, const std::function<T()>& makeValue) {
 PreferencesMenuItemView::PreferencesMenuItemView(std::shared_ptr<const PreferencesPanelInfo> info)
     : info_(std::move(info)) {
     setAccessibilityIdentifier(info_->accessibilityId().rawValue);
-    updateLayout(LeftSidebarLayout::big);
+    setContent(contentFor(LeftSidebarLayout::big, *info_));
     applyMenuItemBaseStyle();
     applySelectionStyle();
 }
@@ -70,6 +80,10 @@ void PreferencesMenuItemView::applyMenuItemBaseStyle() {
     });
     style().apply(Dimensions{.minimumHeight = 32});
     style().apply(Look{.corner = BRXCornerSettings::radius(8)});
+    hugImage();
+}
+
+void PreferencesMenuItemView::hugImage() {
     if (const auto image = firstImageView())
         image->setContentHuggingPriority(NSLayoutPriority::required, NSUserInterfaceLayoutOrientation::horizontal);
 }
@@ -87,18 +101,21 @@ void PreferencesMenuItemView::applySelectionStyle() {
 }
 
 void PreferencesMenuItemView::updateLayout(LeftSidebarLayout layout) {
-    switch (layout) {
-    case LeftSidebarLayout::none: setContent({}); break;
-    case LeftSidebarLayout::small: setContent({BRXStackContentWrapper::image(info_->icon())}); break;
-    case LeftSidebarLayout::big:
-        setContent({BRXStackContentWrapper::image(info_->icon()), BRXStackContentWrapper::label(info_->title())});
-        break;
-    }
+    setContent(contentFor(layout, *info_));
+    // The new image and title come without the entry's look.
+    hugImage();
+    applySelectionStyle();
 }
 
 std::string PreferencesMenuItemView::accessibilityTitle() const {
     const auto label = firstTitleLabel();
     return label ? label->stringValue() : std::string();
+}
+
+std::string PreferencesMenuItemView::accessibilityLabel() const {
+    std::string label = BRXStackButton::accessibilityLabel();
+    // With the icon alone, the panel is still spoken by its name.
+    return label.empty() && !firstTitleLabel() ? info_->title() : label;
 }
 
 } // namespace orvane

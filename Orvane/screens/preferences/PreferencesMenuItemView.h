@@ -23,15 +23,18 @@ public:
     void setSelectionState(SelectionState state) { selectionState_ = state; }
     void applySelectionStyle();
 
-    /// Replaces the content: nothing, the icon, or the icon and the title.
+    /// Replaces the content: nothing, the icon, or the icon and the title, in the entry's look.
     void updateLayout(LeftSidebarLayout layout);
 
     /// Only while a title shows.
     std::string accessibilityTitle() const override;
+    /// The panel's title while none shows, unless a label was set.
+    std::string accessibilityLabel() const override;
     NSAccessibilityRole accessibilityRole() const override { return NSAccessibilityRole::button; }
 
 private:
     void applyMenuItemBaseStyle();
+    void hugImage();
 
     const BRXStatefulSettings<NSColor>& normalBackground();
     const BRXStatefulSettings<NSColor>& normalContentColors();

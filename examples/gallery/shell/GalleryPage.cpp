@@ -1,6 +1,7 @@
 #include "examples/gallery/shell/GalleryPage.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace orvane::gallery {
 namespace {
@@ -11,6 +12,14 @@ std::vector<PageEntry>& pages() {
 }
 
 } // namespace
+
+std::string titleFromName(std::string_view name) {
+    std::string title(name.substr(name.find('/') + 1));
+    std::ranges::replace(title, '-', ' ');
+    if (!title.empty())
+        title.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(title.front())));
+    return title;
+}
 
 const std::vector<PageEntry>& allPages() {
     return pages();

@@ -4,9 +4,11 @@
 
 namespace orvane::gallery {
 
-/// One page of the gallery. A page lives in a file of its own under pages/, and registers itself there:
+/// One page of the gallery. A page lives in a file of its own under pages/, and registers itself there, with the
+/// title that the sidebar shows for it where the one made from its name would not do:
 ///
 ///     const PageRegistration<StacksPage> registration("platform/stacks");
+///     const PageRegistration<SheetsPage> nested({.name = "platform/sheets-nested", .title = "Nested sheets"});
 class GalleryPage : public NSViewController {
 public:
     /// The room that a page has in the gallery's window as it opens.
@@ -20,11 +22,23 @@ public:
     virtual TimeInterval screenshotDelay() const { return 1.2; }
 };
 
+struct PageName {
+    /// As "area/name", in lower case with dashes between words.
+    std::string name;
+    /// Made from the name when empty.
+    std::string title;
+};
+
 struct PageEntry {
     /// As "area/name".
     std::string name;
+    /// As the sidebar shows it.
+    std::string title;
     std::function<Ref<GalleryPage>()> make;
 };
+
+/// The part of a page's name after its area, as words: "sheets-nested" is "Sheets nested".
+std::string titleFromName(std::string_view name);
 
 /// Sorted by name.
 const std::vector<PageEntry>& allPages();
@@ -34,9 +48,14 @@ void registerPage(PageEntry entry);
 template <class Page>
 struct PageRegistration {
     /// The page is constructed with `arguments`.
+    template <std::convertible_to<std::string> Name, class... Arguments>
+    explicit PageRegistration(Name&& name, Arguments... arguments)
+        : PageRegistration(PageName{.name = std::forward<Name>(name)}, std::move(arguments)...) {}
+
     template <class... Arguments>
-    explicit PageRegistration(std::string name, Arguments... arguments) {
-        registerPage({std::move(name), [=] { return make<Page>(arguments...); }});
+    explicit PageRegistration(PageName name, Arguments... arguments) {
+        std::string title = name.title.empty() ? titleFromName(name.name) : std::move(name.title);
+        registerPage({std::move(name.name), std::move(title), [=] { return make<Page>(arguments...); }});
     }
 };
 

@@ -27,7 +27,8 @@ struct SidebarEntry final : PreferencesPanelInfo {
     std::string title() const override { return title_; }
     BRXVectorImage icon() const override { return icon_; }
     std::string route() const override { return route_; }
-    BRXAccessibilityIdentifier accessibilityId() const override { return "sidebar." + route_; }
+    /// The page's name, by which tests find its entry.
+    BRXAccessibilityIdentifier accessibilityId() const override { return route_; }
 };
 
 struct AreaLook {
@@ -101,8 +102,7 @@ Ref<NSView> GallerySidebar::makePageList() {
             list->setCustomSpacing(8, *separator);
             areas_.push_back({heading, separator});
         }
-        const auto entry = makeEntry(page.name.substr(page.name.find('/') + 1), areaIcon(area), page.name);
-        entry->setAccessibilityLabel(page.name);
+        const auto entry = makeEntry(page.title, areaIcon(area), page.name);
         entry->actionBlock = [route = page.name](auto&) { navigate({.route = route}); };
         list->addArrangedSubview(entry);
         entries_.push_back(entry);
@@ -134,8 +134,6 @@ void GallerySidebar::setLayout(LeftSidebarLayout layout) {
     if (const auto widget = preferencesWidget())
         widget->updateLayout(layout);
     updateLayoutSwitch();
-    // New content has none of the entries' looks: asking again gives them back.
-    reloadItems();
     const CGFloat side = sideInset(layout);
     list_->setEdgeInsets({0, side, 16, side});
     footer_->setEdgeInsets({8, side, 12, side});
@@ -146,7 +144,6 @@ void GallerySidebar::setLayout(LeftSidebarLayout layout) {
 void GallerySidebar::updateLayoutSwitch() {
     const bool isBig = layout_ == LeftSidebarLayout::big;
     layoutSwitch_->updateLayout(layout_);
-    layoutSwitch_->applySelectionStyle();
     // It says what a click does.
     layoutSwitch_->setAccessibilityLabel(isBig ? "Icons only" : "Icons and titles");
 }

@@ -56,7 +56,8 @@ private:
 };
 
 const PageRegistration<ImageAssetPage> animated("animation/image-asset", true);
-const PageRegistration<ImageAssetPage> switchedOff("animation/switched-off", false);
+const PageRegistration<ImageAssetPage>
+    switchedOff({.name = "animation/switched-off", .title = "Image asset, switched off"}, false);
 
 } // namespace
 } // namespace orvane::gallery

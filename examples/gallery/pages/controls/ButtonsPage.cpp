@@ -159,7 +159,7 @@ private:
     Ref<NSTextField> removeNote_ = note("Click to forget the network");
 };
 
-const PageRegistration<ButtonsPage> registration("controls/buttons");
+const PageRegistration<ButtonsPage> registration({.name = "controls/buttons", .title = "Small buttons"});
 
 } // namespace
 } // namespace orvane::gallery

@@ -131,8 +131,10 @@ private:
 };
 
 const PageRegistration<MenusPage> closed("controls/menus", MenusPage::Open::nothing);
-const PageRegistration<MenusPage> contextMenu("controls/menus-context", MenusPage::Open::contextMenu);
-const PageRegistration<MenusPage> actionMenu("controls/menus-actions", MenusPage::Open::actionMenu);
+const PageRegistration<MenusPage> contextMenu({.name = "controls/menus-context", .title = "Menus, context"},
+                                              MenusPage::Open::contextMenu);
+const PageRegistration<MenusPage> actionMenu({.name = "controls/menus-actions", .title = "Menus, actions"},
+                                             MenusPage::Open::actionMenu);
 
 } // namespace
 } // namespace orvane::gallery

@@ -66,7 +66,8 @@ private:
 };
 
 const PageRegistration<PickersPage> closed("controls/pickers", false);
-const PageRegistration<PickersPage> countries("controls/pickers-countries", true);
+const PageRegistration<PickersPage> countries({.name = "controls/pickers-countries", .title = "Pickers, countries"},
+                                              true);
 
 } // namespace
 } // namespace orvane::gallery

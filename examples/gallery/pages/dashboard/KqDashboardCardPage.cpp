@@ -64,7 +64,7 @@ private:
     }
 };
 
-const PageRegistration<KqDashboardCardPage> registration("dashboard/kq-card");
+const PageRegistration<KqDashboardCardPage> registration({.name = "dashboard/kq-card", .title = "Kq card"});
 
 } // namespace
 } // namespace orvane::gallery

@@ -55,7 +55,7 @@ private:
     Ref<NSTextField> outcome_ = note("No sheet ended yet");
 };
 
-const PageRegistration<CloseAppsPage> registration("features/close-apps");
+const PageRegistration<CloseAppsPage> registration({.name = "features/close-apps", .title = "Closing apps"});
 
 } // namespace
 } // namespace orvane::gallery

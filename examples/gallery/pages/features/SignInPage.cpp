@@ -79,7 +79,7 @@ private:
     Ref<NSTextField> outcome_ = note("No sheet ended yet");
 };
 
-const PageRegistration<SignInPage> registration("features/signin");
+const PageRegistration<SignInPage> registration({.name = "features/signin", .title = "Sign-in"});
 
 } // namespace
 } // namespace orvane::gallery

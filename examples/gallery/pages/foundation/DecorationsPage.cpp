@@ -68,7 +68,8 @@ private:
     }
 };
 
-const PageRegistration<DecorationsPage> registration("foundation/decorations");
+const PageRegistration<DecorationsPage> registration({.name = "foundation/decorations",
+                                                      .title = "Fades and decorations"});
 
 } // namespace
 } // namespace orvane::gallery

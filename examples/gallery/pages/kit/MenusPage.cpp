@@ -216,11 +216,15 @@ private:
     Ref<BRXAttachedWindowDisplayer> displayer_ = make<BRXAttachedWindowDisplayer>();
 };
 
-const PageRegistration<MenusPage> closed("kit/menus", MenusPage::Open::nothing);
-const PageRegistration<MenusPage> dropdown("kit/menus-dropdown", MenusPage::Open::dropdown);
-const PageRegistration<MenusPage> calendar("kit/menus-calendar", MenusPage::Open::calendar);
-const PageRegistration<MenusPage> bubble("kit/menus-bubble", MenusPage::Open::bubble);
-const PageRegistration<MenusPage> tooltip("kit/menus-tooltip", MenusPage::Open::tooltip);
+const PageRegistration<MenusPage> closed({.name = "kit/menus", .title = "Menus and pickers"}, MenusPage::Open::nothing);
+const PageRegistration<MenusPage> dropdown({.name = "kit/menus-dropdown", .title = "Menus, drop-down"},
+                                           MenusPage::Open::dropdown);
+const PageRegistration<MenusPage> calendar({.name = "kit/menus-calendar", .title = "Menus, calendar"},
+                                           MenusPage::Open::calendar);
+const PageRegistration<MenusPage> bubble({.name = "kit/menus-bubble", .title = "Menus, bubble"},
+                                         MenusPage::Open::bubble);
+const PageRegistration<MenusPage> tooltip({.name = "kit/menus-tooltip", .title = "Menus, tooltip"},
+                                          MenusPage::Open::tooltip);
 
 } // namespace
 } // namespace orvane::gallery

@@ -110,7 +110,7 @@ private:
     }
 };
 
-const PageRegistration<ProgressPage> registration("kit/progress");
+const PageRegistration<ProgressPage> registration({.name = "kit/progress", .title = "Status and progress"});
 
 } // namespace
 } // namespace orvane::gallery

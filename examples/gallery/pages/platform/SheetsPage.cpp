@@ -110,9 +110,12 @@ private:
     Ref<SampleButton> tipButton_ = make<SampleButton>("Show a tip", weakly(this, &SheetsPage::showTip));
 };
 
-const PageRegistration<SheetsPage> closed("platform/sheets", SheetsPage::Pose::closed);
-const PageRegistration<SheetsPage> nested("platform/sheets-nested", SheetsPage::Pose::nested);
-const PageRegistration<SheetsPage> popUp("platform/sheets-pop-up", SheetsPage::Pose::popUp);
+const PageRegistration<SheetsPage> closed({.name = "platform/sheets", .title = "Sheets and pop-ups"},
+                                          SheetsPage::Pose::closed);
+const PageRegistration<SheetsPage> nested({.name = "platform/sheets-nested", .title = "Sheets, nested"},
+                                          SheetsPage::Pose::nested);
+const PageRegistration<SheetsPage> popUp({.name = "platform/sheets-pop-up", .title = "Sheets, pop-up"},
+                                         SheetsPage::Pose::popUp);
 
 } // namespace
 } // namespace orvane::gallery

@@ -45,7 +45,7 @@ private:
     Ref<RVOSonarLayer> sonar_ = make<RVOSonarLayer>();
 };
 
-const PageRegistration<DecorationsPage> registration("scanning/decorations");
+const PageRegistration<DecorationsPage> registration({.name = "scanning/decorations", .title = "Scan decorations"});
 
 } // namespace
 } // namespace orvane::gallery

@@ -85,7 +85,7 @@ private:
                                        "time is over and the work is reported done.");
 };
 
-const PageRegistration<ProgressViewsPage> registration("scanning/progress");
+const PageRegistration<ProgressViewsPage> registration({.name = "scanning/progress", .title = "Scan progress"});
 
 } // namespace
 } // namespace orvane::gallery

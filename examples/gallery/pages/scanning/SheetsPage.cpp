@@ -81,7 +81,7 @@ private:
     Ref<NSTextField> outcome_ = note("No sheet ended yet");
 };
 
-const PageRegistration<SheetsPage> registration("scanning/sheets");
+const PageRegistration<SheetsPage> registration({.name = "scanning/sheets", .title = "Scan sheets"});
 
 } // namespace
 } // namespace orvane::gallery

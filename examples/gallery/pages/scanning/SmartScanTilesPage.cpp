@@ -92,7 +92,8 @@ private:
     int state_ = 0;
 };
 
-const PageRegistration<SmartScanTilesPage> registration("scanning/smartscan-tiles");
+const PageRegistration<SmartScanTilesPage> registration({.name = "scanning/smartscan-tiles",
+                                                         .title = "Smart scan tiles"});
 
 } // namespace
 } // namespace orvane::gallery

@@ -19,7 +19,7 @@ namespace {
 using ButtonStyle = BRXComponentType::Control::Style;
 
 const char* const threats[] = {"Adware.Genieo in Downloads", "Trojan.Shlayer in a mail attachment",
-                               "PUP.MacKeeper in Applications", "Exploit.PDF in Documents"};
+                               "PUP.DiskTuner in Applications", "Exploit.PDF in Documents"};
 
 /// Counts the ticked rows of a sample list.
 class SampleSelection final : public Object, public HXTableSelectableItemsCounter {

@@ -158,7 +158,7 @@ private:
     Ref<NSLayoutConstraint> sidebarWidth_;
 };
 
-const PageRegistration<PreferencesPage> registration("screens/preferences");
+const PageRegistration<PreferencesPage> registration({.name = "screens/preferences", .title = "Preferences panels"});
 
 } // namespace
 } // namespace orvane::gallery

@@ -53,7 +53,8 @@ private:
 };
 
 const PageRegistration<RestrictedCountryPage> withProduct("screens/restricted-country", true);
-const PageRegistration<RestrictedCountryPage> withoutProduct("screens/restricted-country-anonymous", false);
+const PageRegistration<RestrictedCountryPage>
+    withoutProduct({.name = "screens/restricted-country-anonymous", .title = "Restricted country, unnamed"}, false);
 
 } // namespace
 } // namespace orvane::gallery

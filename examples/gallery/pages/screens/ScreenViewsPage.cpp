@@ -124,7 +124,7 @@ private:
 
     Ref<NSView> makeTabsAndFooter() {
         const auto screen = ScreenViewWithTabsAndFooter<ORVScreenFooterViewCenterAligned>::create(center, false);
-        screen->screenHeaderView()->setupContent({.title = "Trusted networks", .alignment = center});
+        screen->screenHeaderView()->setupContent({.title = "Scan schedule", .alignment = center});
         fillTabs(*screen->tabsButton(), *screen->contentView());
         ORVScreenFooterViewCenterAligned& footer = *screen->footer();
         footer.cancelButton()->setTitle("Cancel");

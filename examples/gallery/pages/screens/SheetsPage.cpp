@@ -124,9 +124,12 @@ private:
 };
 
 const PageRegistration<SheetsPage> generalError("screens/sheets", SheetsPage::Pose::generalError);
-const PageRegistration<SheetsPage> warning("screens/sheets-warning", SheetsPage::Pose::warning);
-const PageRegistration<SheetsPage> twoButtons("screens/sheets-two-buttons", SheetsPage::Pose::twoButtons);
-const PageRegistration<SheetsPage> generic("screens/sheets-generic", SheetsPage::Pose::generic);
+const PageRegistration<SheetsPage> warning({.name = "screens/sheets-warning", .title = "Sheets, warning"},
+                                           SheetsPage::Pose::warning);
+const PageRegistration<SheetsPage> twoButtons({.name = "screens/sheets-two-buttons", .title = "Sheets, two buttons"},
+                                              SheetsPage::Pose::twoButtons);
+const PageRegistration<SheetsPage> generic({.name = "screens/sheets-generic", .title = "Sheets, generic"},
+                                           SheetsPage::Pose::generic);
 
 } // namespace
 } // namespace orvane::gallery

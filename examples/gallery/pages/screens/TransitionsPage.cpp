@@ -85,7 +85,8 @@ private:
 };
 
 const PageRegistration<TransitionsPage> finished("screens/transitions", false);
-const PageRegistration<TransitionsPage> sliding("screens/transitions-sliding", true);
+const PageRegistration<TransitionsPage>
+    sliding({.name = "screens/transitions-sliding", .title = "Transitions, sliding"}, true);
 
 } // namespace
 } // namespace orvane::gallery

@@ -106,6 +106,10 @@ TEST_F(ScreenHeader, PutsTheBackButton96PointsFromTheWindowsEdgeAndKeepsItThere)
         EXPECT_EQ(placeIn(*button, *screen), expected);
         EXPECT_EQ(button->accessibilityName(), "Back");
         EXPECT_EQ(button->accessibilityRole(), NSAccessibilityRole::button);
+        // The arrow's head is at the leading side: it points back the way one reads.
+        const auto inked = [&](CGFloat x) { return pixel(*button, {x, 8.5}) != pixel(*button, {2, 2}); };
+        EXPECT_EQ(inked(8.5), !isRightToLeft);
+        EXPECT_EQ(inked(15.5), isRightToLeft);
 
         header.setupContent({.title = "Scan history"});
         settle();

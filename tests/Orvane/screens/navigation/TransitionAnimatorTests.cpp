@@ -132,6 +132,7 @@ TEST_F(TransitionAnimatorTest, ThePreferencesLetTheWindowTakeTheNewSizeBetweenTh
     EXPECT_EQ(window().frame().height(), 400);
     EXPECT_EQ(window().frame().maxY(), top);
     EXPECT_FALSE(incoming->view()->isHidden());
+    EXPECT_EQ(incoming->view()->frame(), container->bounds());
     EXPECT_NE(log.back(), "done");
     advance(0.15);
     EXPECT_EQ(log.back(), "done");

@@ -101,6 +101,32 @@ TEST_F(Preferences, AnEntryShowsWhatTheSidebarsWidthLeavesRoomFor) {
     EXPECT_GE(entry->frame().size.height, 32);
 }
 
+TEST_F(Preferences, ASelectedEntryKeepsItsLookAndItsNameInEveryLayout) {
+    const auto widget = host().makeController<PreferencesToolbarWidget<PrivacyPanel>>();
+    const auto entry = widget->view().as<PreferencesMenuItemView>();
+    widget->checkOwnershipAndActivate("preferences.privacy");
+    const NSColor onMain = brx::on(BRXThemeColorBase::main);
+    for (const auto layout : {LeftSidebarLayout::small, LeftSidebarLayout::big, LeftSidebarLayout::small}) {
+        widget->updateLayout(layout);
+        const auto image = entry->firstImageView();
+        ASSERT_TRUE(image);
+        ASSERT_TRUE(image->style().vectorTint());
+        EXPECT_EQ(image->style().vectorTint()->normal, onMain);
+        EXPECT_EQ(image->contentHuggingPriority(NSUserInterfaceLayoutOrientation::horizontal),
+                  NSLayoutPriority::required);
+        EXPECT_EQ(entry->accessibilityName(), "Privacy");
+        if (const auto title = entry->firstTitleLabel())
+            EXPECT_EQ(title->textColor(), onMain);
+        else
+            EXPECT_EQ(layout, LeftSidebarLayout::small);
+    }
+    place(entry);
+    EXPECT_EQ(pixel(*entry, {2, entry->frame().size.height / 2}), rgba(brx::main()));
+    // A label of the host's own still wins.
+    entry->setAccessibilityLabel("Privacy settings");
+    EXPECT_EQ(entry->accessibilityName(), "Privacy settings");
+}
+
 TEST_F(Preferences, AnEntryFillsWithTheMainColourOnHoverAndWhenSelected) {
     const auto widget = host().makeController<PreferencesToolbarWidget<PrivacyPanel>>();
     const auto entry = widget->view().as<PreferencesMenuItemView>();
@@ -110,9 +136,6 @@ TEST_F(Preferences, AnEntryFillsWithTheMainColourOnHoverAndWhenSelected) {
     const auto atRest = pixel(*entry, inside);
     EXPECT_NE(atRest, rgba(brx::main()));
     hover(*entry);
-    std::cerr << "state " << int(entry->state()) << " frame " << entry->frame().size.width << "x"
-              << entry->frame().size.height << " bg " << std::hex << rgba(entry->layer()->backgroundColor()) << " main "
-              << rgba(brx::main()) << std::dec << "\n";
     EXPECT_EQ(pixel(*entry, inside), rgba(brx::main()));
     EXPECT_EQ(entry->firstTitleLabel()->textColor(), brx::on(BRXThemeColorBase::main));
     movePointerAway();
