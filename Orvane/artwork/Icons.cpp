@@ -34,11 +34,11 @@ BRXVectorImage makeControlsArrowDownImage() {
 }
 
 BRXVectorImage ic_24_arrow_back() {
-    return makeIcon(24, "ic_24_arrow_back", drawings::ic_24_arrow_back());
+    return makeIcon(24, "ic_24_arrow_back", drawings::ic_24_arrow_back()).directional();
 }
 
 BRXVectorImage ic_24_arrow_forward() {
-    return makeIcon(24, "ic_24_arrow_forward", drawings::ic_24_arrow_forward());
+    return makeIcon(24, "ic_24_arrow_forward", drawings::ic_24_arrow_forward()).directional();
 }
 
 BRXVectorImage ic_24_bank_transfer() {

@@ -22,6 +22,10 @@ public:
     CGSize size() const { return size_; }
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
+    /// A picture that points the reading way, such as a back arrow, drawn for left to right. An image view that reads
+    /// right to left shows it mirrored.
+    bool isDirectional() const { return isDirectional_; }
+    void setDirectional(bool directional) { isDirectional_ = directional; }
 
     /// Draws the image upright, stretched over `rect`.
     void draw(CGContext& context, const CGRect& rect, NSCompositingOperation operation = CGBlendMode::normal,
@@ -44,6 +48,7 @@ private:
     DrawingHandler drawingHandler_;
     CGImage bitmap_;
     std::string name_;
+    bool isDirectional_ = false;
     mutable std::vector<Rendering> renderings_;
 };
 

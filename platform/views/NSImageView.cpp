@@ -50,6 +50,10 @@ void NSImageView::draw(CGContext& context) {
     if (!image_)
         return;
     context.clip(bounds());
+    if (image_->isDirectional() && userInterfaceLayoutDirection() == NSUserInterfaceLayoutDirection::rightToLeft) {
+        context.translateBy(2 * imageRect().midX(), 0);
+        context.scaleBy(-1, 1);
+    }
     if (isDesaturated_) {
         const CGFloat scale = context.scale() * imageRect().width() / image_->size().width;
         return context.draw(image_->cgImage(scale).desaturated(), context.alignedToPixels(imageRect()));

@@ -6,7 +6,8 @@ namespace orvane {
 
 enum class NSImageScaling { scaleProportionallyDown, scaleAxesIndependently, scaleNone, scaleProportionallyUpOrDown };
 
-/// Shows an image, centred. Its intrinsic size is the image's; a screen reader sees it once it has a label.
+/// Shows an image, centred, and a directional one mirrored while the view reads right to left. Its intrinsic size is
+/// the image's; a screen reader sees it once it has a label.
 class NSImageView : public NSView {
 public:
     explicit NSImageView(Ref<NSImage> image = nullptr);

@@ -49,6 +49,12 @@ BRXVectorImage BRXVectorImage::withRotation(CGFloat degrees) const {
     return copy;
 }
 
+BRXVectorImage BRXVectorImage::directional() const {
+    BRXVectorImage copy = *this;
+    copy.isDirectional_ = true;
+    return copy;
+}
+
 bool BRXVectorImage::draw(CGContext& context, const CGRect& rect) const {
     if (!drawingHandler_ || designSize_.isEmpty() || rect.isEmpty())
         return false;
@@ -66,7 +72,8 @@ bool BRXVectorImage::draw(CGContext& context, const CGRect& rect) const {
 
 bool BRXVectorImage::operator==(const BRXVectorImage& other) const {
     return name_ == other.name_ && designSize_ == other.designSize_ && canvas_.size == other.canvas_.size &&
-           canvas_.rotation == other.canvas_.rotation && colors_ == other.colors_;
+           canvas_.rotation == other.canvas_.rotation && colors_ == other.colors_ &&
+           isDirectional_ == other.isDirectional_;
 }
 
 Ref<NSImage> images::vector(const BRXVectorImage& image) {

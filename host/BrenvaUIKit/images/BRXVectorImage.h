@@ -41,6 +41,9 @@ public:
     /// Position for position. Those beyond the end of `colors` stay.
     [[nodiscard]] BRXVectorImage withColors(const Colors& colors) const;
     [[nodiscard]] BRXVectorImage withRotation(CGFloat degrees) const;
+    /// Pointing the reading way, as drawn for left to right: its images are directional (mirrored right to left).
+    bool isDirectional() const { return isDirectional_; }
+    [[nodiscard]] BRXVectorImage directional() const;
 
     /// Draws straight into `context`, whose state is left as it was. Returns whether the handler drew.
     bool draw(CGContext& context, const CGRect& rect) const;
@@ -55,6 +58,7 @@ private:
     Canvas canvas_;
     Colors colors_;
     DrawingHandler drawingHandler_;
+    bool isDirectional_ = false;
 };
 
 namespace images {

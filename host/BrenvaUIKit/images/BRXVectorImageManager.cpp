@@ -23,6 +23,7 @@ Ref<NSImage> BRXVectorImageManager::image(const BRXVectorImage& vector, CachePol
             context.draw(pixels, rect);
     });
     image->setName(vector.name());
+    image->setDirectional(vector.isDirectional());
     return image;
 }
 
