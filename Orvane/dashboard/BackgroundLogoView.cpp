@@ -4,8 +4,21 @@
 #include "host/BrenvaUIKit/theme/BRXThemedColor.h"
 #include "host/BrenvaUIKit/views/Placement.h"
 #include "platform/layers/animation/NSAnimationContext.h"
+#include "platform/views/NSViewClassRegistry.h"
 
 namespace orvane {
+namespace {
+
+/// Hosts reach the view by its name only.
+const bool registered = (NSViewClassRegistry::registerClass("BackgroundLogoView",
+                                                            [](const CGRect& frame) -> Ref<NSView> {
+                                                                const auto logo = make<BackgroundLogoView>();
+                                                                logo->setFrame(frame);
+                                                                return logo;
+                                                            }),
+                         true);
+
+} // namespace
 
 BackgroundLogoView::BackgroundLogoView() : NSView(CGRect{}) {}
 

@@ -64,14 +64,19 @@ def resize_and_scroll(reader, window):
     reader.press("Constraints")
     frame = reader.find("Orvane Gallery \u2013 platform/constraints", "frame")
     last = reader.find("The rest")
+
+    def narrow():
+        xdotool("windowsize", window, 300, 400)
+        wait_for("the content's least width", lambda: 900 < reader.extents(frame).width < 1400)
+        geometry = f"Geometry: {reader.extents(frame).width}x400"
+        wait_for("the window to match", lambda: geometry in xdotool("getwindowgeometry", window))
+
+    # From its least width, whatever the width it opened at.
+    narrow()
     before = reader.extents(last).x
     xdotool("windowsize", window, 1400, 400)
     wait_for("the content to widen", lambda: reader.extents(last).x > before + 200)
-
-    xdotool("windowsize", window, 300, 400)
-    wait_for("the content's least width", lambda: 900 < reader.extents(frame).width < 1400)
-    geometry = f"Geometry: {reader.extents(frame).width}x400"
-    wait_for("the window to match", lambda: geometry in xdotool("getwindowgeometry", window))
+    narrow()
 
     top = reader.extents(last).y
     scroller = reader.find("", "scroll bar", under=last.parent)

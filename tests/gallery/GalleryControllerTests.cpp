@@ -3,7 +3,9 @@
 #include "examples/gallery/shell/GalleryOptions.h"
 #include "examples/gallery/shell/GalleryScreen.h"
 #include "examples/gallery/shell/LookPanel.h"
+#include "host/BrenvaUIKit/controls/BRXStackButton.h"
 #include "platform/layers/animation/CATransition.h"
+#include "platform/views/scrolling/NSScrollView.h"
 #include "tests/support/HostTest.h"
 
 #include <gmock/gmock.h>
@@ -95,6 +97,28 @@ TEST_F(GalleryShell, AChosenPageSlidesInBesideTheSidebarUnderTheTitleStrip) {
     const Weak<NSViewController> shown = navigator().screen();
     choose("animation/timing");
     EXPECT_EQ(navigator().screen(), shown.get());
+}
+
+TEST_F(GalleryShell, TheDashboardHasRoomForEachOfItsMessagesWithoutScrollingSideways) {
+    controller->showPage(*findPage("dashboard/home"));
+    advance(1);
+    const auto& scroll = dynamic_cast<NSScrollView&>(*screen().content()->view());
+    const auto fits = [&] { return scroll.documentView()->frame().width() == scroll.contentView()->frame().width(); };
+    // The last message has no "Not now".
+    for (const std::string message : {"Connect", "Open firewall"}) {
+        const auto primary = findNamed<BRXStackButton>(*root, "message.primary");
+        ASSERT_TRUE(primary);
+        EXPECT_EQ(primary->title(), message);
+        EXPECT_TRUE(fits()) << message;
+        // It may be below the fold.
+        const auto notNow = findNamed(*root, "message.notNow");
+        notNow->scrollToVisible(notNow->bounds());
+        settle();
+        click(*notNow);
+        settle();
+    }
+    EXPECT_EQ(findNamed<BRXStackButton>(*root, "message.primary")->title(), "See the offer");
+    EXPECT_TRUE(fits());
 }
 
 TEST_F(GalleryShell, TheBackButtonGoesBackToThePagesShownBefore) {

@@ -11,8 +11,9 @@ namespace orvane::gallery {
 ///     const PageRegistration<SheetsPage> nested({.name = "platform/sheets-nested", .title = "Nested sheets"});
 class GalleryPage : public NSViewController {
 public:
-    /// The room that a page has in the gallery's window as it opens.
-    static constexpr CGSize standardSize{880, 720};
+    /// The room that a page has in the gallery's window as it opens: wide enough for the whole dashboard, whose
+    /// message card and sidebar need 1106 points, not to scroll sideways.
+    static constexpr CGSize standardSize{1120, 720};
 
     /// Runs once the page is in a window of `standardSize`. Returns the size that shows all of it.
     virtual CGSize screenshotSize() { return standardSize; }

@@ -1,4 +1,5 @@
 #include "Orvane/dashboard/BackgroundLogoView.h"
+#include "platform/views/NSViewClassRegistry.h"
 #include "tests/support/UITest.h"
 
 namespace orvane {
@@ -43,6 +44,14 @@ TEST_F(BackgroundLogo, AViewOfNoSizeHasNoShape) {
     const NSView& gradient = *logo->subviews().at(0);
     EXPECT_EQ(gradient.frame(), CGRect{});
     EXPECT_EQ(dynamic_cast<const CAShapeLayer&>(*gradient.layer()->mask()).path().boundingBox(), CGRect{});
+}
+
+TEST_F(BackgroundLogo, AHostMakesItByItsName) {
+    const auto made = NSViewClassRegistry::makeView("BackgroundLogoView", {0, 0, 600, 400});
+    const auto logo = made.as<BackgroundLogoView>();
+    ASSERT_TRUE(logo);
+    EXPECT_EQ(logo->frame(), (CGRect{0, 0, 600, 400}));
+    EXPECT_EQ(logo->subviews().size(), 1u) << "its shape is set up";
 }
 
 TEST_F(BackgroundLogo, OtherViewsGetNoLogo) {

@@ -2,6 +2,7 @@
 #include "Orvane/foundation/views/ORVViewFactory.h"
 #include "Orvane/foundation/views/SharedControls.h"
 #include "UIToolKit/Constraints.h"
+#include "UIToolKit/Stacks.h"
 #include "host/BrenvaUIKit/popups/BRXTextTooltipCreator.h"
 #include "tests/support/HostTest.h"
 
@@ -86,6 +87,47 @@ TEST_F(ViewFactory, ArrowButtonsPutTheirTitleBeforeAnArrowOfWholePoints) {
         EXPECT_EQ(arrow.size, (CGSize{16, 12}));
         EXPECT_EQ(button->frame().size.width - arrow.maxX(), trailing);
     }
+}
+
+/// Whether two pictures are the same but for rounding, channel by channel.
+bool lookAlike(const std::vector<std::uint32_t>& one, const std::vector<std::uint32_t>& other) {
+    return std::ranges::equal(one, other, [](std::uint32_t a, std::uint32_t b) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            if (std::abs(static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF)) > 2)
+                return false;
+        }
+        return true;
+    });
+}
+
+TEST_F(ViewFactory, ArrowsPointTheWayOfReading) {
+    const BRXFontSettings font(BRXBrandFont::h5, brx::accent());
+    const auto stack =
+        HStack({.spacing = 8,
+                .alignment = NSLayoutAttribute::centerY,
+                .views = {textButtonWithAccentArrow(Size::medium, {16, 16}, font, "next"),
+                          textButtonWithArrow(Style::primary, Size::large, {16, 16}, "next"), createForwardArrow24()}});
+    place(stack);
+    const auto arrows = findAll<NSImageView>(*stack);
+    ASSERT_EQ(arrows.size(), 3u);
+    // An arrow's pixels, row by row, as seen from its left or right edge.
+    const auto seen = [&](NSView& arrow, bool fromRight) {
+        const CGSize size = arrow.bounds().size;
+        std::vector<std::uint32_t> picture;
+        for (CGFloat y = 0.5; y < size.height; y += 1) {
+            for (CGFloat x = 0.5; x < size.width; x += 1)
+                picture.push_back(pixel(arrow, {fromRight ? size.width - x : x, y}));
+        }
+        return picture;
+    };
+    std::vector<std::vector<std::uint32_t>> leftToRight;
+    for (const auto& arrow : arrows) {
+        leftToRight.push_back(seen(*arrow, false));
+        EXPECT_FALSE(lookAlike(leftToRight.back(), seen(*arrow, true))) << "an arrow is not its own mirror image";
+    }
+    NSApplication::shared().setUserInterfaceLayoutDirection(NSUserInterfaceLayoutDirection::rightToLeft);
+    for (std::size_t index = 0; index < arrows.size(); ++index)
+        EXPECT_TRUE(lookAlike(seen(*arrows[index], true), leftToRight[index])) << index;
 }
 
 TEST_F(ViewFactory, ATooltipButtonIsAsLargeAsItsIconAndAClickShowsItsText) {
