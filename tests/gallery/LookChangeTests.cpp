@@ -13,13 +13,21 @@ std::vector<PageEntry> kitPages() {
     return pages;
 }
 
-int differingPixels(const CGImage& one, const CGImage& other) {
+/// Pixels of which a channel differs by more than `tolerance`, the rounding of pictures composed in another order.
+int differingPixels(const CGImage& one, const CGImage& other, int tolerance = 0) {
     if (one.width() != other.width() || one.height() != other.height())
         return -1;
+    const auto differs = [tolerance](std::uint32_t a, std::uint32_t b) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > tolerance)
+                return true;
+        }
+        return false;
+    };
     int differing = 0;
     for (int row = 0; row < one.height(); ++row) {
         for (int column = 0; column < one.width(); ++column)
-            differing += rgba(one.pixel(column, row)) != rgba(other.pixel(column, row));
+            differing += differs(rgba(one.pixel(column, row)), rgba(other.pixel(column, row)));
     }
     return differing;
 }
@@ -40,6 +48,27 @@ TEST_P(LookChange, ReachesWhatIsOnShow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(KitPages, LookChange, testing::ValuesIn(kitPages()), pageTestName);
+
+/// Every component looks up its colours as it is drawn, so turning dark reaches whatever is on show. Pages on which
+/// things wander at random can't be compared, and say so by differing from themselves. A transition goes on showing
+/// pictures of the looks it started with until it ends, so a page caught in the middle of one is left out.
+class AppearanceChange : public UITest, public testing::WithParamInterface<PageEntry> {};
+
+TEST_P(AppearanceChange, ReachesWhatIsOnShow) {
+    constexpr int roundingTolerance = 2;
+    if (GetParam().name == "screens/transitions-sliding")
+        GTEST_SKIP() << "the page is caught in the middle of a transition";
+    GalleryOptions{.appearance = NSAppearance::light}.apply();
+    const auto shown = stagePage(GetParam(), clock());
+    GalleryOptions{.appearance = NSAppearance::dark}.apply();
+    settle();
+    const CGImage changed = shown->snapshot(), fresh = stagePage(GetParam(), clock())->snapshot();
+    if (differingPixels(fresh, stagePage(GetParam(), clock())->snapshot(), roundingTolerance) != 0)
+        GTEST_SKIP() << "the page looks different each time";
+    EXPECT_EQ(differingPixels(changed, fresh, roundingTolerance), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllPages, AppearanceChange, testing::ValuesIn(allPages()), pageTestName);
 
 } // namespace
 } // namespace orvane::gallery
