@@ -1,6 +1,8 @@
 #include "Orvane/scanning/sheets/ORVProgressSheetController.h"
 #include "Orvane/scanning/smartscan/RVOSmartScanFeatureDetailSheet.h"
+#include "Orvane/scanning/smartscan/RVOSmartScanFeatureDetailTableCellView.h"
 #include "UIToolKit/Views.h"
+#include "host/BrenvaUIKit/views/Placement.h"
 #include "host/BrenvaUIKit/windows/BRXSheetWindowBase.h"
 #include "tests/support/HostTest.h"
 
@@ -57,6 +59,26 @@ TEST_F(ScanSheets, TheBusySheetIsAsWideAsItsHeaderNeedsAndNoNarrowerThan530) {
         }
         closeWindow();
     }
+}
+
+TEST_F(ScanSheets, ALocationRowShowsWhatTheHostGivesItAndOpensTheFileAtThePathOfTheClick) {
+    const auto cell = make<RVOSmartScanFeatureDetailTableCellView>();
+    cell->setName("Downloads");
+    cell->setLocation(URL::fileURLWithPath("/Users/robin/Downloads"));
+    addExactConstraints(*cell, 764, 48);
+    place(cell, {900, 200});
+    const auto path = findAll<BRXParallaxPathControlWrapper>(*cell).at(0);
+    EXPECT_EQ(findAll<BRXParallaxTextField>(*cell).at(0)->stringValue(), "Downloads");
+    EXPECT_EQ(path->stringValue(), "/Users/robin/Downloads");
+    EXPECT_EQ(placeIn(*path, *cell).maxX(), 764) << "the row ends with its path";
+
+    ASSERT_TRUE(window().makeFirstResponder(path.get()));
+    press(NSEvent::Key::space);
+    // A location of another kind opens as the file at its path, and never as what its scheme would lead to.
+    cell->setLocation(URL::fromString("https://example.com/Users/robin"));
+    press(NSEvent::Key::space);
+    EXPECT_EQ(openedURLs(),
+              (std::vector<URL>{URL::fileURLWithPath("/Users/robin/Downloads"), URL::fileURLWithPath("/Users/robin")}));
 }
 
 } // namespace
