@@ -40,8 +40,7 @@ TEST_F(ScanSheets, TheDetailSheetGoesBackWithItsOwnCodeAndItsButtonsInOrder) {
 }
 
 TEST_F(ScanSheets, TheBusySheetIsAsWideAsItsHeaderNeedsAndNoNarrowerThan530) {
-    for (const auto& [header, wide] :
-         {std::pair<std::string, bool>("Preparing…", false), {std::string(120, 'W'), true}}) {
+    for (const std::string& header : {std::string("Preparing…"), std::string(24, 'W'), std::string(120, 'W')}) {
         const auto sheet = make<ORVProgressSheetController>();
         sheet->setHeader(header);
         sheet->icon()->setImage(make<NSImage>(CGSize{100, 100}, [](CGContext&, const CGRect&) {}));
@@ -50,13 +49,10 @@ TEST_F(ScanSheets, TheBusySheetIsAsWideAsItsHeaderNeedsAndNoNarrowerThan530) {
         const CGRect field = placeIn(*sheet->headerField(), *sheet->view());
         EXPECT_EQ(field.minY(), 187);
         EXPECT_EQ(sheet->header(), header);
-        if (wide) {
-            EXPECT_GT(sheet->view()->fittingSize().width, 530);
-            EXPECT_GE(field.minX(), 0) << "not clipped";
-            EXPECT_GE(field.width(), sheet->headerField()->intrinsicContentSize().width);
-        } else {
-            EXPECT_EQ(sheet->view()->fittingSize().width, 530);
-        }
+        const CGFloat needed = sheet->headerField()->intrinsicContentSize().width;
+        EXPECT_EQ(sheet->view()->fittingSize().width, std::max<CGFloat>(530, needed)) << header;
+        EXPECT_GE(field.minX(), 0) << "not clipped";
+        EXPECT_GE(field.width(), needed);
         closeWindow();
     }
 }
