@@ -43,19 +43,18 @@ void ORVProgressView::setupLayers() {
     backgroundArcLayer_->setFrame(bounds());
     backgroundArcLayer_->setFillColor(NSColor::clear());
 
+    gradientLayer_->setBackgroundColor(NSColor::red());
     // The mask lets the gradient through only where the half circle is stroked.
     gradientLayer_->setMask(arcLayer_);
     layer()->addSublayer(backgroundArcLayer_); // The circle stays still.
     contentView()->layer()->addSublayer(gradientLayer_);
 
-    const auto labels = HStack({.spacing = 0,
-                                .alignment = NSLayoutAttribute::bottom,
-                                .views = {valueLabel_, percentLabel_},
-                                .gravity = NSStackViewGravity::leading});
-    addAutolayoutSubviews(*this, {labels});
+    labels_ = HStack({.spacing = 0, .alignment = NSLayoutAttribute::bottom, .gravity = NSStackViewGravity::leading});
+    arrangeLabels();
+    addAutolayoutSubviews(*this, {labels_});
     NSLayoutConstraint::activate({
-        labels->centerXAnchor() == centerXAnchor(),
-        labels->centerYAnchor() == centerYAnchor(),
+        labels_->centerXAnchor() == centerXAnchor(),
+        labels_->centerYAnchor() == centerYAnchor(),
         // Like a superscript: the stack lines the bottoms up.
         percentLabel_->topAnchor() == valueLabel_->topAnchor() + 4,
     });
@@ -72,14 +71,25 @@ void ORVProgressView::setProgress(CGFloat progress) {
 }
 
 void ORVProgressView::refreshPresentedProgress() {
-    const int percentage = progressPercentage(progress_);
+    const std::int64_t percentage = progressPercentage(progress_);
     if (percentage == presentedProgress_)
         return;
     valueLabel_->setStringValue(std::to_string(percentage));
     presentedProgress_ = percentage;
 }
 
-void ORVProgressView::updateProgress(int count) {
+void ORVProgressView::arrangeLabels() {
+    // The number and its sign read as the texts write them, "42%", in either direction. The row mirrors in
+    // right-to-left, so there the sign comes first in it.
+    const NSUserInterfaceLayoutDirection direction = userInterfaceLayoutDirection();
+    if (std::exchange(labelsDirection_, direction) == direction)
+        return;
+    labels_->setViews(direction == NSUserInterfaceLayoutDirection::rightToLeft ? NSViews{percentLabel_, valueLabel_}
+                                                                               : NSViews{valueLabel_, percentLabel_},
+                      NSStackViewGravity::leading);
+}
+
+void ORVProgressView::updateProgress(std::int64_t count) {
     valueLabel_->setStringValue(std::to_string(count));
     presentedProgress_ = count;
 }
@@ -114,6 +124,7 @@ void ORVProgressView::updateBackgroundArcPath() {
 }
 
 void ORVProgressView::layout() {
+    arrangeLabels();
     BRXRotationView::layout();
     updateArcPath();
     updateBackgroundArcPath();

@@ -5,6 +5,7 @@
 #include "host/BrenvaUIKit/text/BRXTextField.h"
 #include "host/BrenvaUIKit/views/BRXRotationView.h"
 #include "platform/layers/CAShapeLayer.h"
+#include "platform/views/NSStackView.h"
 
 namespace orvane {
 
@@ -33,7 +34,7 @@ public:
 
     /// Shows a count in place of the percent. The caller hides the "%" itself. The next progress whose percent differs
     /// shows that instead.
-    void updateProgress(int count);
+    void updateProgress(std::int64_t count);
 
     /// One turn a second, for as long as it goes on. The handler is not called.
     void startAnimatingWithPhaseHandler(PhaseHandler handler) override;
@@ -50,6 +51,7 @@ private:
     void updateArcPath();
     void updateBackgroundArcPath();
     void refreshPresentedProgress();
+    void arrangeLabels();
     CGPath arc(const CALayer& layer, CGFloat endAngle) const;
 
     CGFloat progress_ = 0;
@@ -62,8 +64,11 @@ private:
     Ref<CAGradientLayer> gradientLayer_ = make<CAGradientLayer>();
     Ref<CAShapeLayer> arcLayer_ = make<CAShapeLayer>();
     Ref<CAShapeLayer> backgroundArcLayer_ = make<CAShapeLayer>();
+    Ref<NSStackView> labels_;
+    /// The direction that the labels are arranged for.
+    std::optional<NSUserInterfaceLayoutDirection> labelsDirection_;
     /// The number on show, a percent or a count. None at first, so that the first refresh writes the label.
-    int presentedProgress_ = -1;
+    std::int64_t presentedProgress_ = -1;
 };
 
 } // namespace orvane

@@ -50,9 +50,9 @@ void ScanProgressViewLayoutKq::setProgress(CGFloat progress, double) {
 }
 
 void ScanProgressViewLayoutKq::setItemCount(std::uint64_t count) {
-    constexpr auto largest = static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+    constexpr auto largest = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
     progressView_->percentLabel()->setHidden(true);
-    progressView_->updateProgress(static_cast<int>(std::min(count, largest)));
+    progressView_->updateProgress(static_cast<std::int64_t>(std::min(count, largest)));
 }
 
 void ScanProgressViewLayoutKq::setAnimating(bool animating) {

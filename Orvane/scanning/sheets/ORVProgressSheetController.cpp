@@ -4,12 +4,6 @@
 #include "host/BrenvaUIKit/views/Placement.h"
 
 namespace orvane {
-namespace {
-
-/// Room beside a header that is wider than the sheet would be.
-constexpr CGFloat headerMargin = 40;
-
-} // namespace
 
 ORVProgressSheetController::ORVProgressSheetController() = default;
 
@@ -26,8 +20,8 @@ void ORVProgressSheetController::loadView() {
         headerField_->centerXAnchor() == view->centerXAnchor(),
         headerField_->topAnchor() == icon_->bottomAnchor() + 27,
         headerField_->bottomAnchor() == view->bottomAnchor() - 30,
-        // A long header widens the sheet rather than touch its edges.
-        headerField_->leadingAnchor() >= view->leadingAnchor() + headerMargin,
+        // A header wider than the sheet widens it, rather than be cut off.
+        headerField_->leadingAnchor() >= view->leadingAnchor(),
     });
     setView(view);
 }

@@ -2,6 +2,7 @@
 #include "Orvane/scanning/progress/RVODariCircularProgressView.h"
 #include "host/BrenvaUIKit/animation/BRXAnimate.h"
 #include "host/BrenvaUIKit/views/Placement.h"
+#include "platform/views/NSApplication.h"
 #include "tests/support/HostTest.h"
 
 #include <cmath>
@@ -34,6 +35,25 @@ TEST_F(ProgressViews, TheRingShowsTheRoundedPercentOrACount) {
     EXPECT_EQ(ring->valueLabel()->stringValue(), "untouched") << "the same integer doesn't rewrite the label";
     ring->setProgress(0.5);
     EXPECT_EQ(ring->valueLabel()->stringValue(), "50");
+}
+
+TEST_F(ProgressViews, TheRingReadsItsNumberAndThenItsSignInEitherDirection) {
+    using enum NSUserInterfaceLayoutDirection;
+    const auto signFollowsNumber = [](ORVProgressView& ring) {
+        const CGRect number = placeIn(*ring.valueLabel(), ring), sign = placeIn(*ring.percentLabel(), ring);
+        return number.maxX() <= sign.minX() + 0.5;
+    };
+    NSApplication::shared().setUserInterfaceLayoutDirection(rightToLeft);
+    const auto ring = make<ORVProgressView>();
+    addExactConstraints(*ring, 224, 224);
+    place(ring);
+    ring->setProgress(0.42);
+    settle();
+    EXPECT_TRUE(signFollowsNumber(*ring)) << "42% and not %42 in right-to-left";
+
+    NSApplication::shared().setUserInterfaceLayoutDirection(leftToRight);
+    settle();
+    EXPECT_TRUE(signFollowsNumber(*ring)) << "after the direction changes under a ring on show";
 }
 
 TEST_F(ProgressViews, TheRingCountsAlongAnAnimatedProgressAndSpinsOnlyWhileAnimating) {

@@ -68,7 +68,7 @@ public:
 
     void progressTimerDidFinish() override {
         screen_->setAnimating(false);
-        status_->setStringValue("Finished: 1 284 files checked, no threats");
+        status_->setStringValue("Finished: 1,284 files checked, no threats");
     }
 
 private:
