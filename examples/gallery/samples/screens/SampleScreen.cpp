@@ -40,8 +40,8 @@ SampleScreenContent SampleScreen::protection() {
 SampleScreenContent SampleScreen::history() {
     return {.title = "Scan history",
             .detail = "The last three scans, newest first.",
-            .rows = {"Smart scan: 214 312 files, no threats", "Quick scan: 18 004 files, 1 threat removed",
-                     "Full scan: 902 116 files, no threats"},
+            .rows = {"Smart scan: 214,312 files, no threats", "Quick scan: 18,004 files, 1 threat removed",
+                     "Full scan: 902,116 files, no threats"},
             .accent = brx::accent()};
 }
 
