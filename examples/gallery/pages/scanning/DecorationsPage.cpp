@@ -19,7 +19,7 @@ public:
 
 private:
     void viewDidLoad() override {
-        const auto stage = views::make(720, 360);
+        const auto stage = views::make(720, 660); // Room for the whole pulse, which grows to 650 across.
         setLayerMaskToBounds(*stage, true);
         stage->layer()->addSublayer(sonar_);
         sonar_->start();
