@@ -148,6 +148,13 @@ TEST_F(SignInSheetTests, KeyPageRetriesAfterAFailureAndCancelEndsWithZero) {
     services_->watcher->deliver(key_);
     settle();
     EXPECT_EQ(services_->coordinator->requests.size(), 3u);
+    // The key is as good as a password: the reports name the buttons and never what was typed.
+    const std::string_view key = gallery::SampleLoginCoordinator::validKey;
+    const std::string code(key.substr(key.find('?') + 1));
+    const auto lines = takeReportLines();
+    EXPECT_FALSE(lines.empty());
+    for (const std::string& line : lines)
+        EXPECT_EQ(line.find(code), std::string::npos) << line;
 }
 
 } // namespace
