@@ -51,6 +51,19 @@ TEST_F(SignInTests, SignsInThroughTheBrowserAndIgnoresWhatComesAfter) {
     EXPECT_EQ(services_->coordinator->requests.size(), 2u);
 }
 
+TEST_F(SignInTests, StartingAgainListensForTheBrowserOnce) {
+    const auto login = make<ORVOpenIDLoginOperator>(*services_);
+    login->openLogin(presenter_, BRAPIVekOpenIDFlows::signIn);
+    login->openLogin(presenter_, BRAPIVekOpenIDFlows::signIn);
+    settle();
+    services_->watcher->deliver(key_);
+    settle();
+    // One address is opened, that of the attempt that counts, and the return is exchanged once.
+    EXPECT_EQ(openedURLs().size(), 1u);
+    EXPECT_EQ(services_->coordinator->requests.size(), 3u);
+    EXPECT_EQ(presenter_->heard.back(), "succeeded");
+}
+
 TEST_F(SignInTests, CreatingAnAccountPutsTheActionFirstAndLeavesTheQuery) {
     const auto login = make<ORVOpenIDLoginOperator>(*services_);
     login->openCreateAccount(presenter_, BRAPIVekOpenIDFlows::signIn);
