@@ -7,6 +7,7 @@
 #include "host/Halvex/eventlog/EventLogTextDetailItem.h"
 #include "host/Halvex/eventlog/EventLogTwoColumnsDetailItem.h"
 #include "platform/core/dates/Calendar.h"
+#include "platform/core/text/StringFormat.h"
 
 namespace orvane::gallery {
 namespace {
@@ -86,9 +87,10 @@ SampleEvent::Contents makeEvent(Sequence& sequence, Icons& icon, Date timestamp)
         event.icon = icon(vectorImages::ic_24_graph);
         event.severity = Severity::success;
         event.category = category("Scans", "scan");
-        event.description = "Quick scan finished: " + std::to_string(files) + " files checked, nothing found";
+        const std::string count = localizedDecimal(files);
+        event.description = "Quick scan finished: " + count + " files checked, nothing found";
         event.details = {make<EventLogTwoColumnsDetailItem>(
-                             make<EventLogTextDetailItem>("Files:", std::to_string(files)),
+                             make<EventLogTextDetailItem>("Files:", count),
                              make<EventLogTextDetailItem>("Duration:", std::to_string(files / 700 + 1) + " s")),
                          make<EventLogTwoColumnsDetailItem>(make<EventLogTextDetailItem>("Threats:", "0"), nullptr)};
         break;

@@ -51,6 +51,19 @@ TEST_F(SignInTests, SignsInThroughTheBrowserAndIgnoresWhatComesAfter) {
     EXPECT_EQ(services_->coordinator->requests.size(), 2u);
 }
 
+TEST_F(SignInTests, StartingAgainListensForTheBrowserOnce) {
+    const auto login = make<ORVOpenIDLoginOperator>(*services_);
+    login->openLogin(presenter_, BRAPIVekOpenIDFlows::signIn);
+    login->openLogin(presenter_, BRAPIVekOpenIDFlows::signIn);
+    settle();
+    services_->watcher->deliver(key_);
+    settle();
+    // One address is opened, that of the attempt that counts, and the return is exchanged once.
+    EXPECT_EQ(openedURLs().size(), 1u);
+    EXPECT_EQ(services_->coordinator->requests.size(), 3u);
+    EXPECT_EQ(presenter_->heard.back(), "succeeded");
+}
+
 TEST_F(SignInTests, CreatingAnAccountPutsTheActionFirstAndLeavesTheQuery) {
     const auto login = make<ORVOpenIDLoginOperator>(*services_);
     login->openCreateAccount(presenter_, BRAPIVekOpenIDFlows::signIn);
@@ -148,6 +161,13 @@ TEST_F(SignInSheetTests, KeyPageRetriesAfterAFailureAndCancelEndsWithZero) {
     services_->watcher->deliver(key_);
     settle();
     EXPECT_EQ(services_->coordinator->requests.size(), 3u);
+    // The key is as good as a password: the reports name the buttons and never what was typed.
+    const std::string_view key = gallery::SampleLoginCoordinator::validKey;
+    const std::string code(key.substr(key.find('?') + 1));
+    const auto lines = takeReportLines();
+    EXPECT_FALSE(lines.empty());
+    for (const std::string& line : lines)
+        EXPECT_EQ(line.find(code), std::string::npos) << line;
 }
 
 } // namespace
