@@ -29,8 +29,9 @@ namespace {
 /// (one command line).
 constexpr std::uint64_t defaultSeed = 12;
 constexpr long defaultEventCount = 150;
-/// Far beyond what any event takes, even under the sanitizers.
-constexpr std::chrono::seconds hangLimit{5};
+/// Far beyond what any event takes, even under the sanitizers on a busy machine, where opening the event log's
+/// 50,000 events takes several seconds.
+constexpr std::chrono::seconds hangLimit{30};
 /// The events shown with a failure.
 constexpr std::size_t rememberedEvents = 12;
 
