@@ -42,5 +42,52 @@ TEST_F(ImageView, ADirectionalImageIsMirroredWhileTheViewReadsRightToLeft) {
     EXPECT_EQ(reds(*tinted), (std::pair{false, true}));
 }
 
+/// Where a 20 x 10 picture lands in views of 40 x 40 and 10 x 40, from the top left corner, in each mode.
+TEST_F(ImageView, EachScalingModePlacesThePictureAsItsNameSays) {
+    const auto picture = make<NSImage>(CGSize{20, 10}, [](CGContext& context, const CGRect& rect) {
+        context.fill(CGPath::rect(rect), NSColor::red());
+    });
+    const struct {
+        NSImageScaling scaling;
+        CGRect inRoomy, inNarrow;
+    } cases[] = {
+        {NSImageScaling::scaleProportionallyDown, {10, 15, 20, 10}, {0, 17.5, 10, 5}},
+        {NSImageScaling::scaleProportionallyUpOrDown, {0, 10, 40, 20}, {0, 17.5, 10, 5}},
+        {NSImageScaling::scaleAxesIndependently, {0, 0, 40, 40}, {0, 0, 10, 40}},
+        {NSImageScaling::scaleNone, {10, 15, 20, 10}, {0, 15, 10, 10}},
+    };
+    const auto backdrop = make<NSView>();
+    backdrop->layer()->setBackgroundColor(NSColor::white());
+    const auto roomy = make<NSImageView>(picture), narrow = make<NSImageView>(picture);
+    roomy->setFrame({0, 0, 40, 40});
+    narrow->setFrame({50, 0, 10, 40});
+    backdrop->addSubview(roomy);
+    backdrop->addSubview(narrow);
+    show(backdrop, {60, 40});
+
+    const auto covered = [&](NSView& view) {
+        const CGImage shown = window().snapshot(2);
+        const CGRect frame = placeIn(view, *backdrop);
+        CGFloat left = 1e9, top = 1e9, right = -1, bottom = -1;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const CGPoint point{x / 2.0, y / 2.0};
+                if (!frame.contains(point) || rgba(shown.pixel(x, y)) != 0xFF0000FF)
+                    continue;
+                left = std::min(left, point.x), top = std::min(top, point.y);
+                right = std::max(right, point.x + 0.5), bottom = std::max(bottom, point.y + 0.5);
+            }
+        }
+        return CGRect{left - frame.minX(), top - frame.minY(), right - left, bottom - top};
+    };
+    for (const auto& [scaling, inRoomy, inNarrow] : cases) {
+        roomy->setImageScaling(scaling);
+        narrow->setImageScaling(scaling);
+        settle();
+        EXPECT_EQ(covered(*roomy), inRoomy) << static_cast<int>(scaling);
+        EXPECT_EQ(covered(*narrow), inNarrow) << static_cast<int>(scaling);
+    }
+}
+
 } // namespace
 } // namespace orvane
