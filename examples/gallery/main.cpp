@@ -49,6 +49,12 @@ int run(const GalleryOptions& options) {
             std::cout << entry.name << '\n';
         return 0;
     }
+    if (options.describesPages) {
+        NSApplication::useOffscreenDisplay();
+        for (const PageEntry& entry : allPages())
+            std::cout << entry.name << '\t' << entry.title << '\t' << entry.make()->summary() << '\n';
+        return 0;
+    }
     if (options.screenshotDirectory)
         return takeScreenshots(options, *options.screenshotDirectory);
     if (NSApplication::desktopHasDisplay())

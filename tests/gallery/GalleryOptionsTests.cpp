@@ -10,12 +10,12 @@ using Arguments = std::vector<std::string_view>;
 TEST(GalleryOptions, ReadsEveryOption) {
     const auto options =
         GalleryOptions::parse(Arguments{"--page", "platform/text", "--appearance", "dark", "--rtl", "--scale", "1.5",
-                                        "--screenshot", "out", "--list", "--window", "--icons-only"});
+                                        "--screenshot", "out", "--list", "--describe", "--window", "--icons-only"});
     EXPECT_EQ(options.page, "platform/text");
     EXPECT_EQ(options.appearance, NSAppearance::dark);
     EXPECT_EQ(options.scale, 1.5);
     EXPECT_EQ(options.screenshotDirectory, "out");
-    EXPECT_TRUE(options.isRightToLeft && options.listsPages && !options.showsHelp);
+    EXPECT_TRUE(options.isRightToLeft && options.listsPages && options.describesPages && !options.showsHelp);
     EXPECT_TRUE(options.showsWindow);
     EXPECT_EQ(options.sidebarLayout, LeftSidebarLayout::small);
 }

@@ -45,6 +45,10 @@ TEST_P(GalleryWalk, ShowsInEveryLook) {
     }
 }
 
+TEST_P(GalleryWalk, SaysWhatItShows) {
+    EXPECT_NE(GetParam().make()->summary(), "") << "The catalogue of pages has no line for it";
+}
+
 /// The whole window, in both of the sidebar's layouts.
 class WindowWalk : public UITest, public testing::WithParamInterface<LeftSidebarLayout> {};
 

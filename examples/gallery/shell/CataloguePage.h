@@ -10,6 +10,7 @@ namespace orvane::gallery {
 class CataloguePage : public GalleryPage {
 public:
     CGSize screenshotSize() override;
+    std::string summary() const override { return summary_; }
 
 protected:
     CataloguePage(std::string title, std::string summary);

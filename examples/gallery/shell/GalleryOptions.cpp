@@ -34,6 +34,7 @@ std::string_view GalleryOptions::usage() {
 Shows Orvane's components on sample data. Without a display it writes screenshots instead.
 
   --list                   print the names of the pages, one a line
+  --describe               print the name, title and summary of each page, one page a line, with tabs between
   --page NAME              open that page, or take only its screenshot
   --brand brenva|quorl     whose theme to use; Brenva's if not given
   --appearance light|dark  instead of following the desktop
@@ -60,6 +61,8 @@ GalleryOptions GalleryOptions::parse(std::span<const std::string_view> arguments
             options.showsHelp = true;
         else if (option == "--list")
             options.listsPages = true;
+        else if (option == "--describe")
+            options.describesPages = true;
         else if (option == "--page")
             options.page = value();
         else if (option == "--brand")

@@ -27,6 +27,7 @@ struct GalleryOptions {
 
     bool showsHelp = false;
     bool listsPages = false;
+    bool describesPages = false;
     std::optional<std::string> page;
     BRXBrand brand = BRXBrand::brenva;
     std::optional<NSAppearance> appearance;

@@ -21,6 +21,8 @@ public:
     virtual void prepareForScreenshot() {}
     /// The time that passes after `prepareForScreenshot`, long enough for what appears to have appeared.
     virtual TimeInterval screenshotDelay() const { return 1.2; }
+    /// One sentence on what the page shows, as the catalogue of pages lists it.
+    virtual std::string summary() const { return {}; }
 };
 
 struct PageName {

@@ -14,6 +14,11 @@ namespace {
 /// A dashboard as a product has it: the features' entries in a sidebar, and the preview of the one selected. The
 /// entries come from the features' descriptors, and so do the previews, which are made again only once released.
 class FeaturesPage final : public GalleryPage {
+public:
+    std::string summary() const override {
+        return "The features' entries in a sidebar that folds to icons, and the preview of the one selected.";
+    }
+
 private:
     void loadView() override {
         NSViews entries;

@@ -14,6 +14,11 @@ using BRXComponentType::Control::Style;
 
 /// The preview of the antivirus as its panel shows it, with buttons that swap the cards in its footer.
 class PreviewPage final : public GalleryPage {
+public:
+    std::string summary() const override {
+        return "A feature's preview with its status rows, and none, one or two cards in its footer.";
+    }
+
 private:
     void loadView() override {
         preview_->titleField()->setStringValue("Antivirus");
