@@ -17,6 +17,11 @@ ViewControllerSetupContext screenContext(const std::string& route) {
     return SampleHost::context(route).with({.navigatorID = GalleryNavigator::navigatorID});
 }
 
+/// It says what a click does.
+std::string catalogueButtonTitle(bool showsCatalogue) {
+    return showsCatalogue ? "Hide catalogue" : "Catalogue";
+}
+
 } // namespace
 
 GalleryController::GalleryController(LeftSidebarLayout sidebarLayout, bool showsCatalogue)
@@ -68,7 +73,7 @@ void GalleryController::installCatalogueButton() {
     if (catalogueButton_)
         catalogueButton_->removeFromSuperview();
     catalogueButton_ = make<BRXTextButton>(BRXTextButton::Settings{
-        .title = showsCatalogue_ ? "Hide catalogue" : "Catalogue",
+        .title = catalogueButtonTitle(showsCatalogue_),
         .style = BRXComponentType::Control::Style::plain,
         .size = BRXComponentType::Control::Size::small,
         .accessibilityId = "catalogue",
@@ -90,7 +95,7 @@ void GalleryController::setShowsCatalogue(bool showsCatalogue) {
     showsCatalogue_ = showsCatalogue;
     view();
     sidebar_->setHidden(!showsCatalogue);
-    catalogueButton_->setTitle(showsCatalogue ? "Hide catalogue" : "Catalogue");
+    catalogueButton_->setTitle(catalogueButtonTitle(showsCatalogue));
     if (const auto screen = navigator_->screen().as<GalleryScreen>())
         screen->setLeadingInset(leadingInset());
     if (showsCatalogue)
