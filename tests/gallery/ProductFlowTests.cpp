@@ -123,6 +123,22 @@ TEST_F(ProductFlow, EachPlaceOfTheDashboardSlidesInAndTheBackButtonLeadsHome) {
     EXPECT_EQ(std::ranges::count(reports, std::string("back"), &Report::identifier), std::size(places));
 }
 
+TEST_F(ProductFlow, TheSettingsOfAFeatureLeadToWhereItIsSetUp) {
+    go(*findNamed(screen(), "preview.settings"));
+    EXPECT_EQ(navigator().route(), sampleRoutes::preferences) << "Web Shield's, in the preferences";
+    back();
+
+    click(*findNamed(screen(), "feature.Vpn"));
+    settle();
+    ASSERT_TRUE(window().attachedSheet()) << "the VPN introduces itself first";
+    click(*button(front(), "Got it"));
+    advance(1);
+    go(*findNamed(screen(), "preview.settings"));
+    EXPECT_EQ(navigator().route(), sampleRoutes::trustedNetworks) << "the VPN's, the networks that it trusts";
+    back();
+    EXPECT_EQ(navigator().route(), homePage().name);
+}
+
 TEST_F(ProductFlow, TheSmartScanRunsFromTheDashboardAndAsksBeforeItStops) {
     go(*findNamed(screen(), "Smart scan"));
     ASSERT_EQ(navigator().route(), sampleRoutes::smartScan);

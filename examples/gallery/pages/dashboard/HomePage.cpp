@@ -45,7 +45,7 @@ struct ProductPlace {
     const char* route;
 };
 
-/// Under the dashboard's features, as a product lists them.
+/// At the foot of the dashboard's sidebar, under its features, as a product lists them.
 constexpr ProductPlace productPlaces[] = {
     {"Scheduled scans", vectorImages::ic_24_time_limit, sampleRoutes::schedules},
     {"Event log", vectorImages::ic_24_documentation, sampleRoutes::eventLog},
@@ -67,6 +67,9 @@ std::string headerText(IPMContent::Categories category) {
 
 /// The dashboard of the sample product: its features in a sidebar, the preview of the chosen one with its cards, the
 /// message card of the dashboard, quick actions and a banner at the foot.
+///
+/// The foot of the sidebar, the smart scan's quick action and the banner's call to scan lead to the product's other
+/// screens, through whichever navigator of the host takes their routes.
 ///
 /// Opening a feature shows its introduction the first time, and counts as a visit afterwards. The host's message
 /// framework runs a pass as the dashboard opens and whenever a feature is opened; a message whose card was clicked
