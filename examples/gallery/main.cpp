@@ -15,8 +15,8 @@ int takeScreenshots(const GalleryOptions& options, const std::filesystem::path& 
     options.apply();
     const auto scale = options.scale.value_or(1);
     if (options.showsWindow) {
-        writeWindowScreenshots(options.page ? *findPage(*options.page) : allPages().front(), options.sidebarLayout,
-                               directory, scale);
+        writeWindowScreenshots(options.page ? *findPage(*options.page) : homePage(), options.sidebarLayout,
+                               options.page.has_value(), directory, scale);
     } else {
         for (const PageEntry& entry : allPages()) {
             if (entry.name == options.page.value_or(entry.name))
@@ -31,10 +31,12 @@ int openWindow(const GalleryOptions& options) {
     if (options.scale)
         NSApplication::useScaleFactor(*options.scale);
     options.apply();
-    const auto controller = make<GalleryController>(options.sidebarLayout);
+    // Without a page asked for, the gallery opens as the product would, on its dashboard, with the catalogue of pages
+    // one click away.
+    const auto controller = make<GalleryController>(options.sidebarLayout, options.page.has_value());
     const auto window = make<NSWindow>(GalleryController::windowSize);
     window->setContentViewController(controller);
-    controller->showPage(options.page ? *findPage(*options.page) : allPages().front());
+    controller->showPage(options.page ? *findPage(*options.page) : homePage());
     window->makeKeyAndOrderFront();
     return NSApplication::shared().run();
 }

@@ -68,8 +68,11 @@ def resize_and_scroll(reader, window):
     def narrow():
         xdotool("windowsize", window, 300, 400)
         wait_for("the content's least width", lambda: 900 < reader.extents(frame).width < 1400)
-        geometry = f"Geometry: {reader.extents(frame).width}x400"
-        wait_for("the window to match", lambda: geometry in xdotool("getwindowgeometry", window))
+        # Read afresh each time: at first the frame may still have the width that it opened at.
+        wait_for(
+            "the window to match",
+            lambda: f"Geometry: {reader.extents(frame).width}x400" in xdotool("getwindowgeometry", window),
+        )
 
     # From its least width, whatever the width it opened at.
     narrow()

@@ -17,10 +17,15 @@ ViewControllerSetupContext screenContext(const std::string& route) {
     return SampleHost::context(route).with({.navigatorID = GalleryNavigator::navigatorID});
 }
 
+/// It says what a click does.
+std::string catalogueButtonTitle(bool showsCatalogue) {
+    return showsCatalogue ? "Hide catalogue" : "Catalogue";
+}
+
 } // namespace
 
-GalleryController::GalleryController(LeftSidebarLayout sidebarLayout)
-    : sidebarLayout_(sidebarLayout),
+GalleryController::GalleryController(LeftSidebarLayout sidebarLayout, bool showsCatalogue)
+    : sidebarLayout_(sidebarLayout), showsCatalogue_(showsCatalogue),
       preferences_(make<PreferencesToolbarWidget<LookPreferences>>(host_, host_, screenContext("sidebar"))),
       container_(views::make()) {}
 
@@ -36,6 +41,7 @@ void GalleryController::loadView() {
     emplaceContentView(*root, container_, false);
     setView(root);
     installSidebar();
+    installCatalogueButton();
 
     navigator_ = make<GalleryNavigator>(*container_, *this, weakly(this, &GalleryController::makeScreen));
     navigator_->onRouteChange = weakly(this, &GalleryController::routeDidChange);
@@ -46,10 +52,11 @@ void GalleryController::installSidebar() {
     if (sidebar_)
         sidebar_->removeFromSuperview();
     sidebar_ = make<GallerySidebar>(*preferences_, sidebarLayout_);
+    sidebar_->setHidden(!showsCatalogue_);
     sidebar_->onLayoutChange = weakly(this, [this](LeftSidebarLayout layout) {
         sidebarLayout_ = layout;
         if (const auto screen = navigator_ ? navigator_->screen().as<GalleryScreen>() : nullptr)
-            screen->setLeadingInset(GallerySidebar::width(layout));
+            screen->setLeadingInset(leadingInset());
     });
     NSView& root = *view();
     root.addSubview(sidebar_);
@@ -59,6 +66,39 @@ void GalleryController::installSidebar() {
         sidebar_->bottomAnchor() == root.bottomAnchor(),
     });
     if (navigator_)
+        sidebar_->select(navigator_->route());
+}
+
+void GalleryController::installCatalogueButton() {
+    if (catalogueButton_)
+        catalogueButton_->removeFromSuperview();
+    catalogueButton_ = make<BRXTextButton>(BRXTextButton::Settings{
+        .title = catalogueButtonTitle(showsCatalogue_),
+        .style = BRXComponentType::Control::Style::plain,
+        .size = BRXComponentType::Control::Size::small,
+        .accessibilityId = "catalogue",
+        .action = weakly(this, [this](auto&) { setShowsCatalogue(!showsCatalogue_); }),
+    });
+    NSView& root = *view();
+    addAutolayoutSubviews(root, {catalogueButton_});
+    NSLayoutConstraint::activate({
+        catalogueButton_->centerYAnchor() == root.topAnchor() + RVOTitleBarBackgroundController::height / 2,
+        catalogueButton_->trailingAnchor() == root.trailingAnchor() - 12,
+    });
+}
+
+CGFloat GalleryController::leadingInset() const {
+    return showsCatalogue_ ? GallerySidebar::width(sidebarLayout_) : 0;
+}
+
+void GalleryController::setShowsCatalogue(bool showsCatalogue) {
+    showsCatalogue_ = showsCatalogue;
+    view();
+    sidebar_->setHidden(!showsCatalogue);
+    catalogueButton_->setTitle(catalogueButtonTitle(showsCatalogue));
+    if (const auto screen = navigator_->screen().as<GalleryScreen>())
+        screen->setLeadingInset(leadingInset());
+    if (showsCatalogue)
         sidebar_->select(navigator_->route());
 }
 
@@ -84,11 +124,10 @@ Ref<NSViewController> GalleryController::makeScreen(const std::string& route, bo
         content = make<PrefsViewController<LookPanel>>(host_, host_, context);
     else
         content = findPage(route)->make();
-    return make<GalleryScreen>(host_, host_, context,
-                               GalleryScreen::Settings{.content = content,
-                                                       .hasHeader = !isPreferences,
-                                                       .canGoBack = canGoBack,
-                                                       .leadingInset = GallerySidebar::width(sidebarLayout_)});
+    return make<GalleryScreen>(
+        host_, host_, context,
+        GalleryScreen::Settings{
+            .content = content, .hasHeader = !isPreferences, .canGoBack = canGoBack, .leadingInset = leadingInset()});
 }
 
 void GalleryController::routeDidChange(const std::string& route) {
@@ -102,6 +141,7 @@ void GalleryController::routeDidChange(const std::string& route) {
 void GalleryController::lookDidChange() {
     titleBar_->setSharedServices(host_);
     installSidebar();
+    installCatalogueButton();
     navigator_->reload();
 }
 

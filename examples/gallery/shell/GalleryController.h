@@ -7,18 +7,22 @@
 #include "examples/gallery/shell/GalleryPage.h"
 #include "examples/gallery/shell/GallerySidebar.h"
 #include "examples/gallery/shell/LookPreferences.h"
+#include "host/BrenvaUIKit/controls/BRXTextButton.h"
 
 namespace orvane::gallery {
 
 /// The content of the gallery's window: the window's title strip and background, the sidebar of pages and
 /// preferences, and the screen that the gallery's navigator shows beside it.
+///
+/// The sidebar is the catalogue of the pages. A button at the end of the title strip shows and hides it, so that a
+/// page such as the dashboard, which leads to the product's other screens itself, may have the whole window.
 class GalleryController final : public NSViewController {
 public:
     /// The sidebar's width and the title strip around a page of `GalleryPage::standardSize`.
     static constexpr CGSize windowSize{GallerySidebar::bigWidth + GalleryPage::standardSize.width,
                                        RVOTitleBarBackgroundController::height + GalleryPage::standardSize.height};
 
-    explicit GalleryController(LeftSidebarLayout sidebarLayout = LeftSidebarLayout::big);
+    explicit GalleryController(LeftSidebarLayout sidebarLayout = LeftSidebarLayout::big, bool showsCatalogue = true);
 
     /// Asks the gallery's navigator for the page, which comes on a later turn.
     void showPage(const PageEntry& entry);
@@ -28,21 +32,28 @@ public:
     // Each loads the view.
     GalleryNavigator& navigator();
     GallerySidebar& sidebar();
+    bool showsCatalogue() const { return showsCatalogue_; }
+    void setShowsCatalogue(bool showsCatalogue);
 
 private:
     void loadView() override;
     void installSidebar();
+    void installCatalogueButton();
+    /// The room that the sidebar takes from the screens.
+    CGFloat leadingInset() const;
     Ref<NSViewController> makeScreen(const std::string& route, bool canGoBack);
     void routeDidChange(const std::string& route);
     /// Views work some things out only once, so what shows is built afresh.
     void lookDidChange();
 
     LeftSidebarLayout sidebarLayout_;
+    bool showsCatalogue_;
     Ref<GalleryHost> host_ = make<GalleryHost>();
     Ref<RVOTitleBarBackgroundController> titleBar_ = make<RVOTitleBarBackgroundController>();
     Ref<PreferencesToolbarWidget<LookPreferences>> preferences_;
     Ref<GallerySidebar> sidebar_;
     Ref<NSView> container_;
+    Ref<BRXTextButton> catalogueButton_;
     Ref<GalleryNavigator> navigator_;
     Disposable lookSubscription_;
 };

@@ -32,10 +32,12 @@ CGFloat parseScale(const std::string& text) {
 std::string_view GalleryOptions::usage() {
     return R"(Usage: gallery [OPTION]...
 Shows Orvane's components on sample data. Without a display it writes screenshots instead.
+It opens on the dashboard of a sample product, which leads to its other screens; the button
+"Catalogue" at the top shows the list of all pages.
 
   --list                   print the names of the pages, one a line
   --describe               print the name, title and summary of each page, one page a line, with tabs between
-  --page NAME              open that page, or take only its screenshot
+  --page NAME              open that page beside the catalogue, or take only its screenshot
   --brand brenva|quorl     whose theme to use; Brenva's if not given
   --appearance light|dark  instead of following the desktop
   --rtl                    lay out from right to left

@@ -30,6 +30,13 @@ const PageEntry* findPage(std::string_view name) {
     return found == pages().end() ? nullptr : &*found;
 }
 
+const PageEntry& homePage() {
+    const PageEntry* home = findPage("dashboard/home");
+    if (!home)
+        fatalError("The gallery has no dashboard");
+    return *home;
+}
+
 void registerPage(PageEntry entry) {
     if (findPage(entry.name))
         fatalError("Two pages are named " + entry.name);

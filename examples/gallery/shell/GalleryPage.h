@@ -46,6 +46,8 @@ std::string titleFromName(std::string_view name);
 /// Sorted by name.
 const std::vector<PageEntry>& allPages();
 const PageEntry* findPage(std::string_view name);
+/// The page that the gallery opens on: the dashboard of the sample product, from which its other screens are reached.
+const PageEntry& homePage();
 void registerPage(PageEntry entry);
 
 template <class Page>

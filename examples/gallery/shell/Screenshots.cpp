@@ -35,11 +35,11 @@ void writeScreenshot(const PageEntry& entry, const std::filesystem::path& direct
     write(*stagePage(entry, clock), directory / (entry.name + ".png"), scale);
 }
 
-void writeWindowScreenshots(const PageEntry& entry, LeftSidebarLayout sidebarLayout,
+void writeWindowScreenshots(const PageEntry& entry, LeftSidebarLayout sidebarLayout, bool showsCatalogue,
                             const std::filesystem::path& directory, CGFloat scale) {
     ManualClock clock;
     const PinnedEnvironment environment;
-    const auto controller = make<GalleryController>(sidebarLayout);
+    const auto controller = make<GalleryController>(sidebarLayout, showsCatalogue);
     const auto window = make<NSWindow>(GalleryController::windowSize);
     window->setContentViewController(controller);
     controller->showPage(entry);

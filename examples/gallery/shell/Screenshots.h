@@ -13,8 +13,8 @@ Ref<NSWindow> stagePage(const PageEntry& entry, ManualClock& clock);
 void writeScreenshot(const PageEntry& entry, const std::filesystem::path& directory, CGFloat scale);
 
 /// Writes `directory`/window.png, the gallery's whole window with the page on show, and `directory`/window-sliding.png,
-/// the same half way through the slide to the next page. Throws when it can't.
-void writeWindowScreenshots(const PageEntry& entry, LeftSidebarLayout sidebarLayout,
+/// the same half way through the slide to the next page, with or without the catalogue of pages. Throws when it can't.
+void writeWindowScreenshots(const PageEntry& entry, LeftSidebarLayout sidebarLayout, bool showsCatalogue,
                             const std::filesystem::path& directory, CGFloat scale);
 
 } // namespace orvane::gallery

@@ -2,6 +2,7 @@
 #include "Orvane/Implementation/IPM/IPMSizeValidator.h"
 #include "Orvane/Implementation/IPM/IPMViewLoadController.h"
 #include "Orvane/artwork/Icons.h"
+#include "Orvane/dashboard/features/DashboardSectionItemView.h"
 #include "Orvane/dashboard/intro/FeatureIntroDisplayer.h"
 #include "Orvane/screens/views/ScreenView.h"
 #include "UIToolKit/Constraints.h"
@@ -12,11 +13,13 @@
 #include "examples/gallery/samples/dashboard/SampleDashboard.h"
 #include "examples/gallery/samples/host/SampleMessages.h"
 #include "examples/gallery/samples/host/SampleMessagingHost.h"
+#include "examples/gallery/samples/host/SampleRoutes.h"
 #include "examples/gallery/shell/GalleryPage.h"
 #include "host/BrenvaUIKit/controls/BRXTextButton.h"
 #include "host/BrenvaUIKit/views/BRXSeparator.h"
 #include "host/BrenvaUIKit/views/Placement.h"
 #include "host/Halvex/features/ProductFeatureStatusInfo.h"
+#include "host/Halvex/navigation/Navigator.h"
 #include "platform/views/scrolling/NSScrollView.h"
 
 #include <set>
@@ -35,6 +38,22 @@ constexpr CGFloat sidebarWidth = 200;
 /// The banner, its margin to the bottom and a gap above it.
 constexpr CGFloat bannerRoom = 116 + 32 + 16;
 
+/// A place of the product that the dashboard's sidebar leads to, under the route of the screen that shows it.
+struct ProductPlace {
+    const char* title;
+    BRXVectorImage (*icon)();
+    const char* route;
+};
+
+/// At the foot of the dashboard's sidebar, under its features, as a product lists them.
+constexpr ProductPlace productPlaces[] = {
+    {"Scheduled scans", vectorImages::ic_24_time_limit, sampleRoutes::schedules},
+    {"Event log", vectorImages::ic_24_documentation, sampleRoutes::eventLog},
+    {"Trusted networks", vectorImages::ic_24_wifi_home, sampleRoutes::trustedNetworks},
+    {"Sign in", vectorImages::ic_24_sign_in, sampleRoutes::signIn},
+    {"Preferences", vectorImages::ic_24_settings, sampleRoutes::preferences},
+};
+
 /// The small header of a message's card, by the kind of message.
 std::string headerText(IPMContent::Categories category) {
     switch (category) {
@@ -48,6 +67,9 @@ std::string headerText(IPMContent::Categories category) {
 
 /// The dashboard of the sample product: its features in a sidebar, the preview of the chosen one with its cards, the
 /// message card of the dashboard, quick actions and a banner at the foot.
+///
+/// The foot of the sidebar, the smart scan's quick action and the banner's call to scan lead to the product's other
+/// screens, through whichever navigator of the host takes their routes.
 ///
 /// Opening a feature shows its introduction the first time, and counts as a visit afterwards. The host's message
 /// framework runs a pass as the dashboard opens and whenever a feature is opened; a message whose card was clicked
@@ -85,6 +107,8 @@ private:
     Ref<SampleMessagingHost> host_ = sharedServices().as<SampleMessagingHost>();
     Ref<ScreenView> screen_ = ScreenView::create(false);
     std::vector<Entry> entries_;
+    /// Those of `productPlaces`.
+    std::vector<Ref<DashboardSectionItemView>> places_;
     NSLayoutConstraints sidebarWidths_;
     bool iconsOnly_ = false;
     Ref<NSView> previewArea_ = views::make();
@@ -195,10 +219,21 @@ void DashboardScreen::viewDidLoad() {
 
 Ref<NSView> DashboardScreen::makeSidebar() {
     NSViews items;
-    for (const auto& entry : entries_) {
+    for (const auto& entry : entries_)
         items.push_back(entry.item);
-        sidebarWidths_.push_back(
-            withPriority(entry.item->widthAnchor() == sidebarWidth, NSLayoutPriority::defaultHigh));
+    NSViews places;
+    for (const ProductPlace& place : productPlaces) {
+        const auto item = make<DashboardSectionItemView>(DashboardSectionItemView::Layouts::leftSideBar);
+        item->setIcon(place.icon());
+        item->label()->setStringValue(place.title);
+        item->setAccessibilityIdentifier(std::string("place.") + place.route);
+        item->actionBlock = [route = std::string(place.route)](auto&) { navigate({.route = route}); };
+        places_.push_back(item);
+        places.push_back(item);
+    }
+    for (const NSViews* group : {&items, &places}) {
+        for (const auto& item : *group)
+            sidebarWidths_.push_back(withPriority(item->widthAnchor() == sidebarWidth, NSLayoutPriority::defaultHigh));
     }
     NSLayoutConstraint::activate(sidebarWidths_);
     const auto collapse = make<BRXTextButton>(BRXTextButton::Settings{
@@ -208,8 +243,9 @@ Ref<NSView> DashboardScreen::makeSidebar() {
         .action =
             weakly(this, [this](BRXStatefulView& sender) { toggleSidebar(dynamic_cast<BRXTextButton&>(sender)); }),
     });
+    places.push_back(collapse);
     const auto sidebar = VStack(
-        {.spacing = 4, .alignment = HorizontalAlignment::natural, .leadingViews = items, .trailingViews = {collapse}});
+        {.spacing = 4, .alignment = HorizontalAlignment::natural, .leadingViews = items, .trailingViews = places});
     sidebar->setEdgeInsets({8, 12, 24, 12});
     return sidebar;
 }
@@ -281,12 +317,16 @@ void DashboardScreen::choose(std::size_t index, bool showing) {
 
 void DashboardScreen::toggleSidebar(BRXTextButton& sender) {
     iconsOnly_ = !iconsOnly_;
-    for (const auto& entry : entries_) {
+    const auto apply = [this](DashboardSectionItemView& item) {
         if (iconsOnly_)
-            entry.item->showIconOnly();
+            item.showIconOnly();
         else
-            entry.item->showFullView();
-    }
+            item.showFullView();
+    };
+    for (const auto& entry : entries_)
+        apply(*entry.item);
+    for (const auto& item : places_)
+        apply(*item);
     for (const auto& width : sidebarWidths_)
         width->setActive(!iconsOnly_);
     sender.setTitle(iconsOnly_ ? "Names" : "Icons only");
@@ -351,6 +391,7 @@ void DashboardScreen::switchVPN(bool on) {
 }
 
 void DashboardScreen::smartScan() {
+    navigate({.route = sampleRoutes::smartScan});
     setStatus("The smart scan checked 48,210 files and found nothing harmful.");
     // The banner's call to scan is done with, so the provider has no message for it any more.
     host_->messages().behaviour = {Outcome::fail, 0.3};

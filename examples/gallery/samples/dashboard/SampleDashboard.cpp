@@ -10,6 +10,7 @@
 #include "UIToolKit/Images.h"
 #include "host/BrenvaUIKit/controls/BRXTextButton.h"
 #include "host/BrenvaUIKit/views/Placement.h"
+#include "host/Halvex/navigation/Navigator.h"
 
 namespace orvane::gallery {
 namespace {
@@ -39,12 +40,19 @@ protected:
         for (const auto& row : feature->rows)
             preview->featuresStack()->addView(sampleFeatureRow(row.icon, row.title, row.subtitle),
                                               NSStackViewGravity::top);
-        for (const auto& [title, style] :
-             {std::pair("Open " + feature->name, Style::primary), {std::string("Settings"), Style::secondary}})
-            preview->buttonStack()->addView(
-                make<BRXTextButton>(BRXTextButton::Settings{
-                    .title = title, .style = style, .size = Size::large, .action = [](auto&) {}}),
-                NSStackViewGravity::leading);
+        preview->buttonStack()->addView(make<BRXTextButton>(BRXTextButton::Settings{.title = "Open " + feature->name,
+                                                                                    .style = Style::primary,
+                                                                                    .size = Size::large,
+                                                                                    .action = [](auto&) {}}),
+                                        NSStackViewGravity::leading);
+        preview->buttonStack()->addView(
+            make<BRXTextButton>(BRXTextButton::Settings{
+                .title = "Settings",
+                .style = Style::secondary,
+                .size = Size::large,
+                .accessibilityId = "preview.settings",
+                .action = [route = feature->settingsRoute](auto&) { navigate({.route = route}); }}),
+            NSStackViewGravity::leading);
         NSViews cards;
         if (feature->needsAttention)
             cards.push_back(sampleWarningCard(feature->icon, feature->name + " is paused",
@@ -125,6 +133,7 @@ const std::vector<DashboardSample>& dashboardSamples() {
             .introChecklist = {"Stops connections you have not allowed", "Hides this computer on public Wi-Fi",
                                "Asks before a new application goes online"},
             .introIllustration = "promo-shield",
+            .settingsRoute = sampleRoutes::trustedNetworks,
         },
         {
             .id = vpn,
@@ -140,6 +149,7 @@ const std::vector<DashboardSample>& dashboardSamples() {
             .introChecklist = {"Encrypts everything you send", "Hides your address from websites",
                                "Connects by itself on unknown networks"},
             .introIllustration = "promo-vpn",
+            .settingsRoute = sampleRoutes::trustedNetworks,
         },
         {
             .id = passwords,

@@ -4,6 +4,7 @@
 #include "Orvane/dashboard/features/DashboardInfoBase.h"
 #include "Orvane/dashboard/features/DashboardSectionViewControllerBase.h"
 #include "Orvane/dashboard/intro/FeatureIntroDetails.h"
+#include "examples/gallery/samples/host/SampleRoutes.h"
 
 namespace orvane::gallery {
 
@@ -29,6 +30,8 @@ struct DashboardSample {
     std::string introSubtitle;
     std::vector<std::string> introChecklist;
     std::string introIllustration;
+    /// Where the preview's "Settings" leads.
+    std::string settingsRoute = sampleRoutes::preferences;
 };
 
 // The pieces of the sample previews.

@@ -1,8 +1,10 @@
 #include "examples/gallery/samples/host/SampleMessageProvider.h"
 
+#include "examples/gallery/samples/host/SampleRoutes.h"
 #include "host/BrenvaUIKit/controls/BRXStackButton.h"
 #include "host/BrenvaUIKit/text/BRXTextField.h"
 #include "host/BrenvaUIKit/views/BRXFillView.h"
+#include "host/Halvex/navigation/Navigator.h"
 
 namespace orvane::gallery {
 namespace {
@@ -113,7 +115,11 @@ Ref<NSView> makeSampleBanner() {
     detail->apply(BRXFontSettings(BRXBrandFont::body2, BRXThemeColorBase::main, NSTextAlignment::natural,
                                   BRXThemeColorOpacity::secondary));
     const auto scan = make<BRXStackButton>(BRXStackButton::Settings{
-        .title = "Scan now", .style = BRXComponentType::Control::Style::secondary, .accessibilityId = "bannerScan"});
+        .title = "Scan now",
+        .style = BRXComponentType::Control::Style::secondary,
+        .accessibilityId = "bannerScan",
+        .action = [](auto&) { navigate({.route = sampleRoutes::smartScan}); },
+    });
     addAutolayoutSubviews(*banner, {title, detail, scan});
     NSLayoutConstraint::activate({
         banner->widthAnchor() == bannerSize.width,
