@@ -16,6 +16,10 @@ namespace {
 /// sample scan under way, and what became of the scan at its foot. Cancel asks before it stops the scan.
 class SmartScanPage final : public GalleryPage {
 public:
+    std::string summary() const override {
+        return "The smart scan as the dashboard starts it, on the brand's own scanning screen; Cancel asks before it "
+               "stops the scan.";
+    }
     void prepareForScreenshot() override { scan_->showMidway(); }
 
 private:
