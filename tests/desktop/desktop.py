@@ -8,25 +8,52 @@ import tempfile
 import time
 
 from gi.repository import GLib
+from PIL import Image
 
 PATIENCE = 90  # Seconds. Only a failure waits this long.
 
 
-def rerun_in_private_session():
-    """Runs this program again with an X server, a session bus and a home of its own, and exits with its status."""
+def rerun_in_private_session(display=None):
+    """Runs this program again with a session bus, a home of its own and the display that `display(home)` starts,
+    an X server by default, and exits with its status."""
     if "ORVANE_PRIVATE_DESKTOP" in os.environ:
         return
-    reading, writing = os.pipe()
-    server = ["Xvfb", "-displayfd", str(writing), "-screen", "0", "1600x1000x24", "-nolisten", "tcp", "-noreset"]
-    with tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as home, running(server, pass_fds=[writing]):
-        os.close(writing)
-        with os.fdopen(reading) as display:
-            number = int(display.readline())
+    with tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as home, (display or x_server)(home) as shown:
         kept = {name: value for name, value in os.environ.items() if name == "PATH" or name.endswith("SAN_OPTIONS")}
-        own = {"ORVANE_PRIVATE_DESKTOP": "1", "DISPLAY": f":{number}", "HOME": home, "XDG_RUNTIME_DIR": home}
+        own = {"ORVANE_PRIVATE_DESKTOP": "1", "HOME": home, "XDG_RUNTIME_DIR": home} | shown
         command = ["dbus-run-session", "--", sys.executable, "-B", *sys.argv]
         status = subprocess.call(command, env=kept | own | {"LANG": "C.UTF-8", "GSETTINGS_BACKEND": "memory"})
     sys.exit(status)
+
+
+@contextlib.contextmanager
+def x_server(home):
+    """An X server of its own, whose display it gives."""
+    reading, writing = os.pipe()
+    server = ["Xvfb", "-displayfd", str(writing), "-screen", "0", "1600x1000x24", "-nolisten", "tcp", "-noreset"]
+    with running(server, pass_fds=[writing]):
+        os.close(writing)
+        with os.fdopen(reading) as display:
+            number = int(display.readline())
+        yield {"DISPLAY": f":{number}"}
+
+
+@contextlib.contextmanager
+def wayland_compositor(size=(1600, 1000), scale=1):
+    """A Wayland compositor of its own without a screen, drawn on a plain black desktop, whose settings for a client
+    it gives. It has no seat, so nothing reaches a window but through the screen reader."""
+    with tempfile.TemporaryDirectory(dir=os.environ["XDG_RUNTIME_DIR"]) as folder:
+        settings = os.path.join(folder, "weston.ini")
+        with open(settings, "w") as file:
+            file.write("[shell]\nbackground-color=0xff000000\npanel-position=none\n")
+        socket = f"{os.path.basename(folder)}/wayland"
+        output = [f"--width={size[0] * scale}", f"--height={size[1] * scale}", f"--scale={scale}", "--use-pixman"]
+        own = [f"--socket={socket}", f"--config={settings}", f"--log={folder}/weston.log", "--idle-time=0"]
+        compositor = ["weston", "--backend=headless-backend.so", *output, *own, "--debug"]  # For screenshots.
+        with running(compositor):
+            wait_for("the compositor", lambda: os.path.exists(os.path.join(os.environ["XDG_RUNTIME_DIR"], socket)))
+            client = {name: value for name, value in os.environ.items() if name != "DISPLAY"}
+            yield client | {"WAYLAND_DISPLAY": socket, "QT_QPA_PLATFORM": "wayland"}
 
 
 @contextlib.contextmanager
@@ -36,6 +63,15 @@ def running(command, **options):
             yield process
         finally:
             process.terminate()
+
+
+def screenshot(environment):
+    """What the Wayland compositor that `environment` leads to shows, in pixels of its output."""
+    with tempfile.TemporaryDirectory() as folder:
+        subprocess.run(["weston-screenshooter"], cwd=folder, env=environment, check=True, timeout=PATIENCE)
+        (name,) = os.listdir(folder)
+        with Image.open(os.path.join(folder, name)) as picture:
+            return picture.convert("RGB")
 
 
 def xdotool(*arguments):
