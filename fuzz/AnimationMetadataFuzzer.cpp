@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto source = AIFileAssetSource::fromURL(URL::fileURLWithPath(directory.native()));
     expect(!source || info, "only valid metadata gives a source");
     if (source) {
-        expect(source->frames().size() <= frames.size(), "the frames are entries of the directory");
+        // A pattern that matches any path also takes the metadata file for a frame.
+        expect(source->frames().size() <= frames.size() + 1, "the frames are entries of the directory");
         // In the precision in which the animation view takes them.
         source->width();
         source->height();
