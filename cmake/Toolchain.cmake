@@ -14,6 +14,11 @@ add_compile_options(-Wall -Wextra -Werror -Wnon-virtual-dtor -Wsuggest-override 
                     -fno-semantic-interposition)
 add_compile_definitions(QT_NO_KEYWORDS)
 
+if(ORVANE_FUZZERS)
+    # The fuzzers build with clang, which warns of other things than GCC; GCC's build keeps the code free of warnings.
+    add_compile_options(-Wno-error)
+endif()
+
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # When optimising, GCC 12 raises these inside std::string and std::optional on correct code.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
