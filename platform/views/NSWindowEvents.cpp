@@ -13,7 +13,7 @@ void collectKeyViews(NSView& view, NSViews& keyViews) {
         return;
     if (view.canBecomeKeyView())
         keyViews.push_back(view);
-    for (const auto& subview : view.subviewsInReadingOrder())
+    for (const auto& subview : view.subviewsInKeyViewLoop())
         collectKeyViews(*subview, keyViews);
 }
 
