@@ -90,6 +90,7 @@ public:
     NSViews subviewsInKeyViewLoop() const override;
     bool becomeFirstResponder() override;
     bool resignFirstResponder() override;
+    void focusMarkingDidChange() override { setNeedsLayout(); }
     bool mouseDown(const NSEvent& event) override;
     bool keyDown(const NSEvent& event) override;
     bool isAccessibilityEnabled() const override { return isEnabled_; }
