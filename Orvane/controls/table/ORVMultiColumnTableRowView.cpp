@@ -179,6 +179,9 @@ void ORVMultiColumnTableRowView::updateLayer() {
                                          : highlights                                      ? highlights->entry(state())
                                                                                            : std::nullopt;
     separator_->setHidden(shouldHideSeparator());
+    // Where the background stays as it is, a ring marks the keyboard's focus.
+    const bool backgroundShowsFocus = !backgroundColor() && !isHighlightedBySelection();
+    setFocusRingType(backgroundShowsFocus ? NSFocusRingType::none : NSFocusRingType::exterior);
     const NSColor final = backgroundColor().value_or(color.value_or(NSColor::clear()));
     if (backgroundView_)
         backgroundView_->style().apply({.background = final});

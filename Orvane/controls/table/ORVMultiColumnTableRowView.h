@@ -78,6 +78,8 @@ public:
     /// of its more button.
     bool focusHighlighted() const;
     virtual bool backgroundHighlighted() const { return focusHighlighted(); }
+    /// Whether the row is highlighted whatever the pointer and the focus do.
+    virtual bool isHighlightedBySelection() const { return false; }
     /// Whether the window's first responder lies inside the row.
     bool subviewFocused() const { return subviewFocused_; }
 
