@@ -187,6 +187,11 @@ void ORVMultiColumnTableRowView::updateLayer() {
         backgroundView_->style().apply({.background = final});
 }
 
+void ORVMultiColumnTableRowView::updateFocusOutline() {
+    constexpr CGFloat ringReach = 4;
+    focus().setOutline(bounds().insetBy(ringReach, ringReach), layer()->cornerRadius());
+}
+
 bool ORVMultiColumnTableRowView::becomeFirstResponder() {
     const bool became = BRXSimpleButton::becomeFirstResponder();
     updateTargetState();

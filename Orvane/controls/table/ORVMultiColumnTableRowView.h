@@ -110,6 +110,8 @@ protected:
     void didConstruct() override;
     void stateChanged(States state) override;
     void updateLayer() override;
+    /// Inside the row, where neither its neighbours nor the table's edges cover it.
+    void updateFocusOutline() override;
 
 private:
     void firstResponderChanged(NSView* firstResponder);
