@@ -158,6 +158,9 @@ public:
     bool isFirstResponder() const;
     /// The subviews as a person reads them: row by row from the top, each from the leading edge.
     NSViews subviewsInReadingOrder() const;
+    /// The subviews in whose views Tab may stop, in the order it goes. A view that moves the focus among its parts by
+    /// other keys offers only some.
+    virtual NSViews subviewsInKeyViewLoop() const { return subviewsInReadingOrder(); }
 
     const std::vector<NSTrackingArea>& trackingAreas() const { return trackingAreas_; }
     void addTrackingArea(const NSTrackingArea& area);

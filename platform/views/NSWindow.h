@@ -128,7 +128,8 @@ public:
     Subscription observeFirstResponder(std::function<void(NSResponder* former)> handler);
     void selectNextKeyView() { selectKeyView(1); }
     void selectPreviousKeyView() { selectKeyView(-1); }
-    /// Whether the keyboard was used more recently than the pointer, so that the focus should be marked.
+    /// Whether the focus in this window should be marked: it takes the keys, and the keyboard was used more recently
+    /// than the pointer.
     bool isNavigatingByKeyboard() const;
 
     /// For the rest of the platform layer: the desktop's window, which is made on first demand.
@@ -172,6 +173,8 @@ private:
     bool sendKey(NSEvent event);
     static bool monitorsTake(const NSEvent& event);
     void selectKeyView(int step);
+    /// Tells the first responders of the window at the top and of all that is attached.
+    void tellFocusMarking();
     void viewWillBecomeUnavailable(NSView& view);
     void firstResponderDidChange(NSResponder* former);
 

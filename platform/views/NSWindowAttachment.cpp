@@ -100,6 +100,7 @@ void NSWindow::attach(Ref<NSWindow> child, Attachment attachment) {
     child->attachment_ = std::move(attachment);
     std::erase(NSApplication::shared().windows_, child.get());
 
+    const NSWindow* formerKeyWindow = &shown.keyWindow();
     // What was attached to it while it stood alone comes along.
     auto arriving = std::exchange(child->attached_, {});
     arriving.insert(arriving.begin(), child);
@@ -107,6 +108,9 @@ void NSWindow::attach(Ref<NSWindow> child, Attachment attachment) {
         shown.attached_.push_back(window);
         shown.rootLayer_->addSublayer(window->rootLayer_);
     }
+    // What is behind a sheet or a menu no longer marks its focus.
+    if (&shown.keyWindow() != formerKeyWindow)
+        shown.tellFocusMarking();
     shown.setNeedsUpdate();
     shown.frameView_->postAccessibilityNotification(NSAccessibilityNotification::layoutChanged);
 }
@@ -118,9 +122,12 @@ void NSWindow::detach(ModalResponse returnCode) {
         return;
     const Ref shown = &topLevelWindow();
     makeFirstResponder(nullptr);
+    const NSWindow* formerKeyWindow = &shown->keyWindow();
     const auto completion = std::move(attachment_->completion);
     attachment_.reset();
     std::erase(shown->attached_, this);
+    if (&shown->keyWindow() != formerKeyWindow)
+        shown->tellFocusMarking();
     rootLayer_->removeFromSuperlayer();
     shown->setNeedsUpdate();
     shown->frameView_->postAccessibilityNotification(NSAccessibilityNotification::layoutChanged);

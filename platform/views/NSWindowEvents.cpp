@@ -13,7 +13,7 @@ void collectKeyViews(NSView& view, NSViews& keyViews) {
         return;
     if (view.canBecomeKeyView())
         keyViews.push_back(view);
-    for (const auto& subview : view.subviewsInReadingOrder())
+    for (const auto& subview : view.subviewsInKeyViewLoop())
         collectKeyViews(*subview, keyViews);
 }
 
@@ -24,11 +24,16 @@ bool NSWindow::sendEvent(NSEvent event) {
     event.locationInWindow = event.locationInWindow + originInTopLevelWindow();
     shown->layoutIfNeeded();
     if (event.type == NSEvent::Type::keyDown || event.type == NSEvent::Type::keyUp) {
-        shown->isNavigatingByKeyboard_ |= event.key != NSEvent::Key::other;
-        return Ref(&shown->keyWindow())->sendKey(std::move(event));
+        // A focus that the pointer gave, unseen, shows once the key has done what it would have done without it.
+        const bool wasNavigating = std::exchange(shown->isNavigatingByKeyboard_,
+                                                 shown->isNavigatingByKeyboard_ || event.key != NSEvent::Key::other);
+        const bool isTaken = Ref(&shown->keyWindow())->sendKey(std::move(event));
+        if (!wasNavigating && shown->isNavigatingByKeyboard_)
+            shown->tellFocusMarking();
+        return isTaken;
     }
-    if (event.type == NSEvent::Type::leftMouseDown)
-        shown->isNavigatingByKeyboard_ = false;
+    if (event.type == NSEvent::Type::leftMouseDown && std::exchange(shown->isNavigatingByKeyboard_, false))
+        shown->tellFocusMarking();
     shown->pointerRouter_->send(std::move(event));
     return true;
 }
@@ -44,7 +49,15 @@ bool NSWindow::isKeyWindow() const {
 }
 
 bool NSWindow::isNavigatingByKeyboard() const {
-    return top().isNavigatingByKeyboard_;
+    return top().isNavigatingByKeyboard_ && isKeyWindow();
+}
+
+void NSWindow::tellFocusMarking() {
+    std::vector<Ref<NSResponder>> focused{firstResponder()};
+    for (const auto& window : std::vector(attached_))
+        focused.push_back(window->firstResponder());
+    for (const auto& responder : focused)
+        responder->focusMarkingDidChange();
 }
 
 bool NSWindow::monitorsTake(const NSEvent& event) {

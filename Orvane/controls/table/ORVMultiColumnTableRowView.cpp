@@ -179,9 +179,17 @@ void ORVMultiColumnTableRowView::updateLayer() {
                                          : highlights                                      ? highlights->entry(state())
                                                                                            : std::nullopt;
     separator_->setHidden(shouldHideSeparator());
+    // Where the background stays as it is, a ring marks the keyboard's focus.
+    const bool backgroundShowsFocus = !backgroundColor() && !isHighlightedBySelection();
+    setFocusRingType(backgroundShowsFocus ? NSFocusRingType::none : NSFocusRingType::exterior);
     const NSColor final = backgroundColor().value_or(color.value_or(NSColor::clear()));
     if (backgroundView_)
         backgroundView_->style().apply({.background = final});
+}
+
+void ORVMultiColumnTableRowView::updateFocusOutline() {
+    constexpr CGFloat ringReach = 4;
+    focus().setOutline(bounds().insetBy(ringReach, ringReach), layer()->cornerRadius());
 }
 
 bool ORVMultiColumnTableRowView::becomeFirstResponder() {

@@ -78,6 +78,8 @@ public:
     /// of its more button.
     bool focusHighlighted() const;
     virtual bool backgroundHighlighted() const { return focusHighlighted(); }
+    /// Whether the row is highlighted whatever the pointer and the focus do.
+    virtual bool isHighlightedBySelection() const { return false; }
     /// Whether the window's first responder lies inside the row.
     bool subviewFocused() const { return subviewFocused_; }
 
@@ -108,6 +110,8 @@ protected:
     void didConstruct() override;
     void stateChanged(States state) override;
     void updateLayer() override;
+    /// Inside the row, where neither its neighbours nor the table's edges cover it.
+    void updateFocusOutline() override;
 
 private:
     void firstResponderChanged(NSView* firstResponder);

@@ -80,7 +80,11 @@ void ORVSelectableMultiColumnTableRowView::performAction() {
 }
 
 bool ORVSelectableMultiColumnTableRowView::backgroundHighlighted() const {
-    return focusHighlighted() || checkBox_->selectionState() != SelectionState::off;
+    return focusHighlighted() || isHighlightedBySelection();
+}
+
+bool ORVSelectableMultiColumnTableRowView::isHighlightedBySelection() const {
+    return checkBox_->selectionState() != SelectionState::off;
 }
 
 bool ORVSelectableMultiColumnTableRowView::cellShouldAutohide(std::size_t index,

@@ -32,6 +32,7 @@ public:
 
     /// A row whose box is on or mixed stays highlighted.
     bool backgroundHighlighted() const override;
+    bool isHighlightedBySelection() const override;
     /// The box follows, unless an item that allows no change of selection keeps it as it was while the row is enabled.
     void setEnabled(bool enabled) override;
 

@@ -25,7 +25,6 @@ DashboardSectionItemView::DashboardSectionItemView(Layouts layout)
 }
 
 void DashboardSectionItemView::setup(Layouts layout, CGFloat iconWidth) {
-    setFocusRingType(NSFocusRingType::none);
     emplaceContentView(*imageWrapper_, iconView_,
                        {NSLayoutAttribute::leading, NSLayoutAttribute::top, NSLayoutAttribute::trailing}, true);
     style().apply(Arrangement{.stackPaddings = NSEdgeInsets{8, 8, 8, 8},
@@ -117,6 +116,8 @@ void DashboardSectionItemView::updateStyle() {
     label_->style().apply(
         BRXFontSettings(selected ? selectedFont_ : BRXBrandFont::body2, tint, NSTextAlignment::natural));
     iconView_->style().apply(tint);
+    // The selected item looks the same under the pointer, so only a ring can mark the keyboard's focus on it.
+    setFocusRingType(selected ? NSFocusRingType::exterior : NSFocusRingType::none);
 }
 
 } // namespace orvane

@@ -71,7 +71,6 @@ const BRXStatefulSettings<BRXFontSettings>& PreferencesMenuItemView::selectedFon
 }
 
 void PreferencesMenuItemView::applyMenuItemBaseStyle() {
-    setFocusRingType(NSFocusRingType::none);
     style().apply(Arrangement{
         .stackPaddings = NSEdgeInsets{4, 4, 4, 4},
         .stackHorizontalAlignment = NSLayoutAttribute::leading,
@@ -97,6 +96,8 @@ void PreferencesMenuItemView::applySelectionStyle() {
         label->style().apply(isOn ? selectedFont() : normalFont());
     if (const auto image = firstImageView())
         image->style().apply(content);
+    // The selected item looks the same under the pointer, so only a ring can mark the keyboard's focus on it.
+    setFocusRingType(isOn ? NSFocusRingType::exterior : NSFocusRingType::none);
     setNeedsDisplay();
 }
 

@@ -9,6 +9,8 @@ namespace {
 
 constexpr CGFloat ringWidth = 2;
 constexpr CGFloat ringGap = 1;
+/// A rim of the surface's colour round the ring, which keeps it in sight on a fill of the accent's.
+constexpr CGFloat rimWidth = 1;
 
 } // namespace
 
@@ -37,14 +39,22 @@ void BRXKeyFocusController::updateRing() {
     CATransaction::withoutActions([this] {
         if (!ring_) {
             ring_ = make<CALayer>();
-            ring_->setBorderColor(brx::accent());
-            ring_->setBorderWidth(ringWidth);
+            ring_->setBorderColor(brx::surface());
+            ring_->setBorderWidth(rimWidth);
+            const auto inner = make<CALayer>();
+            inner->setBorderColor(brx::accent());
+            inner->setBorderWidth(ringWidth);
+            ring_->addSublayer(inner);
             view_.layer()->addSublayer(ring_);
         }
         // A view that clips would cut off a ring outside it.
-        const CGFloat reach = view_.layer()->masksToBounds() ? 0 : ringGap + ringWidth;
-        ring_->setFrame(outline_.insetBy(-reach, -reach));
+        const CGFloat reach = view_.layer()->masksToBounds() ? 0 : ringGap + ringWidth + rimWidth;
+        const CGRect frame = outline_.insetBy(-reach, -reach);
+        ring_->setFrame(frame);
         ring_->setCornerRadius(cornerRadius_ + reach);
+        const Ref inner = ring_->sublayers().front();
+        inner->setFrame(CGRect{{}, frame.size}.insetBy(rimWidth, rimWidth));
+        inner->setCornerRadius(std::max(cornerRadius_ + reach - rimWidth, 0.0));
     });
 }
 

@@ -55,6 +55,7 @@ public:
     bool acceptsFirstResponder() const override;
     bool becomeFirstResponder() override;
     bool resignFirstResponder() override;
+    void focusMarkingDidChange() override { setFocused(isFirstResponder()); }
     bool mouseDown(const NSEvent& event) override;
     void mouseDragged(const NSEvent& event) override;
     void mouseUp(const NSEvent& event) override;

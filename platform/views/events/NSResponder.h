@@ -20,6 +20,9 @@ public:
     virtual bool becomeFirstResponder() { return true; }
     /// The window still names this responder as the first. Returning false keeps it so.
     virtual bool resignFirstResponder() { return true; }
+    /// Runs on the first responder of each window when the window at the top starts or stops marking the focus, as
+    /// the keyboard or the pointer comes into use. See `NSWindow::isNavigatingByKeyboard`.
+    virtual void focusMarkingDidChange() {}
 
     /// Whoever takes the press gets the drags and the release, wherever they happen.
     virtual bool mouseDown(const NSEvent&) { return false; }

@@ -319,6 +319,15 @@ bool NSTableView::canBecomeKeyView() const {
     return NSView::canBecomeKeyView() && rowCount_ > 0 && (isFirstResponder() || !hasKeyView(*this));
 }
 
+NSViews NSTableView::subviewsInKeyViewLoop() const {
+    const auto current = currentRow();
+    const auto row = current && rowsInSight_.contains(*current) ? rowsInSight_.find(*current)
+                                                                : rowsInSight_.lower_bound(rowsIn(visibleRect()).first);
+    if (row == rowsInSight_.end())
+        return {};
+    return {row->second};
+}
+
 bool NSTableView::becomeFirstResponder() {
     const RowRange inSight = rowsIn(visibleRect());
     selectRow(selectedRow_ || inSight.first == inSight.end ? selectedRow_ : inSight.first);

@@ -86,8 +86,11 @@ public:
     CGSize intrinsicContentSize() const override;
     bool acceptsFirstResponder() const override { return isEnabled_; }
     bool canBecomeKeyView() const override;
+    /// Only the current row, or else the first in sight: the arrows go from row to row.
+    NSViews subviewsInKeyViewLoop() const override;
     bool becomeFirstResponder() override;
     bool resignFirstResponder() override;
+    void focusMarkingDidChange() override { setNeedsLayout(); }
     bool mouseDown(const NSEvent& event) override;
     bool keyDown(const NSEvent& event) override;
     bool isAccessibilityEnabled() const override { return isEnabled_; }

@@ -74,6 +74,20 @@ TEST_F(ButtonTest, OnlyTheKeyboardBringsTheRingAndTheReturnKey) {
     EXPECT_EQ(actions, 3);
 }
 
+TEST_F(ButtonTest, TheRingHasARimThatShowsItOnTheAccentColour) {
+    const auto banner = make<NSView>();
+    banner->layer()->setBackgroundColor(brx::accent());
+    show(banner);
+    const auto button = make<BRXTextButton>(BRXTextButton::Settings{.title = "Scan now"});
+    addAutolayoutSubviews(*banner, {button});
+    NSLayoutConstraint::activate(
+        {button->centerXAnchor() == banner->centerXAnchor(), button->centerYAnchor() == banner->centerYAnchor()});
+    press(Key::tab);
+    EXPECT_EQ(pixel(*button, {30, -2}), rgba(brx::accent()));
+    EXPECT_EQ(pixel(*button, {30, -4}), rgba(brx::surface()));
+    EXPECT_EQ(pixel(*button, {30, -6}), rgba(brx::accent())) << "the banner";
+}
+
 TEST_F(ButtonTest, AButtonSurvivesAnActionThatReleasesIt) {
     Weak<BRXTextButton> weak;
     {

@@ -185,6 +185,18 @@ TEST_F(KitMenus, ADropdownMatchesByValueAndReportsOnlyWhatThePersonChooses) {
     EXPECT_TRUE(dropdown->isFirstResponder());
 }
 
+TEST_F(KitMenus, AMenuOpenedByThePointerShowsItsFocusOnceTheKeyboardIsUsed) {
+    const auto dropdown = placeDropdown({"Daily", "Weekly", "Monthly"});
+    click(*dropdown);
+    const auto row = inPopUp("Daily").as<BRXMenuRow>();
+    EXPECT_TRUE(row->isFirstResponder());
+    EXPECT_FALSE(row->focus().isMarked());
+    press(Key::tab);
+    EXPECT_TRUE(row->isFirstResponder()) << "the focus stays in the menu";
+    EXPECT_TRUE(row->focus().isMarked());
+    EXPECT_FALSE(dropdown->focus().isMarked()) << "only the menu marks its focus";
+}
+
 TEST_F(KitMenus, ALongListOpensAtItsSelectionAndIsSearchedByTyping) {
     Names names{"Åland Islands", "United Kingdom", "United States"};
     for (int number = 0; number < 250; ++number)

@@ -49,6 +49,19 @@ public:
     std::vector<CGFloat> heights;
 };
 
+/// A row that takes the focus itself, as a row of buttons does.
+class FocusableRow final : public NSView {
+public:
+    using NSView::NSView;
+    bool acceptsFirstResponder() const override { return true; }
+};
+
+class FocusableRows final : public Object, public NSTableViewDataSource, public NSTableViewDelegate {
+public:
+    int numberOfRows(NSTableView&) override { return 1000; }
+    Ref<NSView> viewForRow(NSTableView&, int) override { return make<FocusableRow>(); }
+};
+
 struct Folder final : Object {
     explicit Folder(std::string name, std::vector<Ref<Folder>> children = {})
         : name(std::move(name)), children(std::move(children)) {}
@@ -162,6 +175,35 @@ TEST_F(Table, KeysMoveThroughTheRowsAndKeepThemInSight) {
         EXPECT_EQ(table->selectedRow(), row);
         EXPECT_TRUE(table->visibleRect().contains(table->rectOfRow(row)));
     }
+}
+
+TEST_F(Table, TabStopsAtOneRowAndTheArrowsGoToTheOthers) {
+    const auto rows = make<FocusableRows>();
+    const auto table = make<NSTableView>();
+    table->setDataSource(rows);
+    table->setDelegate(rows);
+    table->setRowHeight(20);
+    scrollView->setDocumentView(table);
+    scrollView->setFrame({0, 20, 200, 80});
+    const auto after = make<FocusableRow>(CGRect{0, 0, 200, 20});
+    const auto container = make<NSView>();
+    container->addSubview(scrollView);
+    container->addSubview(after);
+    show(container, {200, 100});
+    const auto focusedRow = [&] { return table->rowForView(*dynamic_cast<NSView*>(window().firstResponder())); };
+
+    press(Key::tab);
+    EXPECT_EQ(focusedRow(), 0);
+    press(Key::tab);
+    EXPECT_TRUE(after->isFirstResponder()) << "Tab leaves the table";
+    press(Key::tab);
+    press(Key::downArrow);
+    press(Key::downArrow);
+    EXPECT_EQ(focusedRow(), 2);
+    press(Key::tab);
+    EXPECT_TRUE(after->isFirstResponder());
+    press(Key::tab, NSEvent::Modifier::shift);
+    EXPECT_EQ(focusedRow(), 2) << "Tab comes back to the row it left";
 }
 
 TEST_F(Table, AnOutlineLoadsChildrenLazilyAndRemembersWhatIsExpanded) {

@@ -22,6 +22,7 @@ public:
     bool acceptsFirstResponder() const override { return takesFocus; }
     bool becomeFirstResponder() override { return note(isFirstResponder() ? "focused" : "focused too early"); }
     bool resignFirstResponder() override { return note(isFirstResponder() ? "resigned" : "resigned too late"); }
+    void focusMarkingDidChange() override { note(window()->isNavigatingByKeyboard() ? "marked" : "unmarked"); }
     bool mouseDown(const NSEvent& event) override { return note("down " + std::to_string(event.clickCount)); }
     void mouseUp(const NSEvent&) override { note("up"); }
     void mouseEntered(const NSEvent&) override { note("entered"); }
@@ -186,7 +187,7 @@ TEST_F(Window, TabGoesInReadingOrderAndKeysGoUpTheChain) {
     press(Key::tab);
     press(Key::tab);
     type("abg");
-    EXPECT_THAT(taken(), ElementsAre("a focused", "a resigned", "b focused", "b key", "g key"));
+    EXPECT_THAT(taken(), ElementsAre("a focused", "a marked", "a resigned", "b focused", "b key", "g key"));
 
     stops[1]->setHidden(true);
     EXPECT_EQ(window().firstResponder(), &window());
@@ -234,6 +235,41 @@ TEST_F(Window, SheetsAreModalCentredNestAndEachEndsOnce) {
     window().endSheet(*sheet, 8);
     EXPECT_THAT(codes, ElementsAre(NSModalResponse::abort, 7));
     EXPECT_TRUE(window().isKeyWindow());
+}
+
+TEST_F(Window, ASheetOrMenuKeepsTheFocusInsideAndGivesItBack) {
+    const auto anchor = addWitness(*content, "a", {0, 0, 50, 20});
+    anchor->takesFocus = true;
+    press(Key::tab);
+    const struct {
+        std::function<void(Ref<NSWindow>)> open;
+        std::function<void(NSWindow&)> close;
+    } ways[] = {
+        {[&](Ref<NSWindow> sheet) { window().beginSheet(sheet); }, [&](NSWindow& sheet) { window().endSheet(sheet); }},
+        {[&](Ref<NSWindow> menu) { window().showPopUp(menu, *anchor, {.behavior = PopUpOptions::Behavior::menu}); },
+         [&](NSWindow&) { press(Key::escape); }},
+    };
+    for (const auto& [open, close] : ways) {
+        const auto attached = panel({200, 100});
+        const auto first = addWitness(*attached->contentView(), "b", {0, 50, 50, 20});
+        const auto second = addWitness(*attached->contentView(), "c", {0, 0, 50, 20});
+        first->takesFocus = second->takesFocus = true;
+        taken();
+        open(attached);
+        settle();
+        EXPECT_FALSE(window().isNavigatingByKeyboard()) << "behind, the focus is not marked";
+        for (int stop = 0; stop < 3; ++stop)
+            press(Key::tab);
+        press(Key::tab, NSEvent::Modifier::shift);
+        type("a");
+        close(*attached);
+        settle();
+        EXPECT_TRUE(anchor->isFirstResponder());
+        type("a");
+        EXPECT_THAT(taken(),
+                    ElementsAre("a unmarked", "b focused", "b resigned", "c focused", "c resigned", "b focused",
+                                "b resigned", "c focused", "c resigned", "a marked", "b out", "c out", "a key"));
+    }
 }
 
 TEST_F(Window, APopUpStaysInsideTheWindowAndClosesOnceByAnyWay) {

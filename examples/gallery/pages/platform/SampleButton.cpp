@@ -24,6 +24,10 @@ bool SampleButton::becomeFirstResponder() {
     return true;
 }
 
+void SampleButton::focusMarkingDidChange() {
+    change(showsFocus_, isFirstResponder() && window()->isNavigatingByKeyboard());
+}
+
 bool SampleButton::resignFirstResponder() {
     change(showsFocus_, false);
     return true;

@@ -12,6 +12,7 @@ public:
     bool acceptsFirstResponder() const override { return true; }
     bool becomeFirstResponder() override;
     bool resignFirstResponder() override;
+    void focusMarkingDidChange() override;
     void mouseEntered(const NSEvent&) override { change(isHovered_, true); }
     void mouseExited(const NSEvent&) override { change(isHovered_, false); }
     bool mouseDown(const NSEvent&) override;

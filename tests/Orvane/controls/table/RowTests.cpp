@@ -219,6 +219,19 @@ TEST_F(Rows, TheCheckBoxShowsTheItemAndAClickWritesItBack) {
     EXPECT_EQ(item->writes, 2);
 }
 
+TEST_F(Rows, TheKeyboardsFocusShowsOnATickedRowToo) {
+    const auto row = placeRow(make<ORVSelectableMultiColumnTableRowView>(reporting(), fileColumns(), 8,
+                                                                         ORVMultiColumnTableRowView::defaultInsets()));
+    const auto item = make<FileItem>();
+    item->state->assign(State::on);
+    row->setItem(item);
+    settle();
+    const CGImage unfocused = window().snapshot();
+    press(NSEvent::Key::tab);
+    ASSERT_TRUE(row->isFirstResponder());
+    EXPECT_FALSE(window().snapshot() == unfocused);
+}
+
 TEST_F(Rows, AReusedRowComesBackEnabledWithItsCheckBoxWithinTheItemsRule) {
     const auto row = make<ORVSelectableMultiColumnTableRowView>(reporting(), fileColumns(), 8, NSEdgeInsets{});
     const auto item = make<FileItem>();

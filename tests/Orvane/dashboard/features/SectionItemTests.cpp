@@ -82,6 +82,20 @@ TEST_F(SectionItem, SelectionChangesBackgroundTextAndIcon) {
     EXPECT_EQ(item->label()->textColor(), brx::on(surface, secondary));
 }
 
+TEST_F(SectionItem, TheKeyboardsFocusShowsOnTheSelectedItemToo) {
+    const auto item = makeItem(Item::Layouts::leftSideBar);
+    const auto look = [&] { return window().snapshot(); };
+    for (const bool isSelected : {false, true}) {
+        item->setSelected(isSelected);
+        window().makeFirstResponder(nullptr);
+        settle();
+        const CGImage unfocused = look();
+        press(NSEvent::Key::tab);
+        EXPECT_TRUE(item->isFirstResponder());
+        EXPECT_FALSE(look() == unfocused) << (isSelected ? "selected" : "unselected");
+    }
+}
+
 TEST_F(SectionItem, TheBadgeIsADotOnTheSidebarIconAndAHolderBesideTheSelectorIcon) {
     const auto sidebar = makeItem(Item::Layouts::leftSideBar);
     const auto sidebarIcon = findAll<BRXStatefulImageView>(*sidebar).at(0);
