@@ -1,6 +1,6 @@
 #include "Orvane/features/schedule/ORVScheduleAdvancedSettingsView.h"
 
-#include "Orvane/features/schedule/ScheduleTexts.h"
+#include "Orvane/foundation/texts/SharedTexts.h"
 #include "Orvane/foundation/views/SharedControls.h"
 #include "host/BrenvaUIKit/views/Placement.h"
 #include "host/Halvex/reporting/AccessibilityIdentifiers.h"
@@ -20,10 +20,10 @@ ORVScheduleAdvancedSettingsView::ORVScheduleAdvancedSettingsView(Reporting repor
 void ORVScheduleAdvancedSettingsView::setupLayout() {
     setTranslatesAutoresizingMaskIntoConstraints(false);
     const auto heading = makeWrappingLabel(BRXBrandFont::h3, NSTextAlignment::natural);
-    heading->setStringValue(ScheduleTexts::advanced());
+    heading->setStringValue(SharedTexts::AdvancedSettings());
     const auto toggle = scanOnBatteryCheckBox_->makeWrapperView(
         SelectionControlDescriptor(
-            ScheduleTexts::scanOnBattery(), std::nullopt,
+            SharedTexts::ScanOnBattery(), std::nullopt,
             accessibilityIdentifiers::action("scanOnBattery", accessibilityIdentifiers::Role::checkBox), std::nullopt,
             nullptr, false, 0, nullptr, std::nullopt, std::nullopt, std::nullopt),
         std::nullopt);

@@ -2,6 +2,7 @@
 
 #include "Orvane/features/schedule/BRAPITaskStartTypesOption.h"
 #include "Orvane/features/schedule/ScheduleTexts.h"
+#include "Orvane/foundation/texts/SharedTexts.h"
 #include "Orvane/foundation/views/LayoutPriorities.h"
 #include "Orvane/foundation/views/ORVViewFactory.h"
 #include "UIToolKit/Stacks.h"
@@ -78,7 +79,7 @@ NSStackView& ORVScheduleDateTimeSelectorStackView::row(Ref<NSStackView>& stored,
 }
 
 void ORVScheduleDateTimeSelectorStackView::updateVisibleRows(BRAPITaskStartTypes startType) {
-    const auto frequency = [&] { return &row(frequencyPickerStack_, *frequencyPicker, ScheduleTexts::frequencyLabel); };
+    const auto frequency = [&] { return &row(frequencyPickerStack_, *frequencyPicker, SharedTexts::Frequency); };
     const auto weekday = [&] { return &row(weekdaySelectorStack_, *weekdaySelector, ScheduleTexts::dayOfWeek); };
     const auto monthDay = [&] { return &row(monthDayPickerStack_, *monthDayPicker, ScheduleTexts::dayOfMonth); };
     const auto startTime = [&] { return &row(startTimePickerStack_, *startTimePicker, ScheduleTexts::startTimeLabel); };

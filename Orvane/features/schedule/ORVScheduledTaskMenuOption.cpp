@@ -1,6 +1,7 @@
 #include "Orvane/features/schedule/ORVScheduledTaskMenuOption.h"
 
 #include "Orvane/features/schedule/ScheduleTexts.h"
+#include "Orvane/foundation/texts/SharedTexts.h"
 #include "host/Halvex/reporting/AccessibilityIdentifiers.h"
 #include "platform/core/Diagnostics.h"
 
@@ -13,7 +14,7 @@ namespace ActionType = accessibilityIdentifiers::ActionType;
 LocalizedText title(ORVScheduledTaskMenuOption::Case kind) {
     using Case = ORVScheduledTaskMenuOption::Case;
     switch (kind) {
-    case Case::header: return ScheduleTexts::menuHeader;
+    case Case::header: return SharedTexts::Action;
     case Case::run: return ScheduleTexts::menuRun;
     case Case::cancel: return ScheduleTexts::menuCancel;
     case Case::edit: return ScheduleTexts::menuEdit;

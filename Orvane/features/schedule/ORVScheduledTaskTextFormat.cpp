@@ -1,6 +1,7 @@
 #include "Orvane/features/schedule/ORVScheduledTaskTextFormat.h"
 
 #include "Orvane/features/schedule/ScheduleTexts.h"
+#include "Orvane/foundation/texts/SharedTexts.h"
 #include "host/Halvex/schedule/DayInMonthOptions.h"
 #include "platform/core/Diagnostics.h"
 #include "platform/core/dates/NSDateComponentsFormatter.h"
@@ -40,7 +41,7 @@ std::string ORVScheduledTaskTextFormat::frequency(const BRAPITaskScheduleProtoco
 
 std::string ORVScheduledTaskTextFormat::nextRuntime(std::optional<Date> date) {
     if (!date)
-        return ScheduleTexts::notScheduled();
+        return SharedTexts::NotScheduled();
     // An overdue run is about to start, so it counts from now.
     const Date now = Date::now();
     const DateComponents until = Calendar::gregorian().dateComponents(now, std::max(*date, now));

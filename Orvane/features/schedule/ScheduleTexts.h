@@ -2,8 +2,8 @@
 
 #include "Orvane/foundation/texts/LocalizedText.h"
 
-/// The texts of a scan task's schedule: its editor, its sheet and the task list. A comment on a text is a note for
-/// translators.
+/// The texts of a scan task's schedule: its editor, its sheet and the task list; those that other screens show too are
+/// in `SharedTexts`. A comment on a text is a note for translators.
 namespace orvane::ScheduleTexts {
 
 // Frequency of scheduled scan
@@ -16,16 +16,10 @@ inline constexpr LocalizedText startTypeNever{"customscan_createSheet_startType_
 
 // The rows of the editor
 
-inline constexpr LocalizedText frequencyLabel{"customscan_createSheet_frequencyLabel", "Frequency"};
 inline constexpr LocalizedText dayOfWeek{"customscan_createSheet_dayOfWeek", "Day of the week"};
 inline constexpr LocalizedText dayOfMonth{"customscan_createSheet_dayOfMonth", "Day of the month"};
 inline constexpr LocalizedText startTimeLabel{"customscan_createSheet_startTimeLabel", "Start time"};
 inline constexpr LocalizedText dateOfScan{"customscan_createSheet_dateOfScan", "Date"};
-
-// The advanced settings
-
-inline constexpr LocalizedText advanced{"customscan_createSheet_advanced", "Advanced settings"};
-inline constexpr LocalizedText scanOnBattery{"customscan_createSheet_scanOnBattery", "Scan when on batteries"};
 
 // The task list
 
@@ -37,7 +31,6 @@ inline constexpr LocalizedText scheduleDaily{"customscan_listrow_scheduleDaily",
 inline constexpr LocalizedText scheduleWeekly{"customscan_listrow_scheduleWeekly", "Weekly on %1$@ at %2$@"};
 /// e.g. Monthly ever 21st at 12:45 PM
 inline constexpr LocalizedText scheduleMonthly{"customscan_listrow_scheduleMonthly", "Monthly %1$@ at %2$@"};
-inline constexpr LocalizedText notScheduled{"not_scheduled", "Not scheduled"};
 inline constexpr LocalizedText nextRunMoreThanOneMonth{"customscan_listrow_nextRun_moreThanOneMonth",
                                                        "In more than one month"};
 inline constexpr LocalizedText nextRunInOneMonth{"customscan_listrow_nextRun_inOneMonth", "In one month"};
@@ -48,7 +41,6 @@ inline constexpr LocalizedText nextRunRelative{"customscan_listrow_nextRun_relat
 
 // The menu of a task row
 
-inline constexpr LocalizedText menuHeader{"action_moreActions_title", "ACTION"};
 inline constexpr LocalizedText menuRun{"scheduled_task_menu_option_run", "Run scan"};
 inline constexpr LocalizedText menuCancel{"scheduled_task_menu_option_cancel", "Cancel scan"};
 inline constexpr LocalizedText menuEdit{"scheduled_task_menu_option_edit", "Edit scan"};

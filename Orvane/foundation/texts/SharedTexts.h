@@ -186,6 +186,7 @@ inline constexpr LocalizedText Home{"home_title", "Home"};
 inline constexpr LocalizedText Settings{"settings_accessibility_title", "Settings"};
 inline constexpr LocalizedText AdvancedSettings{"customscan_createSheet_advanced", "Advanced settings"};
 inline constexpr LocalizedText Frequency{"customscan_createSheet_frequencyLabel", "Frequency"};
+inline constexpr LocalizedText ScanOnBattery{"customscan_createSheet_scanOnBattery", "Scan when on batteries"};
 inline constexpr LocalizedText NotScheduled{"not_scheduled", "Not scheduled"};
 /// Scan name header
 inline constexpr LocalizedText ScanName{"scanName_header", "Scan name"};

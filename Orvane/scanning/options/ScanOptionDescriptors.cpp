@@ -1,12 +1,12 @@
 #include "Orvane/scanning/options/ScanOptionDescriptors.h"
 
 #include "Orvane/foundation/texts/LocalizedText.h"
+#include "Orvane/foundation/texts/SharedTexts.h"
 #include "host/Halvex/reporting/AccessibilityIdentifiers.h"
 
 namespace orvane::selectionControlDescriptors {
 namespace {
 
-inline constexpr LocalizedText OnBatteryTitle{"customscan_createSheet_scanOnBattery", "Scan when on batteries"};
 inline constexpr LocalizedText PupsTitle{"pups_title", "Notify me about potentially unwanted programs"};
 inline constexpr LocalizedText PupsSubtitle{
     "pups_subtitle",
@@ -35,7 +35,7 @@ SelectionControlDescriptor option(std::string title, std::optional<std::string> 
 } // namespace
 
 SelectionControlDescriptor onBattery() {
-    return option(OnBatteryTitle(), std::nullopt, "scanOnBattery", 0);
+    return option(SharedTexts::ScanOnBattery(), std::nullopt, "scanOnBattery", 0);
 }
 
 SelectionControlDescriptor pups() {

@@ -19,6 +19,14 @@ struct NotificationSample {
     std::optional<IconBadgeType> badge;
 };
 
+/// What a sample card with an icon and a badge says.
+template <class Badge>
+struct CardSample {
+    std::string title, subtitle, button;
+    BRXVectorImage icon;
+    Badge badge;
+};
+
 class CardsPage final : public CataloguePage {
 public:
     CardsPage()
@@ -139,12 +147,7 @@ private:
     }
 
     Ref<NSView> makeWarningCards() {
-        struct Sample {
-            std::string title, subtitle, button;
-            BRXVectorImage icon;
-            ORVWarningCardView::Badge badge;
-        };
-        const Sample samples[] = {
+        const CardSample<ORVWarningCardView::Badge> samples[] = {
             {"Scheduled scan is off", "Scan every week to find threats early.", "Schedule", vectorImages::ic_24_time(),
              ORVWarningCardView::Badge::none},
             {"Virus definitions are 3 days old", "Update them to recognise the newest threats.", "Update",
@@ -174,12 +177,7 @@ private:
     }
 
     Ref<NSView> makeMessagesCards() {
-        struct Sample {
-            std::string title, subtitle, button;
-            BRXVectorImage icon;
-            ORVKqMessagesCardView::Badge badge;
-        };
-        const Sample samples[] = {
+        const CardSample<ORVKqMessagesCardView::Badge> samples[] = {
             {"Your Mac is [h]protected[/h]", "All shields are on and the definitions are up to date.", "Details",
              vectorImages::ic_48_product_vpn(), ORVKqMessagesCardView::Badge::none},
             {"Your licence [h]has ended[/h]", "Renew it now to stay protected against the newest threats.", "Renew",

@@ -1,3 +1,4 @@
+#include "ComponentErrorNames.h"
 #include "Orvane/dashboard/cards/ORVKqMessagesCardView.h"
 #include "Orvane/dashboard/cards/ORVWarningCardView.h"
 #include "Orvane/features/components/ORVComponentErrorAlert.h"
@@ -10,11 +11,7 @@
 namespace orvane {
 namespace {
 
-using enum BRAPIShieldErrors;
-using enum BRAPIShieldOnboardings;
-using Placement = ProductFeatureStatusInfoPlacement;
-using Errors = std::vector<BRAPIShieldErrors>;
-using Onboardings = std::vector<BRAPIShieldOnboardings>;
+using namespace componentErrorNames;
 using Request = gallery::SampleMessageProvider::MessageRequest;
 
 /// The texts of a card's labels in reading order, the button's title included.

@@ -1,3 +1,4 @@
+#include "ComponentErrorNames.h"
 #include "Orvane/features/components/ORVComponentErrorAlert.h"
 #include "Orvane/features/components/ORVComponentErrorReporting.h"
 #include "Orvane/features/components/ORVComponentErrorStatusController.h"
@@ -9,11 +10,7 @@
 namespace orvane {
 namespace {
 
-using enum BRAPIShieldErrors;
-using enum BRAPIShieldOnboardings;
-using Placement = ProductFeatureStatusInfoPlacement;
-using Errors = std::vector<BRAPIShieldErrors>;
-using Onboardings = std::vector<BRAPIShieldOnboardings>;
+using namespace componentErrorNames;
 
 constexpr std::string_view product = "Brenva Security";
 constexpr std::string_view ourSide =
