@@ -99,9 +99,13 @@ private:
         const auto sidebar = addBackgroundFillView(*sidebar_, brx::surface(), BRXCornerSettings::zero());
         sidebar_->setEdgeInsets({16, 12, 16, 12});
         sidebarWidth_ = activate(sidebar_->widthAnchor() == 200);
+        showEntries(LeftSidebarLayout::big);
         addVerticalSeparator(*sidebar, HorizontalAlignment::invertedNatural);
-        const auto window =
-            HStack({.spacing = 0, .alignment = NSLayoutAttribute::height, .views = {sidebar, content_}});
+        // The panel takes all the room that the sidebar leaves.
+        const auto window = HStack({.spacing = 0,
+                                    .alignment = NSLayoutAttribute::height,
+                                    .distribution = NSStackViewDistribution::fill,
+                                    .views = {sidebar, content_}});
         addSection("A preferences window", framedScreen(window, 300), Sizing::fullWidth);
 
         NSViews layouts;
@@ -115,11 +119,19 @@ private:
                                  [this, layout](auto&) {
                                      for (const auto& widget : widgets_)
                                          widget->updateLayout(layout);
-                                     sidebarWidth_->setConstant(layout == LeftSidebarLayout::big ? 200 : 64);
+                                     showEntries(layout);
                                  }),
             }));
         }
         addSection("The sidebar's width", row(layouts, 12));
+    }
+
+    /// With titles every entry, and so the mark of the selected one, is as wide as the sidebar. An icon alone stands in
+    /// the middle.
+    void showEntries(LeftSidebarLayout layout) {
+        const bool isBig = layout == LeftSidebarLayout::big;
+        sidebar_->setAlignment(isBig ? NSLayoutAttribute::width : NSLayoutAttribute::centerX);
+        sidebarWidth_->setConstant(isBig ? 200 : 64);
     }
 
     template <class Info>
