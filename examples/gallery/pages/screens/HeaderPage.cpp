@@ -67,10 +67,10 @@ private:
         const auto screen = ScreenView::create(false);
         RVOScreenHeaderView& header = *screen->screenHeaderView();
         header.setupContent({.title = "Device scan", .subtitle = "Last run today at 9:41."});
-        header.addViewToTitle(ORVViewFactory::createRibbon("3 issues", {BRXBrandFont::body2, NSColor::white()},
-                                                           brx::attention(), BRXCornerSettings::radius(4),
-                                                           {2, 8, 2, 8}),
-                              NSStackViewGravity::leading);
+        header.addViewToTitle(
+            ORVViewFactory::createRibbon("3 issues", {BRXBrandFont::body2, BRXThemeColorBase::attention},
+                                         brx::attention(), BRXCornerSettings::radius(4), {2, 8, 2, 8}),
+            NSStackViewGravity::leading);
         return framedScreen(screen, 190);
     }
 
