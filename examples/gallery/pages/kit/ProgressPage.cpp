@@ -16,6 +16,9 @@ public:
     ProgressPage()
         : CataloguePage("Status and progress", "Marks for how something went, and bars and rings for how far it is.") {}
 
+    /// Not the moment, a second in, at which the three ellipses of the working ring lie over each other.
+    TimeInterval screenshotDelay() const override { return 2; }
+
 private:
     void viewDidLoad() override {
         addSection("Status marks", makeMarks());
