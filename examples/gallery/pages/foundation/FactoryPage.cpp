@@ -2,9 +2,11 @@
 #include "Orvane/foundation/views/ORVViewFactory.h"
 #include "Orvane/foundation/views/SharedControls.h"
 #include "UIToolKit/Constraints.h"
+#include "UIToolKit/Views.h"
 #include "examples/gallery/shell/CataloguePage.h"
 #include "host/BrenvaUIKit/controls/BRXImageButton.h"
 #include "host/BrenvaUIKit/popups/BRXTextTooltipCreator.h"
+#include "host/BrenvaUIKit/views/Placement.h"
 #include "platform/core/runloop/DispatchQueue.h"
 
 namespace orvane::gallery {
@@ -104,9 +106,17 @@ private:
 
         const auto ribbon = createRibbon("Recommended", {BRXBrandFont::h6, BRXThemeColorBase::accent}, brx::accent(),
                                          BRXCornerSettings::round(), {4, 12, 4, 12});
-        return row({captioned(toggle, "Toggle"), captioned(help, "Tooltip"), captioned(remove, "Delete"),
-                    captioned(createForwardArrow24(), "Arrow"), captioned(progressViewForTextButton(), "Spinner"),
-                    captioned(ribbon, "Ribbon")},
+        // Each stands on the middle line of the tallest, the toggle, over its caption.
+        const auto onMiddleLine = [](Ref<NSView> sample, std::string caption) {
+            const auto slot = views::makeWithHeight(28);
+            emplaceContentView(*slot, std::move(sample),
+                               {NSLayoutAttribute::leading, NSLayoutAttribute::trailing, NSLayoutAttribute::centerY},
+                               true);
+            return captioned(slot, std::move(caption));
+        };
+        return row({onMiddleLine(toggle, "Toggle"), onMiddleLine(help, "Tooltip"), onMiddleLine(remove, "Delete"),
+                    onMiddleLine(createForwardArrow24(), "Arrow"), onMiddleLine(progressViewForTextButton(), "Spinner"),
+                    onMiddleLine(ribbon, "Ribbon")},
                    32, NSLayoutAttribute::bottom);
     }
 
