@@ -79,6 +79,9 @@ void PreferencesMenuItemView::applyMenuItemBaseStyle() {
     });
     style().apply(Dimensions{.minimumHeight = 32});
     style().apply(Look{.corner = BRXCornerSettings::radius(8)});
+    // An entry under the pointer looks like the selected one, so the look of either can't mark the keyboard's focus,
+    // which would seem to select a second entry: a ring does.
+    setFocusRingType(NSFocusRingType::exterior);
     hugImage();
 }
 
@@ -96,8 +99,6 @@ void PreferencesMenuItemView::applySelectionStyle() {
         label->style().apply(isOn ? selectedFont() : normalFont());
     if (const auto image = firstImageView())
         image->style().apply(content);
-    // The selected item looks the same under the pointer, so only a ring can mark the keyboard's focus on it.
-    setFocusRingType(isOn ? NSFocusRingType::exterior : NSFocusRingType::none);
     setNeedsDisplay();
 }
 

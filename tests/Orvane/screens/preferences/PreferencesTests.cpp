@@ -4,6 +4,7 @@
 #include "Orvane/screens/preferences/PrefsViewController.h"
 #include "Orvane/screens/sidebar/LeftSidebarRequestorProtocol.h"
 #include "UIToolKit/Constraints.h"
+#include "UIToolKit/Stacks.h"
 #include "UIToolKit/Views.h"
 #include "host/Halvex/navigation/Transition.h"
 
@@ -145,6 +146,26 @@ TEST_F(Preferences, AnEntryFillsWithTheMainColourOnHoverAndWhenSelected) {
     settle();
     EXPECT_EQ(pixel(*entry, inside), rgba(brx::main()));
     EXPECT_EQ(entry->firstTitleLabel()->textColor(), brx::on(BRXThemeColorBase::main));
+}
+
+TEST_F(Preferences, TheKeyboardsFocusOnAnEntryIsARingThatSelectsNothing) {
+    const auto selected = host().makeController<PreferencesToolbarWidget<PrivacyPanel>>();
+    const auto other = host().makeController<PreferencesToolbarWidget<NotificationsPanel>>();
+    selected->checkOwnershipAndActivate("preferences.privacy");
+    const auto column = VStack({.spacing = 4, .alignment = HorizontalAlignment::natural});
+    column->setEdgeInsets({8, 8, 8, 8});
+    column->setViews({selected->view(), other->view()}, NSStackViewGravity::top);
+    place(column);
+    for (const Ref<NSView>& view : {selected->view(), other->view()}) {
+        NSView& entry = *view;
+        const CGPoint inside{2, entry.frame().size.height / 2}, outside{-2, entry.frame().size.height / 2};
+        const auto fill = pixel(entry, inside), around = pixel(entry, outside);
+        while (window().firstResponder() != &entry)
+            press(NSEvent::Key::tab);
+        advance(0.3);
+        EXPECT_EQ(pixel(entry, inside), fill) << entry.accessibilityName() << " changes its look";
+        EXPECT_NE(pixel(entry, outside), around) << entry.accessibilityName() << " shows no ring";
+    }
 }
 
 TEST_F(Preferences, APanelShowsItsControllersViewUnderABareTitleBar) {
