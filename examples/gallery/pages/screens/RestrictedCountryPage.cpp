@@ -1,4 +1,5 @@
 #include "Orvane/screens/window/RVORestrictedCountryPresenter.h"
+#include "examples/gallery/samples/host/SampleApplicationStatus.h"
 #include "examples/gallery/samples/host/SampleHost.h"
 #include "examples/gallery/samples/screens/SampleScreen.h"
 #include "examples/gallery/shell/CataloguePage.h"
@@ -38,7 +39,7 @@ private:
 
     void open() {
         const auto shown = make<NSWindow>(CGSize{640, 440});
-        shown->setTitle("Brenva Security");
+        shown->setTitle(sampleProductNames().front());
         shown->setContentViewController(host_->makeController<SampleScreen>(SampleScreen::protection()));
         productWindow_ = shown;
         setRestrictedCountryView(nullptr);

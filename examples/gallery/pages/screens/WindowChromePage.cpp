@@ -3,6 +3,7 @@
 #include "Orvane/screens/window/RVOWindowResizingView.h"
 #include "UIToolKit/Constraints.h"
 #include "UIToolKit/Views.h"
+#include "examples/gallery/samples/host/SampleApplicationStatus.h"
 #include "examples/gallery/samples/host/SampleHost.h"
 #include "examples/gallery/shell/CataloguePage.h"
 #include "host/BrenvaUIKit/controls/BRXTextButton.h"
@@ -12,8 +13,6 @@ namespace orvane::gallery {
 namespace {
 
 using BRXComponentType::Control::Style;
-
-constexpr const char* productNames[] = {"Brenva Security", "Brenva Premium Security", "Brenva Ultimate"};
 
 class WindowChromePage final : public CataloguePage {
 public:
@@ -35,8 +34,9 @@ private:
                            {NSLayoutAttribute::top, NSLayoutAttribute::leading, NSLayoutAttribute::trailing}, false);
 
         const auto rename = button("Rename the product", [this] {
-            named_ = (named_ + 1) % std::size(productNames);
-            host_->appStatus()->appTitle()->assign(productNames[named_]);
+            const auto names = sampleProductNames();
+            named_ = (named_ + 1) % names.size();
+            host_->appStatus()->appTitle()->assign(names[named_]);
         });
         const auto newIcon = button("Publish a new icon", [this] { host_->appStatus()->appIconChanged()->assign({}); });
         addSection("Title bar and background", column({window, row({rename, newIcon}, 8)}));

@@ -34,6 +34,12 @@ void drawShield(CGContext& context, const CGRect& rect) {
 
 } // namespace
 
+std::vector<std::string> sampleProductNames() {
+    if (BRXTheme::brand() == BRXBrand::quorl)
+        return {"Quorl Tessvane", "Quorl Tessvane Plus", "Quorl Ultimate"};
+    return {"Brenva Security", "Brenva Premium Security", "Brenva Ultimate"};
+}
+
 SampleApplicationStatus::SampleApplicationStatus() {
     for (const auto component :
          {Components::fileShield, Components::webShield, Components::emailShield, Components::firewall})

@@ -3,8 +3,12 @@
 #include "host/Halvex/services/ApplicationStatusProviding.h"
 
 #include <map>
+#include <vector>
 
 namespace orvane::gallery {
+
+/// The names of the sample product under the brand in force, the first its own and the others those of its editions.
+std::vector<std::string> sampleProductNames();
 
 /// The sample product: a name, a shield for an icon, and all four protection components, running at first. Assign to
 /// the observables to change them.
@@ -18,7 +22,7 @@ public:
     Ref<RxObservable<ComponentStates>> componentState(Components component) const override;
 
 private:
-    Ref<Observable<std::string>> title_ = make<Observable<std::string>>("Brenva Security");
+    Ref<Observable<std::string>> title_ = make<Observable<std::string>>(sampleProductNames().front());
     Ref<Observable<>> iconChanged_ = make<Observable<>>();
     std::map<Components, Ref<Observable<ComponentStates>>> componentStates_;
 };
