@@ -64,17 +64,20 @@ private:
     }
 
     static Ref<NSView> makeImplicit() {
+        const auto track = well(400, 56);
+        // A layer doesn't mirror: the knob starts at the leading end by its own reckoning.
+        const bool isMirrored = track->userInterfaceLayoutDirection() == NSUserInterfaceLayoutDirection::rightToLeft;
+        const CGPoint start{isMirrored ? 372.0 : 28.0, 28}, end{isMirrored ? 28.0 : 372.0, 28};
         const auto knob = make<CALayer>();
-        knob->setFrame({8, 8, 40, 40});
+        knob->setFrame({start.x - 20, 8, 40, 40});
         knob->setCornerRadius(8);
         knob->setBackgroundColor(NSColor::controlAccent());
-        const auto track = well(400, 56);
         track->layer()->addSublayer(knob);
-        const auto move = [knob] {
+        const auto move = [knob, start, end] {
             NSAnimationContext::runAnimationGroup([&](NSAnimationContext& context) {
                 context.duration = 0.6;
-                const bool isAtStart = knob->frame().minX() == 8;
-                knob->setPosition({isAtStart ? 372.0 : 28.0, 28});
+                const bool isAtStart = knob->position() == start;
+                knob->setPosition(isAtStart ? end : start);
                 knob->setCornerRadius(isAtStart ? 20 : 8);
                 knob->setBackgroundColor(isAtStart ? teal() : NSColor::controlAccent());
             });
