@@ -33,6 +33,15 @@ TEST_F(IconTest, IconsAreUprightAndKeepTheirHolesAndEnds) {
     }
 }
 
+TEST_F(IconTest, TheArrowsThatGoTheReadingWayTurnRightToLeftAndTheRestStays) {
+    // Through a door too: one signs in and out along the line of reading. A clock, a chart or a link's way out of
+    // the window keeps its direction.
+    for (const auto& icon : {ic_24_arrow_back(), ic_24_arrow_forward(), ic_24_sign_in(), ic_24_sign_out()})
+        EXPECT_TRUE(icon.isDirectional()) << icon.name();
+    for (const auto& icon : {ic_24_link_external(), ic_24_reload(), ic_24_time_limit(), ic_24_graph(), ic_24_close()})
+        EXPECT_FALSE(icon.isDirectional()) << icon.name();
+}
+
 TEST_F(IconTest, PointsFollowTheRectangleAndTheLineWidthFollowsTheScaleAlone) {
     const CGImage picture = CGContext::render({60, 80}, probingScale, [](CGContext&) {
         EXPECT_TRUE(drawings::ic_24_menu()({10, 20, 24, 48}, {red}, 4));
