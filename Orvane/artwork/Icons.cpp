@@ -166,11 +166,11 @@ BRXVectorImage ic_24_settings() {
 }
 
 BRXVectorImage ic_24_sign_in() {
-    return makeIcon(24, "ic_24_sign_in", drawings::ic_24_sign_in());
+    return makeIcon(24, "ic_24_sign_in", drawings::ic_24_sign_in()).directional();
 }
 
 BRXVectorImage ic_24_sign_out() {
-    return makeIcon(24, "ic_24_sign_out", drawings::ic_24_sign_out());
+    return makeIcon(24, "ic_24_sign_out", drawings::ic_24_sign_out()).directional();
 }
 
 BRXVectorImage ic_24_sort_ascend() {

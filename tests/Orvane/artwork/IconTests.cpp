@@ -33,6 +33,14 @@ TEST_F(IconTest, IconsAreUprightAndKeepTheirHolesAndEnds) {
     }
 }
 
+// The arrows that go the reading way turn round in a right-to-left layout; a clock, a turning arrow and signs don't.
+TEST_F(IconTest, OnlyTheIconsThatPointTheReadingWayAreDirectional) {
+    for (const auto& icon : {ic_24_arrow_back(), ic_24_arrow_forward(), ic_24_sign_in(), ic_24_sign_out()})
+        EXPECT_TRUE(icon.isDirectional()) << icon.name();
+    for (const auto& icon : {ic_24_time(), ic_24_reload(), ic_24_help(), ic_24_info(), ic_24_expand_more()})
+        EXPECT_FALSE(icon.isDirectional()) << icon.name();
+}
+
 TEST_F(IconTest, PointsFollowTheRectangleAndTheLineWidthFollowsTheScaleAlone) {
     const CGImage picture = CGContext::render({60, 80}, probingScale, [](CGContext&) {
         EXPECT_TRUE(drawings::ic_24_menu()({10, 20, 24, 48}, {red}, 4));
