@@ -30,6 +30,32 @@ void expectFocusableViewsToBeNamed(NSWindow& window) {
         expectFocusableViewsToBeNamed(*attached);
 }
 
+/// Spacing gives way before a required constraint does, so a stack that is too narrow or too short for its views
+/// squeezes the gaps between them without a complaint: the views then stand unevenly.
+void expectStacksToKeepTheirSpacing(NSWindow& window) {
+    for (const auto& stack : findAll<NSStackView>(window.frameView())) {
+        if (stack->isHiddenOrHasHiddenAncestor())
+            continue;
+        const bool isRow = stack->orientation() == NSUserInterfaceLayoutOrientation::horizontal;
+        const NSView* previous = nullptr;
+        for (const auto& view : stack->arrangedSubviews()) {
+            if (view->isHidden() && stack->detachesHiddenViews())
+                continue;
+            if (previous) {
+                const CGRect a = previous->frame(), b = view->frame();
+                // Rows run either way, depending on the direction of the layout.
+                const CGFloat gap = isRow ? std::max(b.minX() - a.maxX(), a.minX() - b.maxX())
+                                          : std::max(b.minY() - a.maxY(), a.minY() - b.maxY());
+                EXPECT_GE(gap, stack->customSpacing(*previous).value_or(stack->spacing()) - 0.5)
+                    << previous->description() << " and " << view->description() << " in " << stack->description();
+            }
+            previous = view.get();
+        }
+    }
+    for (const auto& attached : window.attachedWindows())
+        expectStacksToKeepTheirSpacing(*attached);
+}
+
 /// The fixture itself fails on a broken required constraint and on an object left alive.
 class GalleryWalk : public UITest, public testing::WithParamInterface<PageEntry> {};
 
@@ -42,6 +68,7 @@ TEST_P(GalleryWalk, ShowsInEveryLook) {
         const auto staged = stagePage(GetParam(), clock());
         EXPECT_TRUE(staged->snapshot());
         expectFocusableViewsToBeNamed(*staged);
+        expectStacksToKeepTheirSpacing(*staged);
     }
 }
 
@@ -62,6 +89,7 @@ TEST_P(WindowWalk, ShowsInEveryLook) {
         advance(1);
         EXPECT_TRUE(window->snapshot());
         expectFocusableViewsToBeNamed(*window);
+        expectStacksToKeepTheirSpacing(*window);
     }
 }
 

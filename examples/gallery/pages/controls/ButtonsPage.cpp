@@ -9,6 +9,8 @@
 #include "examples/gallery/samples/host/SampleHost.h"
 #include "examples/gallery/shell/CataloguePage.h"
 #include "host/BrenvaUIKit/controls/BRXTextButton.h"
+#include "host/BrenvaUIKit/settings/BRXFill.h"
+#include "host/BrenvaUIKit/theme/BRXComponentTypeSettings.h"
 #include "host/BrenvaUIKit/views/Placement.h"
 #include "platform/core/runloop/NSTimer.h"
 
@@ -122,15 +124,23 @@ private:
         addSizeConstraints(*running, 32);
         running->setAction([pending = pending_] { return pending; });
         running->performUserAction();
-        return row({captioned(remove, "Idle"), removeNote_, captioned(refused, "Nothing to do"),
-                    captioned(running, "Running")},
-                   32, NSLayoutAttribute::bottom);
+        // What the idle one did goes under the row, where it doesn't pass for a caption without a button.
+        return column(
+            {row({captioned(remove, "Idle"), captioned(refused, "Nothing to do"), captioned(running, "Running")}, 32,
+                 NSLayoutAttribute::bottom),
+             removeNote_},
+            12);
     }
 
-    /// The outlined one has colours for each state.
+    /// The disc takes one colour in every state unless its owner gives more: the filled one takes those of the
+    /// kit's primary buttons, to go with its plus, and the outlined one has colours of its own.
     static Ref<BRXStatefulView> makeAddButton(CGSize size, bool outlined) {
         const auto button = make<RoundedAddButton>();
-        if (outlined) {
+        if (!outlined) {
+            button->backgroundColorSettings =
+                convertToStatefulColor(BRXComponentTypeSettings::BRXStackButton::background(
+                    BRXComponentType::Control::Style::primary, BRXThemeColorBase::background));
+        } else {
             const NSColor quiet = brx::on(BRXThemeColorBase::background, BRXThemeColorOpacity::disabled);
             button->backgroundColorSettings = {NSColor::clear(), brx::accent().withAlphaComponent(0.08),
                                                brx::accent().withAlphaComponent(0.16), NSColor::clear()};

@@ -140,8 +140,8 @@ private:
                                                                    ORVMultiColumnTableRowView::defaultInsets());
         outline_->setup(this, this, rowHeight, header);
         outline_->setExpanded(true, log_.front());
-        addSizeConstraints(*outline_, 760, 360);
-        addSection("Event log", outline_);
+        addSizeConstraints(*outline_, std::nullopt, 360);
+        addSection("Event log", outline_, Sizing::fullWidth);
     }
 
     void toggle(const Ref<LogEntry>& entry) {

@@ -16,7 +16,16 @@ SelectionControlDescriptor choice(std::string title, std::optional<std::string> 
 
 struct ScanDepth final : Object, ORVRadioButtonProtocol {
     ScanDepth(std::string value, SelectionControlDescriptor descriptor, bool isEnabled = true)
-        : value(std::move(value)), descriptor(std::move(descriptor)), isEnabled(isEnabled) {}
+        : value(std::move(value)), descriptor(std::move(descriptor)), isEnabled(isEnabled) {
+        // The group leaves the labels' colours to its owner: an option that can't be chosen looks it.
+        if (!isEnabled) {
+            using enum BRXThemeColorOpacity;
+            this->descriptor.titleStyle =
+                BRXFontSettings(BRXBrandFont::body1, BRXThemeColorBase::background, NSTextAlignment::natural, disabled);
+            this->descriptor.subtitleStyle = BRXFontSettings(BRXBrandFont::caption, BRXThemeColorBase::background,
+                                                             NSTextAlignment::natural, disabled);
+        }
+    }
 
     ORVRadioButtonOptionValue optionValue() const override { return value; }
     SelectionControlDescriptor optionDescriptor() const override { return descriptor; }
@@ -120,9 +129,9 @@ private:
         };
         const auto group = make<ORVRadioButtonGroupView>(Reporting());
         group->setOptions(options, interleaved, true);
-        if (!interleaved)
-            group->select(options[1]);
-        const auto chosen = note(interleaved ? "Nothing chosen yet" : "Full scan chosen");
+        // The group marks its first option without choosing it; choosing one makes the note below tell the truth.
+        group->select(options[interleaved ? 0 : 1]);
+        const auto chosen = note(group->selected->value()->optionDescriptor().title + " chosen");
         subscriptions_.push_back(
             group->selected->observe(weakly(chosen.get(), [chosen = chosen.get()](const auto& option) {
                 chosen->setStringValue(option ? option->optionDescriptor().title + " chosen" : "Nothing chosen yet");

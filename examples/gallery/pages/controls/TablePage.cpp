@@ -259,7 +259,7 @@ private:
             updateSummary();
         });
         updateSummary();
-        addSizeConstraints(*table_, 760, 400);
+        addSizeConstraints(*table_, std::nullopt, 400);
 
         const auto disable = make<BRXCheckBox>();
         disable->addTitle("Disable the table");
@@ -272,7 +272,9 @@ private:
                 name, name, name, accessibilityIdentifiers::action(name, accessibilityIdentifiers::Role::option)));
         }
         fileActions_->setOptions(std::move(actions));
-        addSection("Quarantine", column({table_, row({summary_, disable, outcome_}, 24)}, 12));
+        const auto quarantine = column({table_, row({summary_, disable, outcome_}, 24)}, 12);
+        activate(table_->widthAnchor() == quarantine->widthAnchor());
+        addSection("Quarantine", quarantine, Sizing::fullWidth);
     }
 
     void updateSummary() {

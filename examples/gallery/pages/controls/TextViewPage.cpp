@@ -34,6 +34,9 @@ private:
         const auto locked = make<RVOTextView>();
         const auto disabled = makeFramed(locked, "Your organisation manages this list.");
         locked->setEnabled(false);
+        // The view leaves the text's colour to its owner, who dims what can't be edited.
+        locked->setFontStyle({BRXBrandFont::body2, BRXThemeColorBase::background, NSTextAlignment::natural,
+                              BRXThemeColorOpacity::disabled});
         addSection("States", row({captioned(invalid, "Error"), captioned(disabled, "Disabled")}, 24));
     }
 

@@ -246,7 +246,8 @@ Ref<NSView> DashboardScreen::makeSidebar() {
     places.push_back(collapse);
     const auto sidebar = VStack(
         {.spacing = 4, .alignment = HorizontalAlignment::natural, .leadingViews = items, .trailingViews = places});
-    sidebar->setEdgeInsets({8, 12, 24, 12});
+    // Its first entry stands as far below the screen's heading as the selected feature's own heading does.
+    sidebar->setEdgeInsets({24, 12, 24, 12});
     return sidebar;
 }
 

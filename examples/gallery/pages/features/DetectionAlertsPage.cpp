@@ -100,6 +100,8 @@ Ref<NSView> makeDetailRow(const DetectionAlertDetailItemTypes& item) {
                 const auto link = make<BRXStatefullTextField>();
                 link->setStringValue(row.text.string());
                 applyHyperLinkStyle(*link, 13);
+                // A path too long for the card keeps its file name.
+                link->setLineBreakMode(NSLineBreakMode::byTruncatingMiddle);
                 link->clickCallback = row.action;
                 value = link;
             } else {

@@ -52,12 +52,14 @@ private:
                                                                    EventLogGenericRowView::columnDescriptors(), 8,
                                                                    ORVMultiColumnTableRowView::defaultInsets());
         outline_->setHeader(header);
-        addSizeConstraints(*outline_, 800, 440);
+        addSizeConstraints(*outline_, std::nullopt, 440);
         // On the ground that a screen of the product has, on which open events stand out.
         const auto ground = make<BRXFillView>(BRXFillView::Settings{.background = brx::background()});
         emplaceContentView(*ground, outline_, false);
 
-        addSection("50,000 events", column({row({search_, count_}), ground, status_}, 12));
+        const auto events = column({row({search_, count_}), ground, status_}, 12);
+        activate(ground->widthAnchor() == events->widthAnchor());
+        addSection("50,000 events", events, Sizing::fullWidth);
         addSection("The store", row({button("Load", Behaviour::succeed), button("Load slowly", Behaviour::slow),
                                      button("Fail to load", Behaviour::fail)},
                                     12));

@@ -83,7 +83,8 @@ public:
 
 private:
     void viewDidLoad() override {
-        const auto inlineSelector = makeSelector("schedule.inline");
+        // Under the section's title the controls start past its icon, so they are narrower, to fit three in a row.
+        const auto inlineSelector = makeSelector("schedule.inline", 160);
         inlineSelector->setData(BRAPITaskStartTypes::weekly, Date::now());
         const auto sheet = make<ORVScheduleSheetView>("Edit the schedule", "When to scan",
                                                       "The scan waits while the Mac sleeps.", inlineSelector);
@@ -117,11 +118,11 @@ private:
         addSection("Task row and its menu", column({scan, menuOutcome_}, 12));
     }
 
-    Ref<ORVScheduleDateTimeSelectorController> makeSelector(const std::string& route) {
+    Ref<ORVScheduleDateTimeSelectorController> makeSelector(const std::string& route, CGFloat controlWidth = 170) {
         return make<ORVScheduleDateTimeSelectorController>(
             std::vector{BRAPITaskStartTypes::once, BRAPITaskStartTypes::daily, BRAPITaskStartTypes::weekly,
                         BRAPITaskStartTypes::monthly, BRAPITaskStartTypes::never},
-            true, 170, host_->reporting(route));
+            true, controlWidth, host_->reporting(route));
     }
 
     void follow(ORVScheduleDateTimeSelectorController& selector, const Ref<NSTextField>& outcome) {
