@@ -4,6 +4,7 @@
 #include "platform/graphics/private/QtConversions.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -48,13 +49,28 @@ const ComponentTable& premultipliedAfterEncoding() {
     return table;
 }
 
+/// Fills `target` with `source`'s pixels in our order and form. Most pixels are opaque, which only changes the order,
+/// or repeat the one before, and take no look-up.
 void convertRow(const std::uint8_t* source, std::uint8_t* target, int width) {
+    static_assert(std::endian::native == std::endian::little, "A pixel is read as one word, red in its lowest byte");
     const ComponentTable& table = premultipliedAfterEncoding();
+    std::uint32_t lastSource = 0;
+    QRgb lastTarget = 0; // Clear, as the table has it.
     for (int x = 0; x < width; ++x, source += bytesPerPixel, target += bytesPerPixel) {
-        const auto& components = table[source[alphaByte]];
-        const QRgb pixel = QRgb{source[alphaByte]} << 24 | components[source[0]] << 16 | components[source[1]] << 8 |
-                           components[source[2]];
-        std::memcpy(target, &pixel, sizeof pixel);
+        std::uint32_t pixel = 0;
+        std::memcpy(&pixel, source, sizeof pixel);
+        const std::uint32_t alpha = pixel >> 24;
+        QRgb converted = lastTarget;
+        if (alpha == 255) {
+            converted = (pixel & 0xFF00FF00) | (pixel >> 16 & 0xFF) | (pixel & 0xFF) << 16;
+        } else if (pixel != lastSource) {
+            const auto& components = table[alpha];
+            converted = alpha << 24 | QRgb{components[pixel & 0xFF]} << 16 | QRgb{components[pixel >> 8 & 0xFF]} << 8 |
+                        components[pixel >> 16 & 0xFF];
+            lastSource = pixel;
+            lastTarget = converted;
+        }
+        std::memcpy(target, &converted, sizeof converted);
     }
 }
 
@@ -79,15 +95,14 @@ CGImage readFramebuffer(int width, int height) {
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return {};
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
-
-    // The rows arrive from the bottom up, so each changes places with its opposite.
-    std::vector<std::uint8_t> spare(image.bytesPerLine());
-    for (int top = 0, bottom = height - 1; top <= bottom; ++top, --bottom) {
-        convertRow(image.scanLine(top), spare.data(), width);
-        convertRow(image.scanLine(bottom), image.scanLine(top), width);
-        std::memcpy(image.scanLine(bottom), spare.data(), spare.size());
-    }
+    // The driver's bytes go to a buffer of their own and each pixel from there to its place, at once in our form and
+    // with the rows, which arrive from the bottom up, turned the right way.
+    thread_local std::vector<std::uint8_t> drawn;
+    const int rowBytes = width * bytesPerPixel;
+    drawn.resize(static_cast<std::size_t>(rowBytes) * height);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, drawn.data());
+    for (int y = 0; y < height; ++y)
+        convertRow(drawn.data() + static_cast<std::size_t>(height - 1 - y) * rowBytes, image.scanLine(y), width);
     return fromQt(image);
 }
 
