@@ -49,27 +49,52 @@ const ComponentTable& premultipliedAfterEncoding() {
     return table;
 }
 
+/// Red and blue change places in each pixel of the word.
+constexpr std::uint64_t swapRedAndBlue(std::uint64_t pixels) {
+    return (pixels & 0xFF00FF00FF00FF00) | (pixels >> 16 & 0x000000FF000000FF) | (pixels & 0x000000FF000000FF) << 16;
+}
+
+constexpr std::uint64_t twice(std::uint32_t pixel) {
+    return std::uint64_t{pixel} << 32 | pixel;
+}
+
 /// Fills `target` with `source`'s pixels in our order and form. Most pixels are opaque, which only changes the order,
-/// or repeat the one before, and take no look-up.
+/// or repeat the one before, and take no look-up; those go two at a time.
 void convertRow(const std::uint8_t* source, std::uint8_t* target, int width) {
     static_assert(std::endian::native == std::endian::little, "A pixel is read as one word, red in its lowest byte");
+    constexpr std::uint64_t opaquePair = 0xFF000000FF000000;
     const ComponentTable& table = premultipliedAfterEncoding();
     std::uint32_t lastSource = 0;
     QRgb lastTarget = 0; // Clear, as the table has it.
-    for (int x = 0; x < width; ++x, source += bytesPerPixel, target += bytesPerPixel) {
+    const auto convert = [&](std::uint32_t pixel) -> QRgb {
+        const std::uint32_t alpha = pixel >> 24;
+        if (alpha == 255)
+            return static_cast<QRgb>(swapRedAndBlue(pixel));
+        if (pixel != lastSource) {
+            const auto& components = table[alpha];
+            lastSource = pixel;
+            lastTarget = alpha << 24 | QRgb{components[pixel & 0xFF]} << 16 | QRgb{components[pixel >> 8 & 0xFF]} << 8 |
+                         components[pixel >> 16 & 0xFF];
+        }
+        return lastTarget;
+    };
+    int x = 0;
+    for (; x + 2 <= width; x += 2, source += 2 * bytesPerPixel, target += 2 * bytesPerPixel) {
+        std::uint64_t pair = 0;
+        std::memcpy(&pair, source, sizeof pair);
+        if ((pair & opaquePair) == opaquePair)
+            pair = swapRedAndBlue(pair);
+        else if (pair == twice(lastSource))
+            pair = twice(lastTarget);
+        else
+            pair = convert(static_cast<std::uint32_t>(pair)) |
+                   std::uint64_t{convert(static_cast<std::uint32_t>(pair >> 32))} << 32;
+        std::memcpy(target, &pair, sizeof pair);
+    }
+    if (x < width) {
         std::uint32_t pixel = 0;
         std::memcpy(&pixel, source, sizeof pixel);
-        const std::uint32_t alpha = pixel >> 24;
-        QRgb converted = lastTarget;
-        if (alpha == 255) {
-            converted = (pixel & 0xFF00FF00) | (pixel >> 16 & 0xFF) | (pixel & 0xFF) << 16;
-        } else if (pixel != lastSource) {
-            const auto& components = table[alpha];
-            converted = alpha << 24 | QRgb{components[pixel & 0xFF]} << 16 | QRgb{components[pixel >> 8 & 0xFF]} << 8 |
-                        components[pixel >> 16 & 0xFF];
-            lastSource = pixel;
-            lastTarget = converted;
-        }
+        const QRgb converted = convert(pixel);
         std::memcpy(target, &converted, sizeof converted);
     }
 }
