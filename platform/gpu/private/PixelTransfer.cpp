@@ -121,10 +121,14 @@ CGImage readFramebuffer(int width, int height) {
     if (image.isNull())
         return {};
     // The driver's bytes go to a buffer of their own and each pixel from there to its place, at once in our form and
-    // with the rows, which arrive from the bottom up, turned the right way.
+    // with the rows, which arrive from the bottom up, turned the right way. The buffer is kept for the next frame, but
+    // not at the size of a much larger one before.
     thread_local std::vector<std::uint8_t> drawn;
     const int rowBytes = width * bytesPerPixel;
-    drawn.resize(static_cast<std::size_t>(rowBytes) * height);
+    const std::size_t size = static_cast<std::size_t>(rowBytes) * height;
+    if (drawn.capacity() > 2 * size)
+        drawn = {};
+    drawn.resize(size);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, drawn.data());
     for (int y = 0; y < height; ++y)
         convertRow(drawn.data() + static_cast<std::size_t>(height - 1 - y) * rowBytes, image.scanLine(y), width);
