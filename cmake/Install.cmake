@@ -24,9 +24,11 @@ function(orvane_install)
         target_compile_features(${target} INTERFACE cxx_std_20)
         get_target_property(type ${target} TYPE)
         if(type STREQUAL SHARED_LIBRARY)
-            # Each library finds the others beside it.
+            # Each library finds the others beside it, in the build as where it is installed. Built with a path of
+            # its own, a library would have it padded to the installed one's length with empty entries, which the
+            # loader takes for the working directory and searches for every library the program needs.
             set_target_properties(${target} PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR}
-                                                       INSTALL_RPATH $ORIGIN)
+                                                       INSTALL_RPATH $ORIGIN BUILD_WITH_INSTALL_RPATH ON)
         endif()
     endforeach()
 

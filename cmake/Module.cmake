@@ -23,6 +23,9 @@ function(orvane_module target folder)
     if(NOT ORVANE_SANITIZERS)
         target_link_options(${target} PRIVATE LINKER:--no-undefined)
     endif()
+    # A library's calls and vtables reach its own functions without the loader looking each one up by name as the
+    # program starts. Nothing replaces our functions from outside.
+    target_link_options(${target} PRIVATE LINKER:-Bsymbolic-functions)
     orvane_publish_headers(${target} ${folder})
     add_dependencies(${target} OrvaneResources)
 endfunction()

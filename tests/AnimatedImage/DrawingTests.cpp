@@ -43,6 +43,34 @@ TEST_F(AnimationDrawing, AnImageAndAFileAreDrawnUprightInTheirOwnColours) {
     }
 }
 
+TEST_F(AnimationDrawing, EachColumnKeepsItsColourWhateverItsNeighboursAreAndHowManyThereAre) {
+    // Opaque, translucent and clear pixels side by side and repeated, in a row of odd length.
+    const struct {
+        NSColor color;
+        std::uint32_t overWhite;
+    } columns[] = {
+        {{1, 0, 0}, 0xFF0000FF},
+        {{0.2, 0.4, 0.8, 0.5}, 0x99B2E5FF},
+        {{0.2, 0.4, 0.8, 0.5}, 0x99B2E5FF},
+        {{0.2, 0.4, 0.8, 0.5}, 0x99B2E5FF},
+        {NSColor::clear(), white},
+        {{0.2, 0.4, 0.6}, 0x336699FF},
+        {{0.2, 0.4, 0.6}, 0x336699FF},
+        {{0.2, 0.4, 0.6}, 0x336699FF},
+        {{0.2, 0.4, 0.8, 0.5}, 0x99B2E5FF},
+    };
+    const CGFloat width = std::size(columns);
+    const CGImage image = CGContext::render({width, 4}, 1, [&](CGContext& context) {
+        for (std::size_t x = 0; x < std::size(columns); ++x)
+            context.fill(CGPath::rect({static_cast<CGFloat>(x), 0, 1, 4}), columns[x].color);
+    });
+    const auto view = showAsset(stillOf(image, {width, 4}));
+    view->setFrameSize({width, 4});
+    settle();
+    for (std::size_t x = 0; x < std::size(columns); ++x)
+        expectColor(pixel(*view, {static_cast<CGFloat>(x) + 0.5, 2}), columns[x].overWhite);
+}
+
 TEST_F(AnimationDrawing, AFrameReplacesTheLastAndAScaledEdgeHasNoDarkFringe) {
     const auto view = showAsset(numberedAsset(1));
     const CGImage whiteHalf = CGContext::render({2, 2}, 1, [](CGContext& context) {

@@ -66,5 +66,22 @@ TEST_F(TextLayoutTest, BytesThatAreNotUTF8ShowAsReplacementCharacters) {
     EXPECT_NE(picture("a\xFFz"), picture("az"));
 }
 
+TEST_F(TextLayoutTest, AFontReachesAsFarAsItsDesignSaysWithoutRoundingToPixels) {
+    using enum NSFont::Weight;
+    const struct {
+        NSFont font;
+        CGFloat ascent, descent;
+    } cases[] = {
+        {{.pointSize = 13}, 12.59375, 3.140625},
+        {{.pointSize = 11, .weight = semibold}, 10.65625, 2.65625},
+        {{.pointSize = 28, .weight = semibold}, 27.125, 6.765625},
+        {{.pointSize = 27.6, .weight = bold}, 27.125, 6.765625},
+    };
+    for (const auto& [font, ascent, descent] : cases) {
+        EXPECT_EQ(font.ascent(), ascent) << font.pointSize;
+        EXPECT_EQ(font.descent(), descent) << font.pointSize;
+    }
+}
+
 } // namespace
 } // namespace orvane
