@@ -95,12 +95,12 @@ private:
             {row({captioned(notification(NotificationLayout::small, Placement::feed, postponed, 340),
                             "In the feed, with a count"),
                   captioned(notification(NotificationLayout::small, Placement::card, scan, 340), "On a card")},
-                 24, NSLayoutAttribute::top),
+                 24, NSLayoutAttribute::height),
              row({captioned(notification(NotificationLayout::small, Placement::card, tip, 340),
                             "With the info icon and a mark"),
                   captioned(notification(NotificationLayout::small, Placement::feed, threat, 340),
                             "Critical, with a warning mark")},
-                 24, NSLayoutAttribute::top)},
+                 24, NSLayoutAttribute::height)},
             24);
     }
 
@@ -122,7 +122,7 @@ private:
                 this, [this](BRXStatefullTextField&) { clicks_->setStringValue("\"Don't show again\" clicked"); }));
             cards.push_back(captioned(card, placement == Placement::feed ? "In the feed" : "On a card"));
         }
-        return row(cards, 24, NSLayoutAttribute::top);
+        return row(cards, 24, NSLayoutAttribute::height);
     }
 
     Ref<NSView> makeIllustratedCard() {
@@ -232,8 +232,8 @@ private:
             addExactConstraints(*info, 340, std::nullopt);
             views.push_back(captioned(info, sample.name));
         }
-        return column({row({views[0], views[1]}, 32, NSLayoutAttribute::top),
-                       row({views[2], views[3]}, 32, NSLayoutAttribute::top), row({views[4]})},
+        return column({row({views[0], views[1]}, 32, NSLayoutAttribute::height),
+                       row({views[2], views[3]}, 32, NSLayoutAttribute::height), row({views[4]})},
                       24);
     }
 
