@@ -6,6 +6,7 @@
 #include "Orvane/foundation/images/ImageAssets.h"
 #include "UIToolKit/Constraints.h"
 #include "examples/gallery/shell/CataloguePage.h"
+#include "host/BrenvaUIKit/theme/BRXTheme.h"
 #include "host/BrenvaUIKit/views/Placement.h"
 
 namespace orvane::gallery {
@@ -204,6 +205,8 @@ private:
 
     Ref<NSView> makeFeatureInfos() {
         using enum FeatureInfoView::LayoutStyles;
+        // The VPN is sold under the brand in force.
+        const char* vpnName = BRXTheme::brand() == BRXBrand::quorl ? "Quorl VPN" : "Brenva VPN";
         const struct {
             FeatureInfoView::LayoutStyles style;
             const char* name;
@@ -216,7 +219,7 @@ private:
             {tableInfo, "Table info", vectorImages::ic_24_folder(), "Downloads", "12 files, 3.4 GB"},
             {statisticsInfo, "Statistics info", vectorImages::ic_24_graph(), "1,284 checks", "this week"},
             {footer, "Footer", vectorImages::ic_24_help(), "Need a hand?", "Our support team answers within a day."},
-            {productInfo, "Product info", vectorImages::ic_24_product_vpn(), "Brenva VPN", "Hidden subtitle"},
+            {productInfo, "Product info", vectorImages::ic_24_product_vpn(), vpnName, "Hidden subtitle"},
         };
         NSViews views;
         for (const auto& sample : samples) {
