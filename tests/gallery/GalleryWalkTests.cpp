@@ -56,6 +56,34 @@ void expectStacksToKeepTheirSpacing(NSWindow& window) {
         expectStacksToKeepTheirSpacing(*attached);
 }
 
+/// Under samples of different heights side by side, each note that `captioned` puts under its sample would stand at
+/// a height of its own unless the row gives every sample the room of the tallest.
+void expectCaptionsOfARowToShareALine(NSWindow& window) {
+    const auto baseline = [&](const NSTextField& label) {
+        return placeIn(label, window.frameView()).minY() + label.firstBaselineOffsetFromTop().value_or(0);
+    };
+    for (const auto& row : findAll<NSStackView>(window.frameView())) {
+        if (row->orientation() != NSUserInterfaceLayoutOrientation::horizontal || row->isHiddenOrHasHiddenAncestor())
+            continue;
+        const NSTextField* first = nullptr;
+        for (const auto& cell : row->arrangedSubviews()) {
+            const auto column = cell.as<NSStackView>();
+            if (!column || column->orientation() != NSUserInterfaceLayoutOrientation::vertical ||
+                column->views(NSStackViewGravity::leading).size() != 1)
+                continue;
+            const auto under = column->views(NSStackViewGravity::trailing);
+            const auto caption = under.size() == 1 ? under.front().as<NSTextField>() : nullptr;
+            if (!caption)
+                continue;
+            if (!first)
+                first = caption.get();
+            else
+                EXPECT_EQ(baseline(*caption), baseline(*first))
+                    << '"' << caption->stringValue() << "\" and \"" << first->stringValue() << '"';
+        }
+    }
+}
+
 /// The fixture itself fails on a broken required constraint and on an object left alive.
 class GalleryWalk : public UITest, public testing::WithParamInterface<PageEntry> {};
 
@@ -69,6 +97,7 @@ TEST_P(GalleryWalk, ShowsInEveryLook) {
         EXPECT_TRUE(staged->snapshot());
         expectFocusableViewsToBeNamed(*staged);
         expectStacksToKeepTheirSpacing(*staged);
+        expectCaptionsOfARowToShareALine(*staged);
     }
 }
 

@@ -1,3 +1,6 @@
+#include "Orvane/foundation/layout/ORVLayoutConstants.h"
+#include "Orvane/screens/header/RVOScreenHeaderView.h"
+#include "Orvane/screens/window/RVOTitleBarBackgroundController.h"
 #include "examples/gallery/samples/host/SampleRoutes.h"
 #include "examples/gallery/shell/GalleryController.h"
 #include "examples/gallery/shell/GalleryScreen.h"
@@ -121,6 +124,35 @@ TEST_F(ProductFlow, EachPlaceOfTheDashboardSlidesInAndTheBackButtonLeadsHome) {
     }
     const auto reports = std::exchange(controller->host()->reports(), {});
     EXPECT_EQ(std::ranges::count(reports, std::string("back"), &Report::identifier), std::size(places));
+}
+
+TEST_F(ProductFlow, EachScreenStandsUnderTheWindowsTitleStripWhichHoldsItsBackButton) {
+    const CGFloat strip = RVOTitleBarBackgroundController::height;
+    // The dashboard and the smart scan are screens of the product with headers of their own, whose titles stand as
+    // far under the window's strip as under the strip of their own header in the product's window.
+    const auto expectTitleUnderTheStrip = [&] {
+        const auto headers = findAll<RVOScreenHeaderView>(page());
+        ASSERT_FALSE(headers.empty());
+        EXPECT_EQ(placeIn(*headers.front()->titleStack(), *root).minY(), strip + ORVLayoutConstants::ScreenTopPadding);
+    };
+    expectTitleUnderTheStrip();
+    go(*findNamed(screen(), "Smart scan"));
+    advance(2);
+    expectTitleUnderTheStrip();
+    back();
+
+    for (const char* route : {sampleRoutes::schedules, sampleRoutes::eventLog, sampleRoutes::trustedNetworks,
+                              sampleRoutes::signIn, sampleRoutes::preferences, sampleRoutes::smartScan}) {
+        SCOPED_TRACE(route);
+        navigator().navigate({.route = route, .completionHandler = [](bool) {}});
+        advance(1);
+        EXPECT_EQ(placeIn(page(), *root).minY(), strip);
+        const auto backButton = findNamed(screen(), "Back");
+        ASSERT_TRUE(backButton);
+        EXPECT_EQ(placeIn(*backButton, *root).midY(), strip / 2);
+        back();
+    }
+    expectTitleUnderTheStrip();
 }
 
 TEST_F(ProductFlow, TheSettingsOfAFeatureLeadToWhereItIsSetUp) {

@@ -87,7 +87,8 @@ Ref<NSTextField> note(std::string text) {
 Ref<NSView> captioned(Ref<NSView> sample, std::string caption) {
     const auto label = note(std::move(caption));
     label->setAlignment(NSTextAlignment::center);
-    return VStack({.spacing = 8, .alignment = HorizontalAlignment::center, .leadingViews = {sample, label}});
+    return VStack(
+        {.spacing = 8, .alignment = HorizontalAlignment::center, .leadingViews = {sample}, .trailingViews = {label}});
 }
 
 } // namespace orvane::gallery

@@ -33,7 +33,8 @@ Ref<NSStackView> row(const NSViews& views, CGFloat spacing = 16,
 Ref<NSStackView> column(const NSViews& views, CGFloat spacing = 16);
 /// Small, quiet text that wraps when it must.
 Ref<NSTextField> note(std::string text);
-/// A sample with a note centred under it.
+/// A sample with a note centred under it. Stretched, it keeps the sample at the top and the note at the bottom: in a
+/// row aligned by height, the notes of samples of different heights share one line, and the samples keep theirs.
 Ref<NSView> captioned(Ref<NSView> sample, std::string caption);
 
 } // namespace orvane::gallery

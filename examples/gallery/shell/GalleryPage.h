@@ -23,6 +23,9 @@ public:
     virtual TimeInterval screenshotDelay() const { return 1.2; }
     /// One sentence on what the page shows, as the catalogue of pages lists it.
     virtual std::string summary() const { return {}; }
+    /// Whether the page is a whole screen of the product, under a screen header of its own. In the gallery's window
+    /// that header's title-bar strip gives way to the window's, which holds the back button.
+    virtual bool isProductScreen() const { return false; }
 };
 
 struct PageName {

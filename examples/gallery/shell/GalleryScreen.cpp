@@ -4,8 +4,22 @@
 #include "Orvane/screens/views/ScreenView.h"
 #include "UIToolKit/Views.h"
 #include "examples/gallery/shell/GalleryNavigator.h"
+#include "examples/gallery/shell/GalleryPage.h"
 
 namespace orvane::gallery {
+namespace {
+
+/// The header nearest the top of the view's tree, which is the screen's own rather than one of a sample inside it.
+RVOScreenHeaderView* outermostHeader(const NSView& view) {
+    RVOScreenHeaderView* found = nullptr;
+    enumSubviews(view, [&](NSView& subview) {
+        found = dynamic_cast<RVOScreenHeaderView*>(&subview);
+        return found != nullptr;
+    });
+    return found;
+}
+
+} // namespace
 
 GalleryScreen::GalleryScreen(Ref<SharedServicesProtocol> sharedServices, Ref<DataStorageAccessProtocol> localCache,
                              ViewControllerSetupContext context, Settings settings)
@@ -36,6 +50,11 @@ void GalleryScreen::loadView() {
         setView(room);
     }
     const Ref<NSView> shown = settings_.content->view();
+    // Under the title strip, a product screen's header would leave the room of a second one empty above its title.
+    if (const auto page = settings_.content.as<GalleryPage>(); settings_.hasHeader && page && page->isProductScreen()) {
+        if (RVOScreenHeaderView* header = outermostHeader(*shown))
+            header->hideTitlebarView();
+    }
     shown->setTranslatesAutoresizingMaskIntoConstraints(false);
     room->addSubview(shown);
     leadingInset_ = shown->leadingAnchor() == room->leadingAnchor() + settings_.leadingInset;

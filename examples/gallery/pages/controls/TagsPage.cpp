@@ -54,7 +54,7 @@ private:
         addSection("Tag cloud",
                    column({captioned(cloud_, "Spacing 8 by 8"), swap,
                            row({captioned(tight, "Lines without a gap"), captioned(wide, "A tag wider than the cloud")},
-                               24, NSLayoutAttribute::top)},
+                               24, NSLayoutAttribute::height)},
                           16));
         addSection("Inline pictures", makeInlineTexts());
     }

@@ -6,6 +6,7 @@
 #include "Orvane/foundation/images/ImageAssets.h"
 #include "UIToolKit/Constraints.h"
 #include "examples/gallery/shell/CataloguePage.h"
+#include "host/BrenvaUIKit/theme/BRXTheme.h"
 #include "host/BrenvaUIKit/views/Placement.h"
 
 namespace orvane::gallery {
@@ -95,12 +96,12 @@ private:
             {row({captioned(notification(NotificationLayout::small, Placement::feed, postponed, 340),
                             "In the feed, with a count"),
                   captioned(notification(NotificationLayout::small, Placement::card, scan, 340), "On a card")},
-                 24, NSLayoutAttribute::top),
+                 24, NSLayoutAttribute::height),
              row({captioned(notification(NotificationLayout::small, Placement::card, tip, 340),
                             "With the info icon and a mark"),
                   captioned(notification(NotificationLayout::small, Placement::feed, threat, 340),
                             "Critical, with a warning mark")},
-                 24, NSLayoutAttribute::top)},
+                 24, NSLayoutAttribute::height)},
             24);
     }
 
@@ -122,7 +123,7 @@ private:
                 this, [this](BRXStatefullTextField&) { clicks_->setStringValue("\"Don't show again\" clicked"); }));
             cards.push_back(captioned(card, placement == Placement::feed ? "In the feed" : "On a card"));
         }
-        return row(cards, 24, NSLayoutAttribute::top);
+        return row(cards, 24, NSLayoutAttribute::height);
     }
 
     Ref<NSView> makeIllustratedCard() {
@@ -204,6 +205,8 @@ private:
 
     Ref<NSView> makeFeatureInfos() {
         using enum FeatureInfoView::LayoutStyles;
+        // The VPN is sold under the brand in force.
+        const char* vpnName = BRXTheme::brand() == BRXBrand::quorl ? "Quorl VPN" : "Brenva VPN";
         const struct {
             FeatureInfoView::LayoutStyles style;
             const char* name;
@@ -216,7 +219,7 @@ private:
             {tableInfo, "Table info", vectorImages::ic_24_folder(), "Downloads", "12 files, 3.4 GB"},
             {statisticsInfo, "Statistics info", vectorImages::ic_24_graph(), "1,284 checks", "this week"},
             {footer, "Footer", vectorImages::ic_24_help(), "Need a hand?", "Our support team answers within a day."},
-            {productInfo, "Product info", vectorImages::ic_24_product_vpn(), "Brenva VPN", "Hidden subtitle"},
+            {productInfo, "Product info", vectorImages::ic_24_product_vpn(), vpnName, "Hidden subtitle"},
         };
         NSViews views;
         for (const auto& sample : samples) {
@@ -232,8 +235,8 @@ private:
             addExactConstraints(*info, 340, std::nullopt);
             views.push_back(captioned(info, sample.name));
         }
-        return column({row({views[0], views[1]}, 32, NSLayoutAttribute::top),
-                       row({views[2], views[3]}, 32, NSLayoutAttribute::top), row({views[4]})},
+        return column({row({views[0], views[1]}, 32, NSLayoutAttribute::height),
+                       row({views[2], views[3]}, 32, NSLayoutAttribute::height), row({views[4]})},
                       24);
     }
 

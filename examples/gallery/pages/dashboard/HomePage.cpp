@@ -411,6 +411,7 @@ std::size_t DashboardScreen::indexOf(Feature feature) const {
 class HomePage final : public GalleryPage {
 public:
     CGSize screenshotSize() override { return productWindow; }
+    bool isProductScreen() const override { return true; }
     std::string summary() const override {
         return "The whole dashboard: the features in its sidebar, the one selected, a message card and quick actions.";
     }

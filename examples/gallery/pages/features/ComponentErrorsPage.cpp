@@ -195,10 +195,10 @@ private:
             const auto status = make<ORVComponentErrorAlert>(errors, onboardings, Components::fileShield, host_, host_);
             pair.push_back(captioned(card(*status, Placement::detail, catalogueCards_, 420), status->identifier()));
             if (pair.size() == 2)
-                rows.push_back(row(std::exchange(pair, {}), 16, NSLayoutAttribute::top));
+                rows.push_back(row(std::exchange(pair, {}), 16, NSLayoutAttribute::height));
         }
         if (!pair.empty())
-            rows.push_back(row(pair, 16, NSLayoutAttribute::top));
+            rows.push_back(row(pair, 16, NSLayoutAttribute::height));
         return column(rows, 16);
     }
 

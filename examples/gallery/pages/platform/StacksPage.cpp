@@ -52,7 +52,7 @@ private:
                                        .views = {block("Scan now"), block("Remind me later", teal())}});
             return captioned(outlined(stack, width), std::move(caption));
         };
-        return row({sample(280, "With room"), sample(160, "Without")}, 24, NSLayoutAttribute::top);
+        return row({sample(280, "With room"), sample(160, "Without")}, 24, NSLayoutAttribute::height);
     }
 
     Ref<NSView> makeList() {

@@ -21,6 +21,7 @@ public:
                "stops the scan.";
     }
     void prepareForScreenshot() override { scan_->showMidway(); }
+    bool isProductScreen() const override { return true; }
 
 private:
     void loadView() override {
