@@ -96,8 +96,6 @@ void PreferencesMenuItemView::applySelectionStyle() {
         label->style().apply(isOn ? selectedFont() : normalFont());
     if (const auto image = firstImageView())
         image->style().apply(content);
-    // The selected item looks the same under the pointer, so only a ring can mark the keyboard's focus on it.
-    setFocusRingType(isOn ? NSFocusRingType::exterior : NSFocusRingType::none);
     setNeedsDisplay();
 }
 
