@@ -83,6 +83,8 @@ bool NSWindow::sendKey(NSEvent event) {
         if (isDown ? responder->keyDown(event) : responder->keyUp(event))
             return true;
     }
+    if (isDown && frameView_->performKeyEquivalent(event))
+        return true;
     if (!isDown || event.key != NSEvent::Key::tab)
         return false;
     selectKeyView(event.modifierFlags.contains(NSEvent::Modifier::shift) ? -1 : 1);
