@@ -1,8 +1,23 @@
 #include "host/BrenvaUIKit/controls/BRXStatefulView.h"
 
 #include "host/BrenvaUIKit/popups/BRXTooltipPresenter.h"
+#include "platform/views/NSWindow.h"
 
 namespace orvane {
+namespace {
+
+/// Whether a view under `view` that can be pressed answers Return wherever the focus is.
+bool holdsDefaultButton(const NSView& view) {
+    if (view.isHidden())
+        return false;
+    const auto* button = dynamic_cast<const BRXStatefulView*>(&view);
+    if (button && button->isEnabled() &&
+        std::ranges::find(button->keyEquivalents(), NSEvent::Key::return_) != button->keyEquivalents().end())
+        return true;
+    return std::ranges::any_of(view.subviews(), [](const auto& subview) { return holdsDefaultButton(*subview); });
+}
+
+} // namespace
 
 BRXStatefulView::BRXStatefulView(const CGRect& frame) : NSView(frame) {
     addTrackingArea({});
@@ -145,14 +160,25 @@ void BRXStatefulView::mouseExited(const NSEvent&) {
 bool BRXStatefulView::keyDown(const NSEvent& event) {
     if (!isFirstResponder() || !isEnabled_ || !event.modifierFlags.isEmpty())
         return false;
-    // Return belongs to the window's default action, unless the person can see that a button has the focus.
+    // Return belongs to the window's default button. Without one, it presses a button that is seen to have the focus.
     const bool takesReturn = focus_.isMarked() && accessibilityRole() != NSAccessibilityRole::checkBox &&
-                             accessibilityRole() != NSAccessibilityRole::radioButton;
+                             accessibilityRole() != NSAccessibilityRole::radioButton &&
+                             !holdsDefaultButton(window()->frameView());
     if (event.key != NSEvent::Key::space && !(event.key == NSEvent::Key::return_ && takesReturn))
         return false;
     if (!event.isARepeat)
         performUserAction();
     return true;
+}
+
+bool BRXStatefulView::performKeyEquivalent(const NSEvent& event) {
+    if (isEnabled_ && event.modifierFlags.isEmpty() &&
+        std::ranges::find(keyEquivalents_, event.key) != keyEquivalents_.end()) {
+        if (!event.isARepeat)
+            performUserAction();
+        return true;
+    }
+    return NSView::performKeyEquivalent(event);
 }
 
 NSAccessibilityRole BRXStatefulView::accessibilityRole() const {

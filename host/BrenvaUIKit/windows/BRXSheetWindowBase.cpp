@@ -1,5 +1,6 @@
 #include "host/BrenvaUIKit/windows/BRXSheetWindowBase.h"
 
+#include "host/BrenvaUIKit/controls/BRXStackButton.h"
 #include "host/BrenvaUIKit/theme/BRXTheme.h"
 
 #include <algorithm>
@@ -19,6 +20,42 @@ NSView* firstWithRole(NSView& view, std::initializer_list<NSAccessibilityRole> r
     return nullptr;
 }
 
+void collectButtons(NSView& view, std::vector<Ref<BRXStackButton>>& buttons) {
+    if (view.isHidden())
+        return;
+    if (auto* button = dynamic_cast<BRXStackButton*>(&view))
+        buttons.push_back(button);
+    for (const auto& subview : view.subviews())
+        collectButtons(*subview, buttons);
+}
+
+bool answers(const std::vector<Ref<BRXStackButton>>& buttons, NSEvent::Key key) {
+    return std::ranges::any_of(buttons, [key](const auto& button) {
+        return std::ranges::find(button->keyEquivalents(), key) != button->keyEquivalents().end();
+    });
+}
+
+void addKey(BRXStackButton& button, NSEvent::Key key) {
+    auto keys = button.keyEquivalents();
+    keys.push_back(key);
+    button.setKeyEquivalents(std::move(keys));
+}
+
+/// Unless a button already answers it, Return presses the one primary button, and both Return and Escape press a
+/// button that is alone. Which of several buttons cancels, only the content knows.
+void giveKeysToButtons(NSView& content) {
+    std::vector<Ref<BRXStackButton>> buttons;
+    collectButtons(content, buttons);
+    std::vector<Ref<BRXStackButton>> primary;
+    std::ranges::copy_if(buttons, std::back_inserter(primary), [](const auto& button) {
+        return button->controlStyle() == BRXComponentType::Control::Style::primary;
+    });
+    if (!answers(buttons, NSEvent::Key::return_) && (buttons.size() == 1 || primary.size() == 1))
+        addKey(*(buttons.size() == 1 ? buttons : primary).front(), NSEvent::Key::return_);
+    if (!answers(buttons, NSEvent::Key::escape) && buttons.size() == 1)
+        addKey(*buttons.front(), NSEvent::Key::escape);
+}
+
 } // namespace
 
 bool BRXSheetWindowBase::present(Ref<NSViewController> controller, NSWindow* parent, Completion completionHandler) {
@@ -34,6 +71,7 @@ bool BRXSheetWindowBase::present(Ref<NSViewController> controller, NSWindow* par
         return true;
 
     layoutIfNeeded();
+    giveKeysToButtons(frameView());
     const NSView* heading = firstWithRole(frameView(), {NSAccessibilityRole::heading, NSAccessibilityRole::staticText});
     setTitle(controller->title().empty() && heading ? heading->accessibilityName() : controller->title());
     if (firstResponder() != this)

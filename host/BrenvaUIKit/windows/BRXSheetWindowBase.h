@@ -4,7 +4,8 @@
 
 namespace orvane {
 
-/// The window of a sheet, in the theme's surface colour and as large as its content.
+/// The window of a sheet, in the theme's surface colour and as large as its content. Unless a button of the content
+/// already answers it, Return presses its one primary button, and Return and Escape press a button that is alone.
 class BRXSheetWindowBase : public NSWindow {
 public:
     using Completion = std::function<void(ModalResponse)>;
