@@ -1,23 +1,9 @@
 #include "host/BrenvaUIKit/controls/BRXStatefulView.h"
 
 #include "host/BrenvaUIKit/popups/BRXTooltipPresenter.h"
-#include "platform/views/NSWindow.h"
+#include "host/BrenvaUIKit/windows/BRXSheetWindowBase.h"
 
 namespace orvane {
-namespace {
-
-/// Whether a view under `view` that can be pressed answers Return wherever the focus is.
-bool holdsDefaultButton(const NSView& view) {
-    if (view.isHidden())
-        return false;
-    const auto* button = dynamic_cast<const BRXStatefulView*>(&view);
-    if (button && button->isEnabled() &&
-        std::ranges::find(button->keyEquivalents(), NSEvent::Key::return_) != button->keyEquivalents().end())
-        return true;
-    return std::ranges::any_of(view.subviews(), [](const auto& subview) { return holdsDefaultButton(*subview); });
-}
-
-} // namespace
 
 BRXStatefulView::BRXStatefulView(const CGRect& frame) : NSView(frame) {
     addTrackingArea({});
@@ -162,8 +148,7 @@ bool BRXStatefulView::keyDown(const NSEvent& event) {
         return false;
     // Return belongs to the window's default button. Without one, it presses a button that is seen to have the focus.
     const bool takesReturn = focus_.isMarked() && accessibilityRole() != NSAccessibilityRole::checkBox &&
-                             accessibilityRole() != NSAccessibilityRole::radioButton &&
-                             !holdsDefaultButton(window()->frameView());
+                             accessibilityRole() != NSAccessibilityRole::radioButton && !brxHasDefaultButton(*window());
     if (event.key != NSEvent::Key::space && !(event.key == NSEvent::Key::return_ && takesReturn))
         return false;
     if (!event.isARepeat)
