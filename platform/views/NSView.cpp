@@ -308,6 +308,14 @@ NSResponder* NSView::nextResponder() const {
     return superview_ ? static_cast<NSResponder*>(superview_) : window_;
 }
 
+bool NSView::performKeyEquivalent(const NSEvent& event) {
+    for (const auto& subview : std::vector(subviews_)) {
+        if (!subview->isHidden() && subview->performKeyEquivalent(event))
+            return true;
+    }
+    return false;
+}
+
 NSView* NSView::hitTest(CGPoint point) {
     NSViews views;
     collectViewsAt(point, views);

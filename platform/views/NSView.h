@@ -161,6 +161,9 @@ public:
     /// The subviews in whose views Tab may stop, in the order it goes. A view that moves the focus among its parts by
     /// other keys offers only some.
     virtual NSViews subviewsInKeyViewLoop() const { return subviewsInReadingOrder(); }
+    /// Offers a key that the responder chain has left, such as Return for a sheet's default button. The base offers it
+    /// to the visible subviews until one takes it.
+    virtual bool performKeyEquivalent(const NSEvent& event);
 
     const std::vector<NSTrackingArea>& trackingAreas() const { return trackingAreas_; }
     void addTrackingArea(const NSTrackingArea& area);

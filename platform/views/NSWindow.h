@@ -119,6 +119,9 @@ public:
     bool sendEvent(NSEvent event);
     /// Whether keys come here rather than to a sheet or menu in front.
     bool isKeyWindow() const;
+    /// Offers a key that the focus has left to the window's views, for a default or cancel button. A kind of window may
+    /// add buttons of its own choosing.
+    virtual bool performKeyEquivalent(const NSEvent& event);
 
     /// The window itself when no view is.
     NSResponder* firstResponder() const;

@@ -83,10 +83,16 @@ bool NSWindow::sendKey(NSEvent event) {
         if (isDown ? responder->keyDown(event) : responder->keyUp(event))
             return true;
     }
+    if (isDown && performKeyEquivalent(event))
+        return true;
     if (!isDown || event.key != NSEvent::Key::tab)
         return false;
     selectKeyView(event.modifierFlags.contains(NSEvent::Modifier::shift) ? -1 : 1);
     return true;
+}
+
+bool NSWindow::performKeyEquivalent(const NSEvent& event) {
+    return frameView_->performKeyEquivalent(event);
 }
 
 void NSWindow::selectKeyView(int step) {

@@ -1,3 +1,4 @@
+#include "GalleryLooks.h"
 #include "PageTestName.h"
 #include "examples/gallery/shell/GalleryController.h"
 #include "examples/gallery/shell/GalleryOptions.h"
@@ -6,18 +7,6 @@
 
 namespace orvane::gallery {
 namespace {
-
-/// Each pair of brand, appearance and direction comes up once.
-std::vector<GalleryOptions> everyLook() {
-    std::vector<GalleryOptions> looks;
-    for (const auto appearance : {NSAppearance::light, NSAppearance::dark}) {
-        for (const bool isRightToLeft : {false, true}) {
-            const auto brand = isRightToLeft == (appearance == NSAppearance::dark) ? BRXBrand::brenva : BRXBrand::quorl;
-            looks.push_back({.brand = brand, .appearance = appearance, .isRightToLeft = isRightToLeft});
-        }
-    }
-    return looks;
-}
 
 void expectFocusableViewsToBeNamed(NSWindow& window) {
     for (const auto& view : findAll(window.frameView())) {
@@ -89,9 +78,7 @@ class GalleryWalk : public UITest, public testing::WithParamInterface<PageEntry>
 
 TEST_P(GalleryWalk, ShowsInEveryLook) {
     for (const GalleryOptions& look : everyLook()) {
-        SCOPED_TRACE(testing::Message() << (look.brand == BRXBrand::quorl ? "Quorl, " : "Brenva, ")
-                                        << (look.appearance == NSAppearance::dark ? "dark" : "light")
-                                        << (look.isRightToLeft ? ", right to left" : ""));
+        SCOPED_TRACE(lookName(look));
         look.apply();
         const auto staged = stagePage(GetParam(), clock());
         EXPECT_TRUE(staged->snapshot());
@@ -133,6 +120,10 @@ INSTANTIATE_TEST_SUITE_P(Pages, GalleryWalk, testing::ValuesIn(allPages()), page
 
 void PrintTo(const PageEntry& entry, std::ostream* out) {
     *out << entry.name;
+}
+
+void PrintTo(const GalleryOptions& look, std::ostream* out) {
+    *out << lookName(look);
 }
 
 } // namespace orvane::gallery

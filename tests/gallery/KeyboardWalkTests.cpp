@@ -1,20 +1,12 @@
+#include "FocusMarks.h"
+#include "GalleryLooks.h"
 #include "PageTestName.h"
-#include "examples/gallery/shell/GalleryOptions.h"
 #include "examples/gallery/shell/Screenshots.h"
 #include "platform/views/tables/NSTableView.h"
 #include "tests/support/UITest.h"
 
 namespace orvane::gallery {
 namespace {
-
-/// The window that keys go to: the page's, or a sheet or menu in front of it.
-NSWindow& keyWindow(NSWindow& window) {
-    for (const auto& attached : window.attachedWindows()) {
-        if (attached->isKeyWindow())
-            return *attached;
-    }
-    return window;
-}
 
 NSTableView* enclosingTable(const NSView& view) {
     for (NSView* ancestor = view.superview(); ancestor; ancestor = ancestor->superview()) {
@@ -33,22 +25,23 @@ bool isKeyView(const NSView& view) {
            table->rowForView(view) == table->selectedRow().value_or(table->rowsIn(table->visibleRect()).first);
 }
 
-/// How many pixels around and inside `view` differ between two pictures of its window.
-int changedPixelsAround(const NSView& view, const CGImage& before, const CGImage& after) {
-    const CGPoint shift = view.window()->originInTopLevelWindow();
-    const CGRect area = view.convertTo(view.visibleRect(), nullptr).offsetBy(shift.x, shift.y).insetBy(-4, -4);
-    int changed = 0;
-    for (int row = static_cast<int>(before.height() - area.maxY()); row < before.height() - area.minY(); ++row) {
-        for (int column = static_cast<int>(area.minX()); column < area.maxX(); ++column)
-            changed += before.pixel(column, row) != after.pixel(column, row);
-    }
-    return changed;
+CGRect frameInWindow(const NSView& view) {
+    return view.convertTo(view.bounds(), nullptr);
 }
 
-/// About a thin ring round the smallest control.
-constexpr int visibleRingPixels = 64;
+/// Whether Tab went from `from` to `to` against the reading direction, along one line: from right to left when that
+/// reads from left to right.
+bool goesBackAlongALine(const NSView& from, const NSView& to) {
+    const CGRect before = frameInWindow(from), after = frameInWindow(to);
+    const bool sharesALine = std::max(before.minY(), after.minY()) < std::min(before.maxY(), after.maxY());
+    if (!sharesALine || from.isDescendantOf(to) || to.isDescendantOf(from))
+        return false;
+    return to.userInterfaceLayoutDirection() == NSUserInterfaceLayoutDirection::rightToLeft
+               ? after.minX() >= before.maxX()
+               : after.maxX() <= before.minX();
+}
 
-class KeyboardWalk : public UITest, public testing::WithParamInterface<PageEntry> {
+class KeyboardWalk : public UITest, public testing::WithParamInterface<std::tuple<PageEntry, GalleryOptions>> {
 protected:
     void pressTab(NSWindow& window, bool isBackwards = false) {
         for (const auto type : {NSEvent::Type::keyDown, NSEvent::Type::keyUp}) {
@@ -60,11 +53,13 @@ protected:
     }
 };
 
-/// By Tab alone, from a page as it first shows: every control that the pointer can use is reached, the ring or look
-/// that marks the focus shows, and the loop closes. The keys stay in a sheet or menu that is open.
+/// By Tab alone, from a page as it first shows, in each brand, appearance and direction: every control that the pointer
+/// can use is reached in reading order, the ring or look that marks the focus shows, and the loop closes. The keys stay
+/// in a sheet or menu that is open.
 TEST_P(KeyboardWalk, TabReachesAndMarksEveryControlAndComesRound) {
-    GalleryOptions{}.apply();
-    const auto staged = stagePage(GetParam(), clock());
+    const auto& [page, look] = GetParam();
+    look.apply();
+    const auto staged = stagePage(page, clock());
     NSWindow& window = keyWindow(*staged);
     std::vector<Ref<NSView>> expected;
     std::ranges::copy_if(findAll(window.frameView()), std::back_inserter(expected),
@@ -81,6 +76,10 @@ TEST_P(KeyboardWalk, TabReachesAndMarksEveryControlAndComesRound) {
             ADD_FAILURE() << "Tab comes back to " << focused->description() << " before it has been round";
             break;
         }
+        if (!visited.empty() && goesBackAlongALine(*visited.back(), *focused)) {
+            ADD_FAILURE() << "Tab goes back along the line from " << visited.back()->description() << " to "
+                          << focused->description();
+        }
         visited.push_back(focused);
 
         advance(0.3);
@@ -88,8 +87,8 @@ TEST_P(KeyboardWalk, TabReachesAndMarksEveryControlAndComesRound) {
         window.makeFirstResponder(nullptr);
         advance(0.3);
         const CGImage unmarked = staged->snapshot();
-        EXPECT_GE(changedPixelsAround(*focused, unmarked, marked), visibleRingPixels)
-            << focused->description() << " shows no focus";
+        EXPECT_GE(markedPixels(*focused, unmarked, marked), visibleRingPixels)
+            << focused->description() << " shows no focus that stands out";
         // A view that shows only while its row has the focus is reached again from the row.
         if (!window.makeFirstResponder(focused.get()) && visited.size() > 1) {
             window.makeFirstResponder(visited.end()[-2].get());
@@ -107,7 +106,11 @@ TEST_P(KeyboardWalk, TabReachesAndMarksEveryControlAndComesRound) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, KeyboardWalk, testing::ValuesIn(allPages()), pageTestName);
+INSTANTIATE_TEST_SUITE_P(Pages, KeyboardWalk,
+                         testing::Combine(testing::ValuesIn(allPages()), testing::ValuesIn(everyLook())),
+                         [](const auto& info) {
+                             return testNameOf(std::get<0>(info.param)) + "_" + lookName(std::get<1>(info.param));
+                         });
 
 } // namespace
 } // namespace orvane::gallery

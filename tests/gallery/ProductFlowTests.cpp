@@ -1,7 +1,12 @@
+#include "FocusMarks.h"
+#include "Orvane/controls/table/ORVOutlineView.h"
+#include "Orvane/features/eventlog/EventLogItemProtocol.h"
+#include "Orvane/features/networks/ORVTrustedNetworksTableCellView.h"
 #include "Orvane/foundation/layout/ORVLayoutConstants.h"
 #include "Orvane/screens/header/RVOScreenHeaderView.h"
 #include "Orvane/screens/window/RVOTitleBarBackgroundController.h"
 #include "examples/gallery/samples/host/SampleRoutes.h"
+#include "examples/gallery/samples/host/SampleSignIn.h"
 #include "examples/gallery/shell/GalleryController.h"
 #include "examples/gallery/shell/GalleryScreen.h"
 #include "host/BrenvaUIKit/controls/BRXStackButton.h"
@@ -43,12 +48,13 @@ protected:
     }
     void back() { go(*findNamed(screen(), "Back")); }
 
+    static std::string upper(std::string text) {
+        std::ranges::transform(text, text.begin(), [](unsigned char each) { return std::toupper(each); });
+        return text;
+    }
+
     /// The button with the title, whatever its case on show.
     static Ref<BRXStackButton> button(NSView& in, std::string title) {
-        const auto upper = [](std::string text) {
-            std::ranges::transform(text, text.begin(), [](unsigned char each) { return std::toupper(each); });
-            return text;
-        };
         for (const auto& each : findAll<BRXStackButton>(in)) {
             if (upper(each->title()) == upper(title) && !each->isHiddenOrHasHiddenAncestor())
                 return each;
@@ -56,6 +62,33 @@ protected:
         ADD_FAILURE() << "no button " << title;
         return nullptr;
     }
+
+    /// Tabs until the view with the name or title has the focus, in whichever window takes the keys.
+    bool tabTo(std::string_view name) {
+        return tabTo(
+            [&](const NSView& view) {
+                return upper(view.accessibilityName()) == upper(std::string(name)) ||
+                       view.accessibilityIdentifier() == name;
+            },
+            name);
+    }
+    bool tabTo(const std::function<bool(const NSView&)>& isWanted, std::string_view description) {
+        for (int step = 0; step < 300; ++step) {
+            press(NSEvent::Key::tab);
+            if (const auto view = Ref(keyWindow(window()).firstResponder()).as<NSView>(); view && isWanted(*view))
+                return true;
+        }
+        ADD_FAILURE() << "Tab doesn't reach " << description;
+        return false;
+    }
+    /// Tabs to the control and presses Space, then lets what follows run to its end.
+    void pressOn(std::string_view name) {
+        if (!tabTo(name))
+            return;
+        press(NSEvent::Key::space);
+        advance(1);
+    }
+    NSView* focused() { return Ref(keyWindow(window()).firstResponder()).as<NSView>().get(); }
 
     bool pageShows(std::string_view text) {
         return std::ranges::any_of(findAll<NSTextField>(page()),
@@ -202,6 +235,128 @@ TEST_F(ProductFlow, TheSmartScanRunsFromTheDashboardAndAsksBeforeItStops) {
     EXPECT_EQ(navigator().route(), sampleRoutes::smartScan);
     back();
     EXPECT_EQ(navigator().route(), homePage().name);
+}
+
+// By the keyboard alone: Tab moves the focus, Space presses, Return and Escape answer sheets.
+
+TEST_F(ProductFlow, TheSmartScanRunsAndStopsByKeys) {
+    pressOn("Smart scan");
+    ASSERT_EQ(navigator().route(), sampleRoutes::smartScan);
+    advance(1);
+    EXPECT_TRUE(pageShows("Scanning…"));
+
+    pressOn("Cancel");
+    ASSERT_TRUE(window().attachedSheet()) << "the scan asks before it stops";
+    press(NSEvent::Key::escape);
+    advance(1);
+    EXPECT_FALSE(window().attachedSheet());
+    EXPECT_TRUE(pageShows("Scanning…")) << "Escape keeps scanning";
+    EXPECT_EQ(focused(), button(page(), "Cancel").get()) << "the focus is back on Cancel";
+
+    press(NSEvent::Key::space);
+    ASSERT_TRUE(window().attachedSheet());
+    pressOn("Stop scan");
+    EXPECT_FALSE(window().attachedSheet());
+    EXPECT_TRUE(pageShows("Stopped before the end"));
+
+    pressOn("Back");
+    EXPECT_EQ(navigator().route(), homePage().name);
+}
+
+TEST_F(ProductFlow, TheEventLogIsSearchedAndARowOpenedByKeys) {
+    pressOn("Event log");
+    ASSERT_EQ(navigator().route(), sampleRoutes::eventLog);
+    ASSERT_TRUE(tabTo("Search the event log"));
+    type("keydnap");
+    advance(1);
+    NSOutlineView& log = *findAll<ORVOutlineView>(page()).front()->outlineView();
+    ASSERT_GT(log.numberOfRows(), 0);
+    ASSERT_TRUE(tabTo([&](const NSView& view) { return &view == &log || view.isDescendantOf(log); }, "the log"));
+    // Down to the first event, past the day's heading.
+    const auto current = [&] { return log.itemAtRow(log.selectedRow().value_or(0)).as<EventLogItemProtocol>(); };
+    for (int step = 0; step < 3 && (!current() || current()->isHeader()); ++step)
+        press(NSEvent::Key::downArrow);
+    const auto event = current();
+    ASSERT_TRUE(event && !event->isHeader()) << "the arrows reach no event";
+    press(NSEvent::Key::rightArrow);
+    advance(1);
+    EXPECT_TRUE(log.isItemExpanded(event.as<Object>())) << "Right opens the event's details";
+    press(NSEvent::Key::leftArrow);
+    advance(1);
+    EXPECT_FALSE(log.isItemExpanded(event.as<Object>()));
+    pressOn("Back");
+    EXPECT_EQ(navigator().route(), homePage().name);
+}
+
+TEST_F(ProductFlow, AScheduleIsAddedAndANetworkTrustedByKeys) {
+    pressOn("Scheduled scans");
+    ASSERT_EQ(navigator().route(), sampleRoutes::schedules);
+    pressOn("Show the sheet");
+    ASSERT_TRUE(window().attachedSheet());
+    // Another frequency from its menu, then Save by Return.
+    pressOn("Frequency");
+    ASSERT_NE(&keyWindow(window()), window().attachedSheet()) << "the menu takes the keys";
+    press(NSEvent::Key::downArrow);
+    const std::string frequency = focused()->accessibilityName();
+    press(NSEvent::Key::return_);
+    advance(1);
+    ASSERT_EQ(&keyWindow(window()), window().attachedSheet()) << "the menu has closed";
+    press(NSEvent::Key::return_);
+    advance(1);
+    EXPECT_FALSE(window().attachedSheet());
+    EXPECT_TRUE(
+        std::ranges::any_of(findAll<NSTextField>(page()),
+                            [&](const auto& field) { return field->stringValue().starts_with("Saved: " + frequency); }))
+        << "the schedule is saved as " << frequency;
+    pressOn("Back");
+
+    pressOn("Trusted networks");
+    ASSERT_EQ(navigator().route(), sampleRoutes::trustedNetworks);
+    // The list of trusted networks in place, which is the page's one table.
+    NSTableView& trusted = *findAll<NSTableView>(page()).at(0);
+    pressOn("At the airport");
+    const int before = trusted.numberOfRows();
+    pressOn("Trust");
+    advance(1);
+    EXPECT_EQ(trusted.numberOfRows(), before + 1) << "the airport's network is trusted";
+    trusted.scrollRowToVisible(0);
+    settle();
+    std::vector<std::string> names;
+    for (int row = 0; row < trusted.numberOfRows(); ++row) {
+        if (const auto* cell = dynamic_cast<ORVTrustedNetworksTableCellView*>(trusted.viewAtRow(row)))
+            names.push_back(cell->nameLabel()->stringValue());
+    }
+    EXPECT_THAT(names, testing::Contains("Airport Free WiFi"));
+    pressOn("Back");
+    EXPECT_EQ(navigator().route(), homePage().name);
+}
+
+TEST_F(ProductFlow, SignInAPreferenceAndTheCatalogueByKeys) {
+    pressOn("Sign in");
+    ASSERT_EQ(navigator().route(), sampleRoutes::signIn);
+    pressOn("Browser stays away");
+    advance(10);
+    ASSERT_TRUE(window().attachedSheet());
+    pressOn("enterKey");
+    ASSERT_TRUE(tabTo([](const NSView& view) { return dynamic_cast<const NSTextField*>(&view); }, "the key's field"));
+    type(SampleLoginCoordinator::validKey);
+    press(NSEvent::Key::return_);
+    advance(5);
+    EXPECT_FALSE(window().attachedSheet());
+    EXPECT_TRUE(pageShows("Signed in: the sheet ended with 1"));
+    pressOn("Back");
+
+    pressOn("Preferences");
+    ASSERT_EQ(navigator().route(), sampleRoutes::preferences);
+    pressOn("notificationsPanel");
+    EXPECT_TRUE(pageShows("Choose which events tell you about themselves, and which stay in the log."));
+    pressOn("Back");
+    EXPECT_EQ(navigator().route(), homePage().name);
+
+    pressOn("catalogue");
+    EXPECT_FALSE(controller->sidebar().isHidden());
+    pressOn("kit/theme");
+    EXPECT_EQ(navigator().route(), "kit/theme");
 }
 
 } // namespace

@@ -47,7 +47,6 @@ ORVMultiColumnTableRowView::~ORVMultiColumnTableRowView() = default;
 
 void ORVMultiColumnTableRowView::didConstruct() {
     BRXSimpleButton::didConstruct();
-    setFocusRingType(NSFocusRingType::none);
     brx_accessibilitySet(*this, {.role = NSAccessibilityRole::row});
     focus().enableFullKeyboardFocus = true;
     const Columns columns = *std::exchange(initialColumns_, std::nullopt);
@@ -179,9 +178,6 @@ void ORVMultiColumnTableRowView::updateLayer() {
                                          : highlights                                      ? highlights->entry(state())
                                                                                            : std::nullopt;
     separator_->setHidden(shouldHideSeparator());
-    // Where the background stays as it is, a ring marks the keyboard's focus.
-    const bool backgroundShowsFocus = !backgroundColor() && !isHighlightedBySelection();
-    setFocusRingType(backgroundShowsFocus ? NSFocusRingType::none : NSFocusRingType::exterior);
     const NSColor final = backgroundColor().value_or(color.value_or(NSColor::clear()));
     if (backgroundView_)
         backgroundView_->style().apply({.background = final});

@@ -11,6 +11,7 @@ RVOScrollView::RVOScrollView(const CGRect& frame)
 
 void RVOScrollView::setShowsFirstResponder(bool shows) {
     showsFirstResponder_ = shows;
+    focus_.setFocused(shows);
     setNeedsDisplay();
 }
 
@@ -37,7 +38,13 @@ void RVOScrollView::setCornerRadius(CGFloat radius) {
 void RVOScrollView::frameStyleDidChange() {
     const CGFloat clearOfCorner = cornerRadius_ * 0.5 + 1;
     NSScrollView::setScrollerInsets({.top = clearOfCorner, .bottom = clearOfCorner, .right = borderWidth_});
+    focus_.setOutline(bounds(), cornerRadius_);
     setNeedsDisplay();
+}
+
+void RVOScrollView::layout() {
+    NSScrollView::layout();
+    focus_.setOutline(bounds(), cornerRadius_);
 }
 
 void RVOScrollView::updateLayer() {

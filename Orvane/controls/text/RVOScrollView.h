@@ -1,12 +1,13 @@
 #pragma once
 
+#include "host/BrenvaUIKit/controls/BRXKeyFocusController.h"
 #include "host/BrenvaUIKit/settings/BRXStatefulSettings.h"
 #include "platform/views/scrolling/NSScrollView.h"
 
 namespace orvane {
 
 /// A scroll view with a border whose colour shows an error, being disabled or having the focus, in that order of
-/// importance. It is the frame of an `RVOTextView`.
+/// importance. It is the frame of an `RVOTextView`, and rings it while the keyboard has brought the focus there.
 class RVOScrollView : public NSScrollView {
 public:
     explicit RVOScrollView(const CGRect& frame = {});
@@ -29,6 +30,7 @@ public:
 
 protected:
     void updateLayer() override;
+    void layout() override;
 
 private:
     friend class RVOTextView;
@@ -42,6 +44,7 @@ private:
     CGFloat borderWidth_ = 0;
     CGFloat cornerRadius_ = 0;
     bool isEnabled_ = true;
+    BRXKeyFocusController focus_{*this};
 };
 
 } // namespace orvane

@@ -39,6 +39,7 @@ public:
     void setString(std::string_view text) override;
     bool becomeFirstResponder() override;
     bool resignFirstResponder() override;
+    void focusMarkingDidChange() override { showFocus(isFirstResponder()); }
     /// Its own, or else the placeholder.
     std::string accessibilityTitle() const override;
 

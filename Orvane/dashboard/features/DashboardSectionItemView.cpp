@@ -116,8 +116,6 @@ void DashboardSectionItemView::updateStyle() {
     label_->style().apply(
         BRXFontSettings(selected ? selectedFont_ : BRXBrandFont::body2, tint, NSTextAlignment::natural));
     iconView_->style().apply(tint);
-    // The selected item looks the same under the pointer, so only a ring can mark the keyboard's focus on it.
-    setFocusRingType(selected ? NSFocusRingType::exterior : NSFocusRingType::none);
 }
 
 } // namespace orvane

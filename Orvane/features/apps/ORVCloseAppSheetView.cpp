@@ -39,6 +39,7 @@ ORVCloseAppSheetView::ORVCloseAppSheetView()
       cancelButton_(makeButton(localizedUppercase(SharedTexts::Cancel()), BRXComponentType::Control::Style::secondary,
                                ActionType::cancel)) {
     setTranslatesAutoresizingMaskIntoConstraints(false);
+    cancelButton_->setKeyEquivalents({NSEvent::Key::escape});
     setupLayout();
 }
 

@@ -173,6 +173,18 @@ void EventLogGenericRowView::toggle(BRXStatefulView& sender, const Reporting& re
     setNeedsDisplay();
 }
 
+bool EventLogGenericRowView::keyDown(const NSEvent& event) {
+    const bool isSideways = event.key == NSEvent::Key::leftArrow || event.key == NSEvent::Key::rightArrow;
+    const auto expanded = model_ ? model_->expanded() : nullptr;
+    if (!isSideways || !expanded || !event.modifierFlags.isEmpty())
+        return ORVMultiColumnTableRowView::keyDown(event);
+    // The outline's own arrows would be undone, since the event owns the state.
+    const bool isMirrored = userInterfaceLayoutDirection() == NSUserInterfaceLayoutDirection::rightToLeft;
+    if (expanded->value() != ((event.key == NSEvent::Key::rightArrow) != isMirrored))
+        toggle(*expandButton_, reporting_);
+    return true;
+}
+
 void EventLogGenericRowView::set(Ref<ORVContextMenu> contextMenu) {
     moreButton_->setHidden(false);
     moreButton_->actionBlock = [reporting = reporting_, menu = std::move(contextMenu)](BRXStatefulView& sender) {

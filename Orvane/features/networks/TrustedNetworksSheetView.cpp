@@ -22,6 +22,7 @@ TrustedNetworksSheetView::TrustedNetworksSheetView(bool inPlace)
           .size = BRXComponentType::Control::Size::large,
           .accessibilityId = accessibilityIdentifiers::action(accessibilityIdentifiers::ActionType::close,
                                                               accessibilityIdentifiers::Role::button),
+          .keyEquivalents = {NSEvent::Key::return_, NSEvent::Key::escape},
       })),
       inPlace_(inPlace) {
     setupLayout();

@@ -57,6 +57,7 @@ ORVScheduleSheetView::ORVScheduleSheetView(std::string title, std::optional<std:
       confirmButton_(makeButton(SharedTexts::Save(), BRXComponentType::Control::Style::primary,
                                 accessibilityIdentifiers::ActionType::confirm)),
       dateTimeSelector_(std::move(dateTimeSelector)) {
+    cancelButton_->setKeyEquivalents({NSEvent::Key::escape});
     setupLayout();
 }
 

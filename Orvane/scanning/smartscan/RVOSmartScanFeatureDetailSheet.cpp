@@ -75,6 +75,7 @@ void RVOSmartScanFeatureDetailSheet::setupButton(BRXTextButton& button, std::str
     button.setTitle(std::move(title));
     button.setAccessibilityIdentifier(accessibilityId.rawValue);
     button.actionBlock = std::move(action);
+    button.setKeyEquivalents({});
 }
 
 void RVOSmartScanFeatureDetailSheet::setupPrimaryButton(std::string title,
@@ -94,6 +95,8 @@ void RVOSmartScanFeatureDetailSheet::setupButtonAsBack(BRXTextButton& button) {
                 accessibilityIdentifiers::action(accessibilityIdentifiers::ActionType::back,
                                                  accessibilityIdentifiers::Role::button),
                 weakly(this, &RVOSmartScanFeatureDetailSheet::back));
+    // Escape leaves the sheet as Back does.
+    button.setKeyEquivalents({NSEvent::Key::escape});
 }
 
 void RVOSmartScanFeatureDetailSheet::setupPrimaryButtonAsBack() {

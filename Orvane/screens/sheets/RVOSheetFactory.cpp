@@ -60,6 +60,10 @@ Ref<BRXTextButton> makeButton(const ButtonDescription& description, const Report
                 reporting.reportButtonClick(sender);
                 brxDismissSelfAsSheet(*held, code);
             },
+        // Escape leaves things as they were.
+        .keyEquivalents = description.actionName == accessibilityIdentifiers::ActionType::cancel
+                              ? std::vector{NSEvent::Key::escape}
+                              : std::vector<NSEvent::Key>{},
     });
 }
 

@@ -20,10 +20,11 @@ public:
 
     /// Call it before presenting a sheet.
     void prepareForSheet();
-    /// Call it after a sheet has ended. Harmless without a matching `prepareForSheet`.
+    /// Call it after a sheet has ended. Harmless without a matching `prepareForSheet`. When the last sheet has been
+    /// cleared, the view that the overlay took the focus from has it back.
     void clearAfterSheet();
-    /// A new overlay over the covered view, which takes the clicks meant for what is under it and the focus from it.
-    /// It takes no focus itself.
+    /// A new overlay over the covered view, which takes the clicks meant for what is under it and the focus from it,
+    /// until `clearAfterSheet` gives it back. It takes no focus itself.
     Ref<NSView> createSheetOverlay();
 };
 

@@ -36,6 +36,7 @@ RestrictedCountryView::RestrictedCountryView()
           .size = BRXComponentType::Control::Size::large,
           .accessibilityId = accessibilityIdentifiers::action(accessibilityIdentifiers::ActionType::close,
                                                               accessibilityIdentifiers::Role::button),
+          .keyEquivalents = {NSEvent::Key::return_, NSEvent::Key::escape},
       })) {}
 
 void RestrictedCountryView::setupLayout() {

@@ -9,7 +9,7 @@ namespace {
 
 constexpr CGFloat ringWidth = 2;
 constexpr CGFloat ringGap = 1;
-/// A rim of the surface's colour round the ring, which keeps it in sight on a fill of the accent's.
+/// A rim of the background's colour round the ring, which keeps it in sight on a fill of the accent's or the banner's.
 constexpr CGFloat rimWidth = 1;
 
 } // namespace
@@ -39,7 +39,7 @@ void BRXKeyFocusController::updateRing() {
     CATransaction::withoutActions([this] {
         if (!ring_) {
             ring_ = make<CALayer>();
-            ring_->setBorderColor(brx::surface());
+            ring_->setBorderColor(brx::background());
             ring_->setBorderWidth(rimWidth);
             const auto inner = make<CALayer>();
             inner->setBorderColor(brx::accent());

@@ -59,6 +59,7 @@ BRXStackButton::BRXStackButton(const Settings& settings) : BRXStackButton() {
     apply(settings.style, settings.size, settings.kind);
     setAccessibilityIdentifier(settings.accessibilityId.rawValue);
     actionBlock = settings.action;
+    setKeyEquivalents(settings.keyEquivalents);
 }
 
 void BRXStackButton::apply(Control::Style titledButtonStyle, std::optional<Control::Size> size, Control::Kind kind) {

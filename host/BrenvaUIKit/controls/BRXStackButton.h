@@ -26,6 +26,8 @@ public:
         BRXComponentType::Control::Kind kind = BRXComponentType::Control::Kind::titledButton;
         BRXAccessibilityIdentifier accessibilityId;
         ActionBlock action;
+        /// See `BRXStatefulView::keyEquivalents`.
+        std::vector<NSEvent::Key> keyEquivalents;
     };
 
     // In these two, what is absent stays as it is.

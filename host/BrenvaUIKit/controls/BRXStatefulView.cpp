@@ -1,6 +1,7 @@
 #include "host/BrenvaUIKit/controls/BRXStatefulView.h"
 
 #include "host/BrenvaUIKit/popups/BRXTooltipPresenter.h"
+#include "host/BrenvaUIKit/windows/BRXSheetWindowBase.h"
 
 namespace orvane {
 
@@ -145,14 +146,24 @@ void BRXStatefulView::mouseExited(const NSEvent&) {
 bool BRXStatefulView::keyDown(const NSEvent& event) {
     if (!isFirstResponder() || !isEnabled_ || !event.modifierFlags.isEmpty())
         return false;
-    // Return belongs to the window's default action, unless the person can see that a button has the focus.
+    // Return belongs to the window's default button. Without one, it presses a button that is seen to have the focus.
     const bool takesReturn = focus_.isMarked() && accessibilityRole() != NSAccessibilityRole::checkBox &&
-                             accessibilityRole() != NSAccessibilityRole::radioButton;
+                             accessibilityRole() != NSAccessibilityRole::radioButton && !brxHasDefaultButton(*window());
     if (event.key != NSEvent::Key::space && !(event.key == NSEvent::Key::return_ && takesReturn))
         return false;
     if (!event.isARepeat)
         performUserAction();
     return true;
+}
+
+bool BRXStatefulView::performKeyEquivalent(const NSEvent& event) {
+    if (isEnabled_ && event.modifierFlags.isEmpty() &&
+        std::ranges::find(keyEquivalents_, event.key) != keyEquivalents_.end()) {
+        if (!event.isARepeat)
+            performUserAction();
+        return true;
+    }
+    return NSView::performKeyEquivalent(event);
 }
 
 NSAccessibilityRole BRXStatefulView::accessibilityRole() const {

@@ -44,6 +44,11 @@ public:
     /// Does what a click does, even while the view is disabled.
     void performUserAction();
 
+    /// The keys, pressed without modifiers, that press the view wherever the focus is in its window, unless a view
+    /// with the focus takes them first: Return for a sheet's default button, Escape for the one that cancels it.
+    const std::vector<NSEvent::Key>& keyEquivalents() const { return keyEquivalents_; }
+    void setKeyEquivalents(std::vector<NSEvent::Key> keys) { keyEquivalents_ = std::move(keys); }
+
     /// The tooltip, which shows under the pointer and the keyboard's focus. A screen reader has its text as the view's
     /// help, or as its name where it has no other.
     const Ref<BRXTooltipCreator>& toolTipCreationContext() const { return toolTipCreator_; }
@@ -62,6 +67,7 @@ public:
     void mouseEntered(const NSEvent& event) override;
     void mouseExited(const NSEvent& event) override;
     bool keyDown(const NSEvent& event) override;
+    bool performKeyEquivalent(const NSEvent& event) override;
 
     NSAccessibilityRole accessibilityRole() const override;
     std::string accessibilityLabel() const override;
@@ -95,6 +101,7 @@ private:
     BRXKeyFocusController focus_{*this};
     Ref<BRXTooltipCreator> toolTipCreator_;
     BRXTooltipDisplayContext toolTipDisplayContext_;
+    std::vector<NSEvent::Key> keyEquivalents_;
     /// There only with a creator.
     Ref<BRXTooltipPresenter> toolTip_;
     States state_ = States::normal;

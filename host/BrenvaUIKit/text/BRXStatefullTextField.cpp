@@ -1,6 +1,7 @@
 #include "host/BrenvaUIKit/text/BRXStatefullTextField.h"
 
 #include "host/BrenvaUIKit/theme/BRXStyleGuide.h"
+#include "host/BrenvaUIKit/windows/BRXSheetWindowBase.h"
 
 namespace orvane {
 
@@ -68,7 +69,9 @@ void BRXStatefullTextField::mouseExited(const NSEvent&) {
 }
 
 bool BRXStatefullTextField::keyDown(const NSEvent& event) {
-    const bool presses = event.key == NSEvent::Key::space || (event.key == NSEvent::Key::return_ && focus_.isMarked());
+    // Return belongs to the window's default button, as for a button.
+    const bool presses = event.key == NSEvent::Key::space ||
+                         (event.key == NSEvent::Key::return_ && focus_.isMarked() && !brxHasDefaultButton(*window()));
     return presses && event.modifierFlags.isEmpty() && (event.isARepeat || accessibilityPerformPress());
 }
 

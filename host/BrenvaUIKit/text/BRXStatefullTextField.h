@@ -23,6 +23,8 @@ public:
     void setEnabled(bool enabled) override;
 
     bool acceptsFirstResponder() const override { return isClickable(); }
+    /// Tab stops at a label that can be clicked, as at a button.
+    bool canBecomeKeyView() const override { return isClickable() && NSView::canBecomeKeyView(); }
     bool becomeFirstResponder() override;
     bool resignFirstResponder() override;
     bool mouseDown(const NSEvent& event) override;

@@ -1,5 +1,6 @@
 #include "host/BrenvaUIKit/windows/BRXSheetWindowBase.h"
 
+#include "host/BrenvaUIKit/controls/BRXStackButton.h"
 #include "host/BrenvaUIKit/theme/BRXTheme.h"
 
 #include <algorithm>
@@ -17,6 +18,26 @@ NSView* firstWithRole(NSView& view, std::initializer_list<NSAccessibilityRole> r
             return found;
     }
     return nullptr;
+}
+
+/// Whether a view under `view` that can be pressed answers Return of itself.
+bool holdsDefaultButton(const NSView& view) {
+    if (view.isHidden())
+        return false;
+    const auto* button = dynamic_cast<const BRXStatefulView*>(&view);
+    if (button && button->isEnabled() &&
+        std::ranges::find(button->keyEquivalents(), NSEvent::Key::return_) != button->keyEquivalents().end())
+        return true;
+    return std::ranges::any_of(view.subviews(), [](const auto& subview) { return holdsDefaultButton(*subview); });
+}
+
+void collectButtons(NSView& view, std::vector<Ref<BRXStackButton>>& buttons) {
+    if (view.isHidden())
+        return;
+    if (auto* button = dynamic_cast<BRXStackButton*>(&view); button && button->isEnabled())
+        buttons.push_back(button);
+    for (const auto& subview : view.subviews())
+        collectButtons(*subview, buttons);
 }
 
 } // namespace
@@ -43,6 +64,37 @@ bool BRXSheetWindowBase::present(Ref<NSViewController> controller, NSWindow* par
     else if (isNavigatingByKeyboard())
         selectNextKeyView();
     return true;
+}
+
+BRXStackButton* BRXSheetWindowBase::implicitButton(NSEvent::Key key) {
+    std::vector<Ref<BRXStackButton>> buttons;
+    collectButtons(frameView(), buttons);
+    if (buttons.size() == 1)
+        return buttons.front().get();
+    if (key != NSEvent::Key::return_)
+        return nullptr;
+    std::vector<Ref<BRXStackButton>> primary;
+    std::ranges::copy_if(buttons, std::back_inserter(primary), [](const auto& button) {
+        return button->controlStyle() == BRXComponentType::Control::Style::primary;
+    });
+    return primary.size() == 1 ? primary.front().get() : nullptr;
+}
+
+bool BRXSheetWindowBase::performKeyEquivalent(const NSEvent& event) {
+    if (NSWindow::performKeyEquivalent(event))
+        return true;
+    const bool isAnswered = event.key == NSEvent::Key::return_ || event.key == NSEvent::Key::escape;
+    BRXStackButton* button = isAnswered && event.modifierFlags.isEmpty() ? implicitButton(event.key) : nullptr;
+    if (!button)
+        return false;
+    if (!event.isARepeat)
+        button->performUserAction();
+    return true;
+}
+
+bool brxHasDefaultButton(NSWindow& window) {
+    auto* sheet = dynamic_cast<BRXSheetWindowBase*>(&window);
+    return holdsDefaultButton(window.frameView()) || (sheet && sheet->implicitButton(NSEvent::Key::return_));
 }
 
 void brxDismissSelfAsSheet(NSViewController& controller, ModalResponse returnCode) {

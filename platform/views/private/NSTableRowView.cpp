@@ -29,6 +29,9 @@ void NSTableRowView::setSelected(bool selected, bool showsIt) {
     isSelected_ = selected;
     layer()->setBackgroundColor(selected && showsIt ? NSColor::controlAccent().withAlphaComponent(0.12)
                                                     : NSColor::clear());
+    // The tint alone is too faint to show where the keys are, and a cell may cover it.
+    layer()->setBorderWidth(selected && showsIt ? 2 : 0);
+    layer()->setBorderColor(NSColor::controlAccent());
 }
 
 void NSTableRowView::setDisclosure(const std::optional<Disclosure>& disclosure) {

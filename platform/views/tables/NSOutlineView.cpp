@@ -170,7 +170,9 @@ CGRect NSOutlineView::frameOfOutlineCell(int row) const {
 bool NSOutlineView::keyDown(const NSEvent& event) {
     const auto row = currentRow();
     const bool isSideways = event.key == NSEvent::Key::leftArrow || event.key == NSEvent::Key::rightArrow;
-    if (!isSideways || !row || !isEnabled() || frameOfOutlineCell(*row).isEmpty())
+    // An outline that draws no triangles of its own, without indentation, still opens and closes by the arrows.
+    const Node* node = row ? nodeAtRow(*row) : nullptr;
+    if (!isSideways || !node || !node->isExpandable || !isEnabled())
         return NSTableView::keyDown(event);
     const bool isMirrored = userInterfaceLayoutDirection() == NSUserInterfaceLayoutDirection::rightToLeft;
     setExpanded(itemAtRow(*row), (event.key == NSEvent::Key::rightArrow) != isMirrored);

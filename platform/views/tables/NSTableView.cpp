@@ -315,8 +315,11 @@ void NSTableView::moveKeyboardTo(int row) {
 }
 
 bool NSTableView::canBecomeKeyView() const {
-    // Where the rows take the focus, Tab goes straight to them.
-    return NSView::canBecomeKeyView() && rowCount_ > 0 && (isFirstResponder() || !hasKeyView(*this));
+    // Where the row that Tab would go to takes the focus, Tab goes straight to it. Other rows don't count: one that
+    // takes no focus, such as a heading, mustn't hide the table.
+    const auto takesFocus = [](const auto& row) { return row->canBecomeKeyView() || hasKeyView(*row); };
+    return NSView::canBecomeKeyView() && rowCount_ > 0 &&
+           (isFirstResponder() || std::ranges::none_of(subviewsInKeyViewLoop(), takesFocus));
 }
 
 NSViews NSTableView::subviewsInKeyViewLoop() const {

@@ -74,7 +74,7 @@ TEST_F(ButtonTest, OnlyTheKeyboardBringsTheRingAndTheReturnKey) {
     EXPECT_EQ(actions, 3);
 }
 
-TEST_F(ButtonTest, TheRingHasARimThatShowsItOnTheAccentColour) {
+TEST_F(ButtonTest, TheRingHasARimOfTheBackgroundThatShowsItOnTheAccentColour) {
     const auto banner = make<NSView>();
     banner->layer()->setBackgroundColor(brx::accent());
     show(banner);
@@ -84,7 +84,7 @@ TEST_F(ButtonTest, TheRingHasARimThatShowsItOnTheAccentColour) {
         {button->centerXAnchor() == banner->centerXAnchor(), button->centerYAnchor() == banner->centerYAnchor()});
     press(Key::tab);
     EXPECT_EQ(pixel(*button, {30, -2}), rgba(brx::accent()));
-    EXPECT_EQ(pixel(*button, {30, -4}), rgba(brx::surface()));
+    EXPECT_EQ(pixel(*button, {30, -4}), rgba(brx::background()));
     EXPECT_EQ(pixel(*button, {30, -6}), rgba(brx::accent())) << "the banner";
 }
 

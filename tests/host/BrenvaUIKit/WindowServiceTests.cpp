@@ -1,4 +1,5 @@
 #include "host/BrenvaUIKit/controls/BRXStatefulView.h"
+#include "host/BrenvaUIKit/controls/BRXTextButton.h"
 #include "host/BrenvaUIKit/images/BRXResourceManager.h"
 #include "host/BrenvaUIKit/theme/BRXAppAppearanceObserver.h"
 #include "host/BrenvaUIKit/views/Placement.h"
@@ -59,6 +60,51 @@ TEST_F(WindowServices, ASheetIsKeptAliveUntilItsOwnButtonEndsIt) {
     click(*findNamed(window().attachedSheet()->frameView(), "Stop"));
     EXPECT_THAT(codes, ElementsAre(1));
     EXPECT_FALSE(sheet);
+}
+
+/// Return goes to the primary button, even from another button that shows the focus, which Space presses. Escape goes
+/// to the button that the content chose, and a lone button answers both.
+TEST_F(WindowServices, ReturnAndEscapePressTheButtonsOfASheetWhereverTheFocusIs) {
+    using Style = BRXComponentType::Control::Style;
+    std::vector<std::string> pressed;
+    const auto present = [&](std::vector<std::tuple<const char*, Style, std::vector<NSEvent::Key>>> buttons) {
+        const auto body = make<BRXGenericSheetView>(BRXGenericSheetViewSettings{400});
+        const auto controller = make<NSViewController>();
+        controller->setView(body);
+        for (const auto& [title, style, keys] : buttons) {
+            body->buttonStack()->addView(make<BRXTextButton>(BRXTextButton::Settings{
+                                             .title = title,
+                                             .style = style,
+                                             .action = [&pressed, title](auto&) { pressed.push_back(title); },
+                                             .keyEquivalents = keys,
+                                         }),
+                                         NSStackViewGravity::leading);
+        }
+        brxPresentAsSheet(*screen, controller);
+        settle();
+    };
+    present({{"Stop", Style::secondary, {}}, {"Keep scanning", Style::primary, {NSEvent::Key::escape}}});
+    press(NSEvent::Key::tab);
+    ASSERT_EQ(findNamed(*window().attachedSheet()->contentView(), "Stop").get(),
+              window().attachedSheet()->firstResponder());
+    for (const auto key : {NSEvent::Key::return_, NSEvent::Key::escape, NSEvent::Key::space})
+        press(key);
+    EXPECT_THAT(pressed, ElementsAre("Keep scanning", "Keep scanning", "Stop"));
+    window().endSheet(*window().attachedSheet());
+
+    pressed.clear();
+    present({{"Got it", Style::secondary, {}}});
+    for (const auto key : {NSEvent::Key::return_, NSEvent::Key::escape})
+        press(key);
+    EXPECT_THAT(pressed, ElementsAre("Got it", "Got it"));
+    window().endSheet(*window().attachedSheet());
+
+    pressed.clear();
+    present({{"Later", Style::secondary, {}}, {"Restart", Style::secondary, {}}});
+    for (const auto key : {NSEvent::Key::return_, NSEvent::Key::escape})
+        press(key);
+    EXPECT_THAT(pressed, ElementsAre("Later"))
+        << "without a default, Return presses the button that shows the focus; which cancels is the content's to say";
 }
 
 TEST_F(WindowServices, PresentingAlwaysCompletesAndDismissingWhatIsNoSheetDoesNothing) {

@@ -52,6 +52,7 @@ private:
                                                                    EventLogGenericRowView::columnDescriptors(), 8,
                                                                    ORVMultiColumnTableRowView::defaultInsets());
         outline_->setHeader(header);
+        outline_->outlineView()->setAccessibilityLabel("Events");
         addSizeConstraints(*outline_, std::nullopt, 440);
         // On the ground that a screen of the product has, on which open events stand out.
         const auto ground = make<BRXFillView>(BRXFillView::Settings{.background = brx::background()});

@@ -52,14 +52,20 @@ private:
 
         const auto sheet = make<NSViewController>();
         sheet->setView(body);
-        const auto addButton = [&](std::string title, Style style, ModalResponse code) {
+        const auto addButton = [&](std::string title, Style style, ModalResponse code, std::vector<NSEvent::Key> keys) {
             const auto dismiss =
                 weakly(sheet.get(), [&controller = *sheet, code](auto&) { brxDismissSelfAsSheet(controller, code); });
             body->buttonStack()->addArrangedSubview(make<BRXTextButton>(BRXTextButton::Settings{
-                .title = std::move(title), .style = style, .size = Size::large, .action = dismiss}));
+                .title = std::move(title),
+                .style = style,
+                .size = Size::large,
+                .action = dismiss,
+                .keyEquivalents = std::move(keys),
+            }));
         };
-        addButton("Not now", Style::secondary, NSModalResponse::cancel);
-        addButton("Schedule", Style::primary, NSModalResponse::OK);
+        // Return goes to the primary button by itself. Which button cancels only the sheet knows.
+        addButton("Not now", Style::secondary, NSModalResponse::cancel, {NSEvent::Key::escape});
+        addButton("Schedule", Style::primary, NSModalResponse::OK, {});
         brxPresentAsSheet(*this, sheet, [outcome = outcome_](ModalResponse code) {
             outcome->setStringValue("Ended with code " + std::to_string(code));
         });

@@ -45,7 +45,12 @@ void SampleButton::mouseUp(const NSEvent&) {
 }
 
 bool SampleButton::keyDown(const NSEvent& event) {
-    return (event.key == NSEvent::Key::space || event.key == NSEvent::Key::return_) && accessibilityPerformPress();
+    // Return is for the window's default button.
+    return event.key == NSEvent::Key::space && accessibilityPerformPress();
+}
+
+bool SampleButton::performKeyEquivalent(const NSEvent& event) {
+    return event.key == keyEquivalent_ && event.modifierFlags.isEmpty() && accessibilityPerformPress();
 }
 
 bool SampleButton::accessibilityPerformPress() {

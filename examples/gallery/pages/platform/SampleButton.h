@@ -9,6 +9,9 @@ class SampleButton final : public NSView {
 public:
     SampleButton(std::string title, std::function<void()> action);
 
+    /// A key that presses the button wherever the focus is in its window, unless the focus takes it first.
+    void setKeyEquivalent(NSEvent::Key key) { keyEquivalent_ = key; }
+
     bool acceptsFirstResponder() const override { return true; }
     bool becomeFirstResponder() override;
     bool resignFirstResponder() override;
@@ -18,6 +21,7 @@ public:
     bool mouseDown(const NSEvent&) override;
     void mouseUp(const NSEvent&) override;
     bool keyDown(const NSEvent& event) override;
+    bool performKeyEquivalent(const NSEvent& event) override;
     std::optional<NSCursor> cursorAt(CGPoint) const override { return NSCursor::pointingHand; }
     bool accessibilityPerformPress() override;
 
@@ -26,6 +30,7 @@ private:
     void updateLayer() override;
 
     std::function<void()> action_;
+    std::optional<NSEvent::Key> keyEquivalent_;
     bool isHovered_ = false, isPressed_ = false, showsFocus_ = false;
 };
 

@@ -2,6 +2,7 @@
 #include "UIToolKit/EdgeInsets.h"
 #include "UIToolKit/EmplacementRules.h"
 #include "examples/gallery/pages/platform/SampleButton.h"
+#include "examples/gallery/pages/platform/SampleField.h"
 #include "examples/gallery/pages/platform/Shapes.h"
 #include "platform/views/scrolling/NSScrollView.h"
 
@@ -42,7 +43,7 @@ private:
     static Ref<NSView> makeColumn() {
         const auto list = column({}, 8);
         for (int number = 1; number <= 20; ++number) {
-            const auto name = make<NSTextField>();
+            const auto name = make<SampleField>();
             name->setAccessibilityLabel("Name of device " + std::to_string(number));
             name->setStringValue("Device " + std::to_string(number));
             addSizeConstraints(*name, 200, std::nullopt);

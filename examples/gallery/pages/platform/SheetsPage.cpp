@@ -26,6 +26,8 @@ void ask(NSWindow& parent, const std::string& question, std::string detail, CGFl
     const auto cancel = make<SampleButton>("Cancel", weakly(&asking, &NSWindow::close));
     const auto proceed =
         make<SampleButton>(std::move(confirmTitle), weakly(&asking, [&asking, confirm] { confirm(asking); }));
+    cancel->setKeyEquivalent(NSEvent::Key::escape);
+    proceed->setKeyEquivalent(NSEvent::Key::return_);
     content->addArrangedSubview(row({proceed, cancel}, 8));
     parent.beginSheet(sheet, std::move(completion));
     sheet->makeFirstResponder(cancel.get());

@@ -1,4 +1,5 @@
 #include "UIToolKit/Constraints.h"
+#include "examples/gallery/pages/platform/SampleField.h"
 #include "examples/gallery/shell/CataloguePage.h"
 #include "platform/views/NSWindow.h"
 
@@ -29,10 +30,6 @@ private:
     Ref<NSView> makeEditing() {
         const auto echo = note("Nothing typed yet");
         field_->setPlaceholderString("Network name");
-        field_->setTextInsets({8, 10, 8, 10});
-        field_->layer()->setCornerRadius(8);
-        field_->layer()->setBorderWidth(1);
-        field_->layer()->setBorderColor(NSColor::separator());
         field_->onChange = weakly(this, [this, echo] { echo->setStringValue("You typed: " + field_->stringValue()); });
         addSizeConstraints(*field_, 280, std::nullopt);
         return row({field_, echo});
@@ -105,7 +102,7 @@ private:
         });
     }
 
-    Ref<NSTextField> field_ = make<NSTextField>();
+    Ref<SampleField> field_ = make<SampleField>();
 };
 
 const PageRegistration<TextPage> registration("platform/text");

@@ -211,7 +211,7 @@ TEST_F(TrustedNetworks, ANameIsShownAsPlainTextOnOneLine) {
     EXPECT_LE(box.nameField()->frame().height(), 24);
 }
 
-TEST_F(TrustedNetworks, AsASheetItClosesThroughCloseAlone) {
+TEST_F(TrustedNetworks, AsASheetItClosesThroughCloseAloneWhichEscapePressesToo) {
     const auto presenter = make<NSViewController>();
     presenter->setView(views::make());
     show(presenter);
@@ -229,9 +229,6 @@ TEST_F(TrustedNetworks, AsASheetItClosesThroughCloseAlone) {
         EXPECT_EQ(sheet->sheetView().cancelButton()->title(), "CLOSE");
     }
     press(NSEvent::Key::escape);
-    EXPECT_FALSE(ended) << "only Close ends it";
-    click(*released.lock()->sheetView().cancelButton());
-    settle();
     EXPECT_EQ(ended, -1000);
     EXPECT_EQ(takeReportLines(), (std::vector<std::string>{"view", "click close"}));
     EXPECT_FALSE(released);
