@@ -3,7 +3,7 @@
 #include "examples/gallery/shell/GalleryScreen.h"
 #include "host/BrenvaUIKit/controls/BRXStackButton.h"
 #include "platform/layers/animation/CATransition.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 #include <gmock/gmock.h>
 

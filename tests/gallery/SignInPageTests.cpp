@@ -2,7 +2,7 @@
 #include "examples/gallery/shell/GalleryPage.h"
 #include "host/BrenvaUIKit/controls/BRXTextButton.h"
 #include "host/BrenvaUIKit/text/BRXNamedTextField.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 namespace orvane::gallery {
 namespace {

@@ -2,7 +2,7 @@
 #include "Orvane/foundation/style/OrvaneQuorlBrand.h"
 #include "Orvane/foundation/style/RVOStyleGuide.h"
 #include "Orvane/foundation/views/ORVViewFactory.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 #include <thread>
 

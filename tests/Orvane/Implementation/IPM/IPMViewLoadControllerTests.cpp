@@ -4,7 +4,7 @@
 #include "UIToolKit/Views.h"
 #include "examples/gallery/samples/host/SampleMessagingHost.h"
 #include "host/BrenvaUIKit/views/BRXFillView.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 #include <gmock/gmock.h>
 

@@ -5,7 +5,7 @@
 #include "Orvane/foundation/views/ORVViewFactory.h"
 #include "UIToolKit/Constraints.h"
 #include "host/BrenvaUIKit/progress/BRXCircularProgressView.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 #include <gmock/gmock.h>
 

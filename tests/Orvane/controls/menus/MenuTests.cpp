@@ -5,7 +5,7 @@
 #include "host/BrenvaUIKit/menus/BRXValueOption.h"
 #include "host/BrenvaUIKit/popups/BRXTooltipView.h"
 #include "host/BrenvaUIKit/views/Placement.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 #include <gmock/gmock.h>
 

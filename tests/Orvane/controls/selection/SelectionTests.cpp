@@ -6,7 +6,7 @@
 #include "host/BrenvaUIKit/controls/BRXAnimatedToggleButton.h"
 #include "host/BrenvaUIKit/controls/BRXCheckBox.h"
 #include "host/BrenvaUIKit/views/BRXSeparator.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 #include <gmock/gmock.h>
 

@@ -3,7 +3,7 @@
 #include "Orvane/controls/status/RVOAvatarView.h"
 #include "UIToolKit/Constraints.h"
 #include "host/BrenvaUIKit/progress/BRXStatusView.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 #include <gmock/gmock.h>
 

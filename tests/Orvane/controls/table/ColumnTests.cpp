@@ -1,6 +1,6 @@
 #include "Orvane/controls/table/ORVColumnCreator.h"
 #include "UIToolKit/Constraints.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 #include <gmock/gmock.h>
 

@@ -2,7 +2,7 @@
 #include "Orvane/foundation/style/RVOStyleGuide.h"
 #include "UIToolKit/Constraints.h"
 #include "host/BrenvaUIKit/theme/BRXTheme.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 #include <gmock/gmock.h>
 

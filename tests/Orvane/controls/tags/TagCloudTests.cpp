@@ -2,7 +2,7 @@
 #include "UIToolKit/Constraints.h"
 #include "host/BrenvaUIKit/text/BRXTextField.h"
 #include "platform/views/scrolling/NSScrollView.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 #include <gmock/gmock.h>
 

@@ -3,7 +3,7 @@
 #include "host/BrenvaUIKit/progress/BRXStatusView.h"
 #include "host/BrenvaUIKit/views/BRXFillView.h"
 #include "host/BrenvaUIKit/views/Placement.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 #include <gmock/gmock.h>
 

@@ -2,7 +2,7 @@
 #include "Orvane/dashboard/cards/QuickActionContentViewBase.h"
 #include "host/BrenvaUIKit/images/BRXStatefulImageView.h"
 #include "host/BrenvaUIKit/views/Placement.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 namespace orvane {
 namespace {

@@ -1,7 +1,7 @@
 #include "Orvane/artwork/Icons.h"
 #include "Orvane/dashboard/features/DashboardSectionViewControllerBase.h"
 #include "host/BrenvaUIKit/progress/BRXStatusView.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 #include <gmock/gmock.h>
 

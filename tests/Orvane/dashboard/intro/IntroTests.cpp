@@ -4,7 +4,7 @@
 #include "examples/gallery/samples/host/SampleFeatures.h"
 #include "host/BrenvaUIKit/progress/BRXStatusView.h"
 #include "host/BrenvaUIKit/windows/BRXSheetWindowBase.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 #include <gmock/gmock.h>
 

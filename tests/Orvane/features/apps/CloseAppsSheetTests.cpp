@@ -4,7 +4,7 @@
 #include "examples/gallery/samples/host/SampleTerminator.h"
 #include "host/BrenvaUIKit/progress/BRXCircularProgressView.h"
 #include "host/BrenvaUIKit/windows/BRXSheetWindowBase.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 namespace orvane {
 namespace {

@@ -9,7 +9,7 @@
 #include "host/BrenvaUIKit/progress/BRXStatusView.h"
 #include "host/Halvex/eventlog/EventLogTextDetailItem.h"
 #include "host/Halvex/eventlog/EventLogTwoColumnsDetailItem.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 #include <gmock/gmock.h>
 

@@ -5,7 +5,7 @@
 #include "examples/gallery/samples/host/SampleNetworks.h"
 #include "host/BrenvaUIKit/views/BRXSeparator.h"
 #include "host/BrenvaUIKit/windows/BRXSheetWindowBase.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 namespace orvane {
 namespace {

@@ -3,7 +3,7 @@
 #include "Orvane/features/signin/ORVOpenIDLoginSheetMyAccount.h"
 #include "examples/gallery/samples/host/SampleSignIn.h"
 #include "host/BrenvaUIKit/windows/BRXSheetWindowBase.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 namespace orvane {
 namespace {

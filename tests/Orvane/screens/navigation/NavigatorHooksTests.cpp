@@ -1,6 +1,6 @@
 #include "../RecordingScreen.h"
 #include "Orvane/screens/navigation/NavigatorHooks.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 #include <gmock/gmock.h>
 

@@ -1,7 +1,7 @@
 #include "../RecordingScreen.h"
 #include "Orvane/screens/navigation/TransitionAnimator.h"
 #include "UIToolKit/Constraints.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 #include <gmock/gmock.h>
 

@@ -5,7 +5,7 @@
 #include "host/BrenvaUIKit/progress/BRXStatusView.h"
 #include "host/BrenvaUIKit/views/Placement.h"
 #include "host/BrenvaUIKit/windows/BRXSheetWindowBase.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 #include <gmock/gmock.h>
 
