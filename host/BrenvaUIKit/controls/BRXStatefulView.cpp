@@ -148,7 +148,7 @@ bool BRXStatefulView::keyDown(const NSEvent& event) {
     // Return belongs to the window's default action, unless the person can see that a button has the focus.
     const bool takesReturn = focus_.isMarked() && accessibilityRole() != NSAccessibilityRole::checkBox &&
                              accessibilityRole() != NSAccessibilityRole::radioButton;
-    if (event.key != NSEvent::Key::space && !(event.key == NSEvent::Key::return_ && takesReturn))
+    if (event.key != NSEvent::Key::space && (event.key != NSEvent::Key::return_ || !takesReturn))
         return false;
     if (!event.isARepeat)
         performUserAction();
