@@ -83,9 +83,9 @@ void RVOInputSheetView::enableButtons(bool enabled) {
     }
 }
 
-void RVOInputSheetView::startActivity(std::string withText) {
+void RVOInputSheetView::startActivity(const std::string& withText) {
     enableButtons(false);
-    statusStack->startActivity(std::move(withText));
+    statusStack->startActivity(withText);
 }
 
 void RVOInputSheetView::showSuccess(std::string withText, std::function<void()> completion) {
