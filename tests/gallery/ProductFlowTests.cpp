@@ -41,7 +41,7 @@ protected:
     void back() { go(*findNamed(screen(), "Back")); }
 
     /// The button with the title, whatever its case on show.
-    static Ref<BRXStackButton> button(NSView& in, std::string title) {
+    static Ref<BRXStackButton> button(NSView& in, const std::string& title) {
         const auto upper = [](std::string text) {
             std::ranges::transform(text, text.begin(), [](unsigned char each) { return std::toupper(each); });
             return text;

@@ -22,7 +22,7 @@ protected:
 
     std::string outcome() {
         for (const auto& field : findAll<NSTextField>(root())) {
-            const std::string text = field->stringValue();
+            std::string text = field->stringValue();
             if (text.starts_with("Signed in") || text.starts_with("Cancelled") || text == "No sheet ended yet")
                 return text;
         }

@@ -54,6 +54,7 @@ TEST(BrandColors, AColourIsReplacedWholeWhileOtherThreadsReadIt) {
     std::atomic<int> odd = 0;
     {
         std::vector<std::jthread> threads;
+        threads.reserve(4);
         for (int thread = 0; thread < 4; ++thread) {
             threads.emplace_back([&, thread] {
                 for (int round = 0; round < 2000; ++round) {

@@ -111,7 +111,7 @@ TEST_F(FeatureIntro, ASheetThatEndsItselfDoesSoBeforePublishingAndLivesThroughTh
     details->closesItself = true;
     std::vector<std::string> seen;
     const auto subscription = actions->observe([&](FeatureIntroActions) {
-        seen.push_back(sheetWindow() ? "open" : "closed");
+        seen.emplace_back(sheetWindow() ? "open" : "closed");
         seen.push_back("code " + std::to_string(codes.at(0)));
     });
     present(actions);

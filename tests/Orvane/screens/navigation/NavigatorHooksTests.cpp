@@ -12,7 +12,9 @@ using testing::IsEmpty;
 
 class NavigatorHooks : public HostTest {
 protected:
-    Ref<RecordingScreen<>> screen(std::string name) { return host().makeController<RecordingScreen<>>(name, log); }
+    Ref<RecordingScreen<>> screen(const std::string& name) {
+        return host().makeController<RecordingScreen<>>(name, log);
+    }
 
     std::vector<std::string> log;
     Ref<NSViewController> parent = make<NSViewController>();

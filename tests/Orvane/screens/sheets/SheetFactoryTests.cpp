@@ -28,6 +28,7 @@ protected:
 
     std::vector<std::string> titles(const std::vector<Ref<BRXTextButton>>& buttons) {
         std::vector<std::string> found;
+        found.reserve(buttons.size());
         for (const auto& button : buttons)
             found.push_back(button->title());
         return found;
