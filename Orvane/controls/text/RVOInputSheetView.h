@@ -25,8 +25,8 @@ public:
     /// Disables the buttons, then starts the status line.
     void startActivity(const std::string& withText);
     /// Hands the outcome to the status line, then enables the buttons, before the completion runs.
-    void showSuccess(std::string withText, std::function<void()> completion);
-    void showError(std::string withText, std::function<void()> completion);
+    void showSuccess(const std::string& withText, std::function<void()> completion);
+    void showError(const std::string& withText, std::function<void()> completion);
 
     const Ref<NSImageView> iconView = make<NSImageView>();
     const Ref<BRXTextField> sheetTitle = make<BRXTextField>();
