@@ -17,8 +17,8 @@ void addSizeConstraints(NSView& view, CGFloat square);
 void addSizeConstraints(NSView& view, std::optional<CGFloat> width, std::optional<CGFloat> height);
 
 struct Pinning {
-    HorizontalAlignment horizontal;
-    NSLayoutAttribute vertical;
+    HorizontalAlignment horizontal{};
+    NSLayoutAttribute vertical{};
     /// Towards the trailing edge and downwards, whatever the alignment.
     CGFloat paddingX = 0, paddingY = 0;
 };

@@ -19,7 +19,7 @@ Ref<NSImage> transform(const NSImage& image, NSCompositingOperation withOperatio
 }
 
 Ref<NSImageView> makeImageView(Ref<NSImage> img) {
-    const auto view = make<NSImageView>(std::move(img));
+    auto view = make<NSImageView>(std::move(img));
     view->setTranslatesAutoresizingMaskIntoConstraints(false);
     return view;
 }

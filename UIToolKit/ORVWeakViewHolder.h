@@ -13,9 +13,9 @@ public:
 
     /// The view if it is alive. Otherwise one from `creator`, which is already held here when `setup` gets it.
     Ref<T> create(const std::function<void(T&)>& setup, const std::function<Ref<T>()>& creator) {
-        if (const auto existing = view())
+        if (auto existing = view())
             return existing;
-        const Ref<T> created = creator();
+        Ref<T> created = creator();
         view_ = created;
         setup(*created);
         return created;

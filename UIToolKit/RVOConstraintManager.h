@@ -13,8 +13,8 @@ template <class Key>
 class RVOConstraintManager final : public Object {
 public:
     /// Replaces the key's list. The former constraints and the key's state stay as they are, so deactivate first.
-    void set(const Key& key, bool activate, NSLayoutConstraints constraints) {
-        constraintMap_[key] = std::move(constraints);
+    void set(const Key& key, bool activate, const NSLayoutConstraints& constraints) {
+        constraintMap_[key] = constraints;
         if (activate)
             setActive(key, true);
     }

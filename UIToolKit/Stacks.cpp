@@ -8,7 +8,7 @@ using enum NSUserInterfaceLayoutOrientation;
 template <class Alignment>
 Ref<NSStackView> makeStack(NSUserInterfaceLayoutOrientation orientation, NSLayoutAttribute alignment,
                            const StackDescription<Alignment>& description) {
-    const auto stack = make<NSStackView>();
+    auto stack = make<NSStackView>();
     stack->setTranslatesAutoresizingMaskIntoConstraints(false);
     stack->setOrientation(orientation);
     stack->setDistribution(description.distribution);

@@ -8,7 +8,7 @@ namespace orvane {
 /// What a stack is built from: `views` in one gravity, or else a list for each of the three.
 template <class Alignment>
 struct StackDescription {
-    CGFloat spacing;
+    CGFloat spacing{};
     Alignment alignment;
     NSStackViewDistribution distribution = NSStackViewDistribution::gravityAreas;
     NSViews views;

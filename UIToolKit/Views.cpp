@@ -8,7 +8,7 @@ namespace orvane {
 namespace {
 
 Ref<NSView> makeSized(std::optional<CGFloat> width, std::optional<CGFloat> height) {
-    const auto view = make<NSView>();
+    auto view = make<NSView>();
     view->setTranslatesAutoresizingMaskIntoConstraints(false);
     addSizeConstraints(*view, width, height);
     return view;
@@ -37,7 +37,7 @@ Ref<NSView> views::makeWithHeight(CGFloat height) {
 }
 
 Ref<NSView> views::spacer() {
-    const auto view = make();
+    auto view = make();
     view->setContentHuggingPriority(NSLayoutPriority::defaultLow, NSUserInterfaceLayoutOrientation::horizontal);
     return view;
 }
@@ -59,6 +59,7 @@ void setLayerMaskToBounds(NSView& view, bool masks) {
 }
 
 bool enumSubviews(const NSView& view, const std::function<bool(NSView&)>& callback) {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a copy, since the callback may change the subviews
     const NSViews subviews = view.subviews();
     return std::ranges::any_of(subviews, [&](const auto& subview) { return callback(*subview); }) ||
            std::ranges::any_of(subviews, [&](const auto& subview) { return enumSubviews(*subview, callback); });

@@ -76,7 +76,7 @@ void AIRenderView::updateDrawableSize() {
     if (!window())
         return;
     const CGSize size = boundsInPixels();
-    if (!(size.width > 0 && size.height > 0) || size == metalLayer_->drawableSize())
+    if (size.isEmpty() || size == metalLayer_->drawableSize())
         return;
     metalLayer_->setDrawableSize(size);
     drawableSizeDidChange(*metalLayer_, size);

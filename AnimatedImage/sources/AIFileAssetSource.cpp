@@ -15,26 +15,27 @@ constexpr std::size_t largestMetadataFile = 1 << 20;
 /// Writes the text as a string literal, so that it is one line whatever the directory put in it.
 void printQuoted(std::string_view text) {
     constexpr std::string_view special("\"\\\n\r\t\0", 6), letters = "\"\\nrt0";
-    std::string line;
+    constexpr std::string_view digits = "0123456789ABCDEF";
+    std::string line = "\"";
     for (const char character : text) {
-        if (const auto found = special.find(character); found != special.npos) {
+        if (const auto found = special.find(character); found != std::string_view::npos) {
             line += {'\\', letters[found]};
         } else if (const unsigned code = static_cast<unsigned char>(character); code < 0x20 || code == 0x7F) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u{%02X}", code);
-            line += escape;
+            line += "\\u{";
+            line += {digits[code / 16], digits[code % 16], '}'};
         } else {
             line += character;
         }
     }
-    std::printf("\"%s\"\n", line.c_str());
+    line += "\"\n";
+    std::fputs(line.c_str(), stdout);
     std::fflush(stdout);
 }
 
 std::optional<AIFileAssetInfo> readInfo(const std::filesystem::path& file) {
     std::string error;
     const auto json = JSON::read(file, largestMetadataFile, &error);
-    const auto info = json ? AIFileAssetInfo::decode(*json, &error) : std::nullopt;
+    auto info = json ? AIFileAssetInfo::decode(*json, &error) : std::nullopt;
     if (!info)
         printQuoted(error);
     return info;
@@ -70,6 +71,7 @@ std::optional<std::vector<URL>> listFrames(const std::filesystem::path& director
     std::ranges::sort(frames, {},
                       [](const Frame& frame) { return std::tie(frame.length, frame.composedPath, frame.path); });
     std::vector<URL> urls;
+    urls.reserve(frames.size());
     for (const Frame& frame : frames)
         urls.push_back(URL::fileURLWithPath(frame.path));
     return urls;

@@ -11,9 +11,9 @@ Ref<AIFileAssetSourceManager> AIFileAssetSourceManager::shared() {
 }
 
 Ref<AIFileAssetSource> AIFileAssetSourceManager::source(const URL& url) {
-    if (const auto cached = cache_.find(url))
+    if (auto cached = cache_.find(url))
         return cached;
-    const auto source = AIFileAssetSource::fromURL(url);
+    auto source = AIFileAssetSource::fromURL(url);
     if (source)
         cache_.store(url, source);
     return source;

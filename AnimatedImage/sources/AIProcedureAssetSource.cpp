@@ -10,7 +10,7 @@ void AIProcedureAssetSource::loadFrame(std::int64_t index, AITextureCompletion c
     const float time = static_cast<float>(index) * (1 / framerate_);
     // The host may keep copies of its completion on any thread, so what belongs to the main one is taken out there.
     const auto pending = std::make_shared<AITextureCompletion>(std::move(completion));
-    image_(index, time, [pending](CGImage image) {
+    image_(index, time, [pending](const CGImage& image) {
         DispatchQueue::main().async([pending, image] {
             if (auto taken = std::exchange(*pending, nullptr))
                 AIRenderer::shared()->loadTexture(image, std::move(taken));

@@ -41,7 +41,7 @@ struct JSON::Storage {
             return holding(value.toString().toStdString());
         if (value.isArray()) {
             Array array;
-            for (const QJsonValue& element : value.toArray())
+            for (const QJsonValue element : value.toArray())
                 array.push_back(from(element));
             return holding(std::move(array));
         }

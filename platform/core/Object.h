@@ -42,6 +42,7 @@ struct Lifetime {
     static void retain(const Object& object) { object.count_.fetch_add(1, std::memory_order_relaxed); }
     static void release(const Object& object) {
         if (object.count_.fetch_sub(1, std::memory_order_acq_rel) == 1)
+            // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): the last owner ends it, const or not
             destroy(const_cast<Object&>(object));
     }
     static void finishConstruction(Object& object) { object.didConstruct(); }

@@ -28,6 +28,7 @@ ObjectTracker::~ObjectTracker() {
 std::vector<std::string> ObjectTracker::survivors() const {
     const std::lock_guard lock(mutex);
     std::vector<std::string> names;
+    names.reserve(living.size());
     for (const Object* object : living)
         names.push_back(object->className());
     std::ranges::sort(names);

@@ -27,7 +27,10 @@ public:
     /// The object, held for as long as the result lives. Any thread.
     Ref<T> lock() const {
         Ref<T> strong;
-        if (link_ && (strong.object_ = Lifetime::retainLinked(*link_)))
+        if (!link_)
+            return strong;
+        strong.object_ = Lifetime::retainLinked(*link_);
+        if (strong.object_)
             strong.pointer_ = pointer_;
         return strong;
     }

@@ -21,7 +21,7 @@ QImage blurRowsTransposing(const QImage& source, int radius) {
     const int scale = (1 << 16) / (2 * radius + 1) + 1;
     for (int y = 0; y < source.height(); ++y) {
         const uchar* row = source.constScanLine(y);
-        uchar* column = target.bits() + y * 4;
+        uchar* column = target.bits() + static_cast<std::ptrdiff_t>(y) * 4;
         int sums[4] = {};
         for (int x = -radius; x < width; ++x) {
             for (int channel = 0; channel < 4; ++channel) {

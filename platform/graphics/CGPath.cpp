@@ -118,6 +118,7 @@ void CGPath::addArc(CGPoint center, CGFloat radius, CGFloat startAngle, CGFloat 
     elements_.push_back({hasOpenSubpath() ? Kind::line : Kind::move, pointAt(startAngle, 0)});
     for (int piece = 0; piece < pieces; ++piece) {
         const CGFloat from = startAngle + piece * step, to = from + step;
+        // NOLINTNEXTLINE(readability-suspicious-call-argument): the first handle leaves the start of the piece
         addCurve(pointAt(to, 0), pointAt(from, handle), pointAt(to, -handle));
     }
 }

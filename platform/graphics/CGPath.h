@@ -23,7 +23,7 @@ public:
     struct Element {
         enum class Kind { move, line, curve, close };
 
-        Kind kind;
+        Kind kind{};
         CGPoint point;
         CGPoint control1, control2;
 

@@ -19,7 +19,8 @@ struct CGSize {
     CGFloat height = 0;
 
     bool operator==(const CGSize&) const = default;
-    bool isEmpty() const { return !(width > 0 && height > 0); }
+    /// A size with a side that isn't a number is empty too.
+    bool isEmpty() const { return !(width > 0 && height > 0); } // NOLINT(readability-simplify-boolean-expr): NaN
 };
 
 /// A rectangle. `CGRect{x, y, width, height}` works as well as `CGRect{origin, size}`.
@@ -40,7 +41,7 @@ struct CGRect {
     CGFloat maxX() const { return minX() + width(); }
     CGFloat maxY() const { return minY() + height(); }
     CGPoint center() const { return {midX(), midY()}; }
-    bool isEmpty() const { return !(width() > 0 && height() > 0); }
+    bool isEmpty() const { return !(width() > 0 && height() > 0); } // NOLINT(readability-simplify-boolean-expr): NaN
 
     /// The minimum edges belong to the rectangle, the maximum edges don't.
     bool contains(CGPoint point) const;

@@ -45,6 +45,7 @@ NSImage::NSImage(CGImage bitmap, CGSize size)
                                : bitmap,
                        rect);
       }) {
+    // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer): a delegating constructor initialises no member
     bitmap_ = std::move(bitmap);
 }
 
@@ -79,7 +80,7 @@ CGImage NSImage::rendered(CGSize pixels) const {
     if (const auto found = std::ranges::find(renderings_, pixels, &Rendering::pixels); found != renderings_.end())
         return found->image;
 
-    const CGImage image = CGContext::render(pixels, 1, [&](CGContext& context) {
+    CGImage image = CGContext::render(pixels, 1, [&](CGContext& context) {
         context.scaleBy(pixels.width / size_.width, pixels.height / size_.height);
         drawingHandler_(context, {{}, size_});
     });

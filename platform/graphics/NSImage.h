@@ -40,7 +40,7 @@ private:
 
     struct Rendering {
         CGSize pixels;
-        std::uint64_t appearanceGeneration;
+        std::uint64_t appearanceGeneration{};
         CGImage image;
     };
 

@@ -124,7 +124,7 @@ void CALayer::animateChange(std::string_view keyPath) {
 }
 
 Ref<CALayer> CALayer::presentation() const {
-    const auto copy = copyForPresentation();
+    auto copy = copyForPresentation();
     copy->look_ = look_;
     const TimeInterval now = Clock::uptime();
     for (const auto& running : animations_) {
@@ -174,7 +174,7 @@ std::optional<CAValue> CALayer::valueForKeyPath(std::string_view keyPath) const 
             else
                 return std::nullopt;
         },
-        const_cast<CALayer*>(this)->property(keyPath));
+        const_cast<CALayer*>(this)->property(keyPath)); // NOLINT(cppcoreguidelines-pro-type-const-cast): only read
 }
 
 void CALayer::setValueForKeyPath(std::string_view keyPath, const CAValue& value) {

@@ -44,6 +44,7 @@ NSApplication& NSApplication::shared() {
 
 NSApplication::NSApplication() {
     startQtIfNeeded();
+    // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer): Qt must have started before it is asked
     layoutDirection_ = QApplication::isRightToLeft() ? NSUserInterfaceLayoutDirection::rightToLeft
                                                      : NSUserInterfaceLayoutDirection::leftToRight;
     desktop_ = std::make_unique<DesktopSettings>([this] { updateAppearance(); });

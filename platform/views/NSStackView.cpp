@@ -82,14 +82,14 @@ void NSStackView::setHuggingPriority(LayoutPriority priority, NSUserInterfaceLay
 NSViews NSStackView::arrangedSubviews() const {
     NSViews arranged;
     for (const Entry& entry : entries_)
-        arranged.push_back(entry.view);
+        arranged.emplace_back(entry.view);
     return arranged;
 }
 
 NSViews NSStackView::views(NSStackViewGravity gravity) const {
     NSViews matching;
     for (const Entry& entry : std::ranges::equal_range(entries_, gravity, {}, &Entry::gravity))
-        matching.push_back(entry.view);
+        matching.emplace_back(entry.view);
     return matching;
 }
 

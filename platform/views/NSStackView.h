@@ -70,8 +70,8 @@ protected:
 
 private:
     struct Entry {
-        NSView* view;
-        NSStackViewGravity gravity;
+        NSView* view{};
+        NSStackViewGravity gravity{};
         std::optional<CGFloat> customSpacing;
     };
     struct Edges;

@@ -332,7 +332,7 @@ void NSView::collectViewsAt(CGPoint point, NSViews& views) {
     for (auto subview = subviews_.rbegin(); subview != subviews_.rend(); ++subview)
         (*subview)->collectViewsAt(local + boundsOrigin_, views);
     if (isInside)
-        views.push_back(this);
+        views.emplace_back(this);
 }
 
 bool NSView::isFirstResponder() const {

@@ -173,6 +173,7 @@ public:
     /// None leaves the choice to the views below.
     virtual std::optional<NSCursor> cursorAt(CGPoint) const { return std::nullopt; }
 
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): the desktop is handed the view from const getters
     NSView* accessibilityView() const override { return const_cast<NSView*>(this); }
     CGRect accessibilityFrameInView() const override { return bounds(); }
 

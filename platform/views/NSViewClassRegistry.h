@@ -24,8 +24,8 @@ bool isRegistered(std::string_view className);
 /// Registers `View` while the program or library loads: `const NSViewClassRegistration<MyView> registration("MyView");`
 template <std::derived_from<NSView> View>
 struct NSViewClassRegistration {
-    explicit NSViewClassRegistration(std::string className) {
-        NSViewClassRegistry::registerClass(std::move(className),
+    explicit NSViewClassRegistration(const std::string& className) {
+        NSViewClassRegistry::registerClass(className,
                                            [](const CGRect& frame) -> Ref<NSView> { return make<View>(frame); });
     }
 };

@@ -200,7 +200,7 @@ CGImage NSWindow::snapshot(CGFloat scale) {
     compositor().setScale(scale);
     for (int pass = 0; pass < 4; ++pass) // Displaying may call for another layout.
         displayIfNeeded();
-    const CGImage image = CGContext::render(frame_.size, scale, [this](CGContext& context) {
+    CGImage image = CGContext::render(frame_.size, scale, [this](CGContext& context) {
         compositor().paint(context);
         if (surface_)
             surface_->paintEditors(context);

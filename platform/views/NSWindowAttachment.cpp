@@ -88,7 +88,7 @@ NSView* NSWindow::popUpAnchor() const {
 }
 
 NSWindow& NSWindow::topLevelWindow() {
-    return const_cast<NSWindow&>(top());
+    return const_cast<NSWindow&>(top()); // NOLINT(cppcoreguidelines-pro-type-const-cast): the non-const twin of top()
 }
 
 void NSWindow::attach(Ref<NSWindow> child, Attachment attachment) {

@@ -12,7 +12,7 @@ void collectKeyViews(NSView& view, NSViews& keyViews) {
     if (view.isHidden())
         return;
     if (view.canBecomeKeyView())
-        keyViews.push_back(view);
+        keyViews.emplace_back(view);
     for (const auto& subview : view.subviewsInKeyViewLoop())
         collectKeyViews(*subview, keyViews);
 }
@@ -45,6 +45,7 @@ NSWindow& NSWindow::keyWindow() {
 }
 
 bool NSWindow::isKeyWindow() const {
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): only compared
     return &const_cast<NSWindow&>(top()).keyWindow() == this;
 }
 
@@ -55,7 +56,7 @@ bool NSWindow::isNavigatingByKeyboard() const {
 void NSWindow::tellFocusMarking() {
     std::vector<Ref<NSResponder>> focused{firstResponder()};
     for (const auto& window : std::vector(attached_))
-        focused.push_back(window->firstResponder());
+        focused.emplace_back(window->firstResponder());
     for (const auto& responder : focused)
         responder->focusMarkingDidChange();
 }
@@ -111,6 +112,7 @@ void NSWindow::selectKeyView(int step) {
 }
 
 NSResponder* NSWindow::firstResponder() const {
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): handed out by a const getter, as a view's is
     return firstResponder_ ? firstResponder_.get() : const_cast<NSWindow*>(this);
 }
 

@@ -40,7 +40,7 @@ protected:
 
     /// The view is 100 points square.
     Ref<AIAnimationView> showAsset(Ref<AIAsset> asset, AIFrameIndex startsWith = AIFrameIndex::first) {
-        const auto view = make<AIAnimationView>(CGRect{0, 0, 100, 100});
+        auto view = make<AIAnimationView>(CGRect{0, 0, 100, 100});
         view->setTranslatesAutoresizingMaskIntoConstraints(true);
         view->setAsset(std::move(asset), startsWith);
         const auto backdrop = make<NSView>();
@@ -67,7 +67,7 @@ protected:
     }
 
     /// Adds "name+" to `ends` for a finished animation and "name-" for another.
-    AIAnimationView::Callback noteEnd(std::string name = {}) {
+    AIAnimationView::Callback noteEnd(const std::string& name = {}) {
         return [this, name](bool finished) { ends += name + (finished ? '+' : '-'); };
     }
 

@@ -21,7 +21,7 @@ TEST_F(AnimationDrawing, AnImageAndAFileAreDrawnUprightInTheirOwnColours) {
     const struct {
         CGPoint corner;
         NSColor color;
-        std::uint32_t overWhite;
+        std::uint32_t overWhite{};
     } quarters[] = {
         {{0, 50}, {1, 0, 0}, 0xFF0000FF},
         {{50, 50}, {0.2, 0.4, 0.6}, 0x336699FF},

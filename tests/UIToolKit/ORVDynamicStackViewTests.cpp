@@ -19,7 +19,7 @@ TEST_F(DynamicStack, TurnsWhenItsViewsReachTheLimitAndBackWhenTheyFit) {
     place(stack);
 
     const struct {
-        CGFloat firstWidth;
+        CGFloat firstWidth{};
         CGPoint secondOrigin;
     } steps[] = {{118, {142, 0}}, {119, {0, 32}}, {160, {0, 32}}, {118, {142, 0}}};
     for (const auto& step : steps) {

@@ -76,7 +76,7 @@ TEST_F(ViewTools, PairsAreNeighbours) {
 
 TEST_F(ViewTools, DescendantsAreVisitedFamilyByFamilyUntilOneIsAccepted) {
     const auto named = [](std::string name, const NSViews& subviews = {}) {
-        const auto view = views::make();
+        auto view = views::make();
         view->setIdentifier(std::move(name));
         for (const auto& subview : subviews)
             view->addSubview(subview);

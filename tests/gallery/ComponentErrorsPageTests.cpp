@@ -3,7 +3,7 @@
 #include "examples/gallery/shell/GalleryPage.h"
 #include "host/BrenvaUIKit/controls/BRXTextButton.h"
 #include "host/BrenvaUIKit/pickers/BRXDropdownMenu.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 namespace orvane::gallery {
 namespace {

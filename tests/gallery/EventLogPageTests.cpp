@@ -5,7 +5,7 @@
 #include "examples/gallery/shell/GalleryPage.h"
 #include "host/BrenvaUIKit/text/BRXNamedTextField.h"
 #include "platform/core/text/StringFormat.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 #include <gmock/gmock.h>
 

@@ -6,7 +6,7 @@
 #include "host/BrenvaUIKit/controls/BRXStackButton.h"
 #include "platform/layers/animation/CATransition.h"
 #include "platform/views/scrolling/NSScrollView.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 #include <gmock/gmock.h>
 

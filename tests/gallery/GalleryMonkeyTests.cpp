@@ -221,7 +221,7 @@ private:
             NSWindow* next = windows.back();
             windows.pop_back();
             for (const auto& attached : next->attachedWindows()) {
-                found.push_back(&attached->frameView());
+                found.emplace_back(&attached->frameView());
                 windows.push_back(attached.get());
             }
         }
@@ -248,13 +248,14 @@ private:
         if (views.empty())
             return std::string("nothing to ") + what;
         std::vector<double> weights;
+        weights.reserve(views.size());
         for (const auto& view : views)
             weights.push_back(view->canBecomeKeyView() ? 6 : 1);
         const Ref<NSView> view =
             views[std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(random_)];
         const CGRect visible = view->visibleRect();
         const CGPoint point{uniform(visible.minX(), visible.maxX()), uniform(visible.minY(), visible.maxY())};
-        const std::string description = std::string(what) + " " + view->description();
+        std::string description = std::string(what) + " " + view->description();
         action(*view, point);
         return description;
     }

@@ -11,7 +11,7 @@
 #include "examples/gallery/shell/GalleryScreen.h"
 #include "host/BrenvaUIKit/controls/BRXStackButton.h"
 #include "platform/layers/animation/CATransition.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 #include <gmock/gmock.h>
 
@@ -54,7 +54,7 @@ protected:
     }
 
     /// The button with the title, whatever its case on show.
-    static Ref<BRXStackButton> button(NSView& in, std::string title) {
+    static Ref<BRXStackButton> button(NSView& in, const std::string& title) {
         for (const auto& each : findAll<BRXStackButton>(in)) {
             if (upper(each->title()) == upper(title) && !each->isHiddenOrHasHiddenAncestor())
                 return each;

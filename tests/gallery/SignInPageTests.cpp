@@ -2,7 +2,7 @@
 #include "examples/gallery/shell/GalleryPage.h"
 #include "host/BrenvaUIKit/controls/BRXTextButton.h"
 #include "host/BrenvaUIKit/text/BRXNamedTextField.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 namespace orvane::gallery {
 namespace {
@@ -22,7 +22,7 @@ protected:
 
     std::string outcome() {
         for (const auto& field : findAll<NSTextField>(root())) {
-            const std::string text = field->stringValue();
+            std::string text = field->stringValue();
             if (text.starts_with("Signed in") || text.starts_with("Cancelled") || text == "No sheet ended yet")
                 return text;
         }

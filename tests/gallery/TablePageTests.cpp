@@ -2,7 +2,7 @@
 #include "Orvane/controls/table/ORVTableView.h"
 #include "examples/gallery/shell/GalleryPage.h"
 #include "host/BrenvaUIKit/menus/BRXMenu.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 #include <gmock/gmock.h>
 

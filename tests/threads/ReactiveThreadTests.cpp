@@ -22,6 +22,7 @@ protected:
     void race(const std::function<void(int round)>& work) {
         std::atomic<int> running = threadCount;
         std::vector<std::jthread> threads;
+        threads.reserve(static_cast<std::size_t>(threadCount));
         for (int thread = 0; thread < threadCount; ++thread) {
             threads.emplace_back([&] {
                 for (int round = 0; round < rounds; ++round)

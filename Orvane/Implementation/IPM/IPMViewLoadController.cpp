@@ -71,7 +71,7 @@ void IPMViewLoadController::loadView() {
             if constexpr (std::is_same_v<Type, IPMViewControllerBacgroundTypes::Custom>) {
                 return background.make();
             } else if constexpr (std::is_same_v<Type, IPMViewControllerBacgroundTypes::None>) {
-                const auto plain = views::make();
+                auto plain = views::make();
                 setLayerMaskToBounds(*plain, false);
                 return plain;
             } else {

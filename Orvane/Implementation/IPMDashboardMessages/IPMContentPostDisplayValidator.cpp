@@ -8,8 +8,8 @@ namespace orvane {
 IPMContentPostDisplayValidator::IPMContentPostDisplayValidator(
     SharedServicesProtocol& services, std::optional<ProductFeatureIdentifiers> feature, Ref<MetadataProtocol> content,
     Ref<IPMDisplayableContentStoring> storage, Ref<MetadataOperating> operator_, Ref<ExceptionSafeLogger> logger)
-    : operator_(std::move(operator_)), storage_(std::move(storage)), content_(std::move(content)),
-      features_(services.features()), featureId_(feature), logger_(std::move(logger)) {
+    : operator_(std::move(operator_)), storage_(storage), content_(std::move(content)), features_(services.features()),
+      featureId_(feature), logger_(std::move(logger)) {
     if (!featureId_ || !features_)
         return;
     disposables_.append(

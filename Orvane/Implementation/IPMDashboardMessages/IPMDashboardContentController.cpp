@@ -9,7 +9,7 @@ namespace orvane {
 
 IPMDashboardContentController::IPMDashboardContentController(Ref<SharedServicesProtocol> sharedServices,
                                                              Ref<DataStorageAccessProtocol> localCache,
-                                                             ViewControllerSetupContext context,
+                                                             const ViewControllerSetupContext& context,
                                                              Ref<MetadataProtocol> content,
                                                              Ref<MetadataOperating> operator_,
                                                              Ref<ExceptionSafeLogger> logger)

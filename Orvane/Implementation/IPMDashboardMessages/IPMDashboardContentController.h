@@ -19,7 +19,7 @@ class ORVKqDashboardCardView;
 class IPMDashboardContentController final : public ViewControllerBase {
 public:
     IPMDashboardContentController(Ref<SharedServicesProtocol> sharedServices, Ref<DataStorageAccessProtocol> localCache,
-                                  ViewControllerSetupContext context, Ref<MetadataProtocol> content,
+                                  const ViewControllerSetupContext& context, Ref<MetadataProtocol> content,
                                   Ref<MetadataOperating> operator_, Ref<ExceptionSafeLogger> logger);
 
     /// Runs the message's call to action. The target of a navigation goes only to the features' own handlers, in

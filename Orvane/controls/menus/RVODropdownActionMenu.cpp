@@ -80,7 +80,7 @@ RVODropdownActionMenu::SelectionCallback RVODropdownActionMenu::menuItemWasSelec
     return contextMenu_->menuView()->selectedItemChangedCallback;
 }
 
-void RVODropdownActionMenu::setMenuItemWasSelectedCallback(SelectionCallback callback) {
+void RVODropdownActionMenu::setMenuItemWasSelectedCallback(const SelectionCallback& callback) {
     contextMenu_->menuView()->selectedItemChangedCallback = [self = Weak<RVODropdownActionMenu>(this),
                                                              callback](const BRXMenuOption& option) {
         if (const auto menu = self.lock())

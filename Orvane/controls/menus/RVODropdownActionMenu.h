@@ -55,7 +55,7 @@ public:
     /// The handler that the list runs for a choice: until one is written, it only closes the list.
     SelectionCallback menuItemWasSelectedCallback() const;
     /// Runs after the list has closed.
-    void setMenuItemWasSelectedCallback(SelectionCallback callback);
+    void setMenuItemWasSelectedCallback(const SelectionCallback& callback);
 
     /// They stay until replaced, here or by `menuItemsCreator`.
     void setOptions(const BRXMenuOptions& options);

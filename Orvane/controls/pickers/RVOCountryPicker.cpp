@@ -30,7 +30,7 @@ void RVOCountryPicker::setupOptions() {
     }
     // Names in the user's language, which the comparison follows too.
     const auto byName = [](const auto& a, const auto& b) {
-        return localizedCompare(a->countryName, b->countryName) < 0;
+        return std::is_lt(localizedCompare(a->countryName, b->countryName));
     };
     std::ranges::stable_sort(named, byName);
     std::ranges::stable_sort(unnamed, byName);

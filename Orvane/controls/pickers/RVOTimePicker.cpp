@@ -41,7 +41,7 @@ RVOTimePicker::RVOTimePicker() : dateFormatter_(makeFormatter()) {
     menu_->apply(BRXComponentType::Control::Size::large);
     BRXMenuOptions options;
     for (TimeInterval time = 0; time < day_; time += step_)
-        options.push_back(make<TimeOption>(time, dateFormatter_));
+        options.emplace_back(make<TimeOption>(time, dateFormatter_));
     menu_->setOptions(std::move(options));
     selectTime(43200);
 }

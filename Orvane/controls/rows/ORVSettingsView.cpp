@@ -13,9 +13,9 @@ namespace {
 using enum NSUserInterfaceLayoutOrientation;
 
 Ref<BRXTextField> makeLabel(std::string text, BRXBrandFont font, BRXThemeColorOpacity opacity) {
-    const auto label = ORVViewFactory::CreateLabel(
-        std::move(text), {font, BRXThemeColorBase::background, NSTextAlignment::natural, opacity},
-        NSLineBreakMode::byWordWrapping);
+    auto label = ORVViewFactory::CreateLabel(std::move(text),
+                                             {font, BRXThemeColorBase::background, NSTextAlignment::natural, opacity},
+                                             NSLineBreakMode::byWordWrapping);
     label->setContentCompressionResistancePriority(250, horizontal);
     return label;
 }
@@ -51,19 +51,19 @@ void ORVSettingsRowParts::layOut(NSView& row) const {
                                   .views = {iconView},
                                   .gravity = NSStackViewGravity::top});
         icon->setHuggingPriority(1000, horizontal);
-        leading.push_back(icon);
+        leading.emplace_back(icon);
     }
     NSViews texts{titleField};
     if (subtitleField)
-        texts.push_back(subtitleField);
-    leading.push_back(VStack(
+        texts.emplace_back(subtitleField);
+    leading.emplace_back(VStack(
         {.spacing = 0, .alignment = HorizontalAlignment::natural, .views = texts, .gravity = NSStackViewGravity::top}));
     NSViews trailing;
     if (button) {
-        trailing.push_back(HStack({.spacing = 0,
-                                   .alignment = NSLayoutAttribute::trailing,
-                                   .views = {button},
-                                   .gravity = NSStackViewGravity::leading}));
+        trailing.emplace_back(HStack({.spacing = 0,
+                                      .alignment = NSLayoutAttribute::trailing,
+                                      .views = {button},
+                                      .gravity = NSStackViewGravity::leading}));
     }
     const auto content =
         HStack({.spacing = 8, .alignment = NSLayoutAttribute::top, .leadingViews = leading, .trailingViews = trailing});

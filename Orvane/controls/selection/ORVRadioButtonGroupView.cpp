@@ -44,9 +44,9 @@ void ORVRadioButtonGroupView::setOptions(std::vector<Ref<ORVRadioButtonProtocol>
              .gravity = NSStackViewGravity::leading});
         row->setHuggingPriority(NSLayoutPriority::required, NSUserInterfaceLayoutOrientation::horizontal);
         row->setHuggingPriority(NSLayoutPriority::required, NSUserInterfaceLayoutOrientation::vertical);
-        rows.push_back(row);
+        rows.emplace_back(row);
         if (interleaved)
-            rows.push_back(make<BRXSeparator>());
+            rows.emplace_back(make<BRXSeparator>());
     }
     // Only the line after the last row goes; a list without rows has nothing to drop.
     if (interleaved && removeLast && !rows.empty())

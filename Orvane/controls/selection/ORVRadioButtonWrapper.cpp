@@ -23,7 +23,7 @@ Ref<NSView> createWrapper(BRXRadioButton& radioButton, const SelectionControlDes
     button->setAccessibilityIdentifier(with.accessibilityId.rawValue);
 
     const auto title = makeLabel(with.title, with.titleStyle, BRXBrandFont::body1);
-    const auto container = views::make();
+    auto container = views::make();
     addAutolayoutSubviews(*container, {button, title});
     NSLayoutConstraints constraints{
         button->leadingAnchor() == container->leadingAnchor(),  button->topAnchor() == container->topAnchor() + 2,

@@ -66,7 +66,7 @@ public:
         checkbox_->setAccessibilityHelp(with.subtitle.value_or(""));
         checkbox_->setAccessibilityIdentifier(with.accessibilityId.rawValue);
 
-        const auto container = views::make();
+        auto container = views::make();
         addAutolayoutSubviews(*container, {checkbox_});
         NSLayoutConstraints constraints{
             checkbox_->topAnchor() == container->topAnchor(),
@@ -164,7 +164,7 @@ public:
             inner->addView(tooltipButton_, NSStackViewGravity::leading);
             inner->setCustomSpacing(6, *textColumn);
             constraints.push_back(tooltipButton_->centerYAnchor() == titleField_->centerYAnchor());
-            children.push_back(tooltipButton_);
+            children.emplace_back(tooltipButton_);
         }
         if (hasSubtitle) {
             subtitleStyle_ = with.asHeader ? BRXBrandFont::body2 : BRXBrandFont::caption;

@@ -13,12 +13,12 @@ SelectionControlDescriptor::SelectionControlDescriptor(std::string title, std::o
                                                        std::optional<int> tooltipIconSize)
     : title(std::move(title)), subtitle(std::move(subtitle)), accessibilityId(std::move(accessibilityId)),
       tooltip(std::move(tooltip)), icon(std::move(icon)), asHeader(asHeader), indentation(indentation),
-      titleAccessoryView(std::move(titleAccessoryView)), titleStyle(std::move(titleStyle)),
-      subtitleStyle(std::move(subtitleStyle)), tooltipIconSize(tooltipIconSize) {}
+      titleAccessoryView(std::move(titleAccessoryView)), titleStyle(titleStyle), subtitleStyle(subtitleStyle),
+      tooltipIconSize(tooltipIconSize) {}
 
-SelectionControlDescriptor::SelectionControlDescriptor(const SelectionControlDescriptor& descriptor,
+SelectionControlDescriptor::SelectionControlDescriptor(SelectionControlDescriptor descriptor,
                                                        const std::vector<HidingOptions>& hide)
-    : SelectionControlDescriptor(descriptor) {
+    : SelectionControlDescriptor(std::move(descriptor)) {
     const auto hides = [&](HidingOptions option) { return std::ranges::find(hide, option) != hide.end(); };
     if (hides(HidingOptions::subtitle))
         subtitle.reset();

@@ -33,7 +33,7 @@ struct SelectionControlDescriptor {
     std::optional<int> tooltipIconSize;
 
     /// A copy without the hidden parts. Hiding the icon drops the header look too.
-    SelectionControlDescriptor(const SelectionControlDescriptor& descriptor, const std::vector<HidingOptions>& hide);
+    SelectionControlDescriptor(SelectionControlDescriptor descriptor, const std::vector<HidingOptions>& hide);
     SelectionControlDescriptor(std::string title, std::optional<std::string> subtitle,
                                BRXAccessibilityIdentifier accessibilityId, std::optional<std::string> tooltip,
                                Ref<NSImage> icon, bool asHeader, int indentation, Ref<NSView> titleAccessoryView,

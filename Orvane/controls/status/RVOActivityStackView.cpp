@@ -16,7 +16,7 @@ BRXFontSettings neutralStyle() {
 }
 
 Ref<Mark> makeMark(Mark::State state, Mark::SecondaryType type) {
-    const auto mark = make<Mark>(state);
+    auto mark = make<Mark>(state);
     mark->apply(type, Mark::Layout::small, Mark::ColorScheme::colored);
     addSizeConstraints(*mark, 16);
     return mark;
@@ -77,7 +77,7 @@ void RVOActivityStackView::updateText(std::string text) {
     statusText_->setStringValue(std::move(text));
 }
 
-void RVOActivityStackView::startActivity(std::string withText) {
+void RVOActivityStackView::startActivity(const std::string& withText) {
     state_ = States::progress;
     showMark(&progressView());
     setText(withText, neutralStyle());
@@ -86,15 +86,15 @@ void RVOActivityStackView::startActivity(std::string withText) {
     announce(withText);
 }
 
-void RVOActivityStackView::showSuccess(std::string withText, std::function<void()> completion) {
-    showOutcome(States::success, std::move(withText), std::move(completion));
+void RVOActivityStackView::showSuccess(const std::string& withText, std::function<void()> completion) {
+    showOutcome(States::success, withText, std::move(completion));
 }
 
-void RVOActivityStackView::showError(std::string withText, std::function<void()> completion) {
-    showOutcome(States::error, std::move(withText), std::move(completion));
+void RVOActivityStackView::showError(const std::string& withText, std::function<void()> completion) {
+    showOutcome(States::error, withText, std::move(completion));
 }
 
-void RVOActivityStackView::showOutcome(States state, std::string text, std::function<void()> completion) {
+void RVOActivityStackView::showOutcome(States state, const std::string& text, std::function<void()> completion) {
     state_ = state;
     progressView().stopAnimating();
     BRXStatusView& mark = markView(state);

@@ -18,10 +18,10 @@ public:
     /// The text alone: its look, the mark and whether the line shows stay.
     void updateText(std::string text);
     /// Spinner and text, which a screen reader announces.
-    void startActivity(std::string withText);
+    void startActivity(const std::string& withText);
     /// The completion runs once the mark has been drawn, and the text is then announced.
-    void showSuccess(std::string withText, std::function<void()> completion);
-    void showError(std::string withText, std::function<void()> completion);
+    void showSuccess(const std::string& withText, std::function<void()> completion);
+    void showError(const std::string& withText, std::function<void()> completion);
     /// Without a mark, and without an announcement.
     void showText(std::string text);
     /// Until the next start or show, which bring their own.
@@ -36,7 +36,7 @@ private:
     BRXStatusView& markView(States state);
     void showMark(NSView* mark);
     void setText(std::string text, const BRXFontSettings& style);
-    void showOutcome(States state, std::string text, std::function<void()> completion);
+    void showOutcome(States state, const std::string& text, std::function<void()> completion);
     void announce(const std::string& text);
 
     States state_ = States::normal;

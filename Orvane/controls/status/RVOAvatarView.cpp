@@ -20,7 +20,7 @@ void RVOAvatarView::setup() {
 }
 
 void RVOAvatarView::setBackgroundColor(NSColor color) {
-    backgroundColor_ = std::move(color);
+    backgroundColor_ = color;
     style().apply({.background = BRXFill::color(backgroundColor_)});
 }
 

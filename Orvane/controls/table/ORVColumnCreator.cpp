@@ -8,7 +8,7 @@ namespace {
 using Autoresizing = RVOTableColumnDescriptor::Autoresizing;
 
 Ref<RVOColumnView> makeCell(const RVOTableColumnDescriptor& descriptor) {
-    const auto cell = make<RVOColumnView>();
+    auto cell = make<RVOColumnView>();
     cell->setColumnTag(descriptor.tag);
     cell->setAutoHide(descriptor.autohide);
     cell->setHeader(descriptor.header);
@@ -64,6 +64,7 @@ std::vector<Ref<RVOColumnView>> populate(NSView& view, const std::vector<RVOTabl
     emplaceContentView(view, stack, true, insets);
 
     std::vector<Ref<RVOColumnView>> cells;
+    cells.reserve(with.size());
     for (const auto& descriptor : with)
         cells.push_back(makeCell(descriptor));
     stack->setViews(NSViews(cells.begin(), cells.end()), NSStackViewGravity::center);

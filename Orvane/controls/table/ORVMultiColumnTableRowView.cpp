@@ -60,6 +60,7 @@ NSEdgeInsets& ORVMultiColumnTableRowView::defaultInsets() {
 
 ORVMultiColumnTableRowView::Style& ORVMultiColumnTableRowView::style() const {
     if (!privateStyle_)
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): the style, made on first use, changes the row
         privateStyle_ = make<Style>(const_cast<ORVMultiColumnTableRowView&>(*this));
     return *privateStyle_;
 }
@@ -110,7 +111,7 @@ bool ORVMultiColumnTableRowView::anchorsPopUp() const {
 }
 
 Ref<BRXFillView> ORVMultiColumnTableRowView::makeBackgroundView() {
-    const auto background = make<BRXFillView>(BRXFillView::Settings{
+    auto background = make<BRXFillView>(BRXFillView::Settings{
         .background = style().color() ? std::optional<BRXFill>(*style().color()) : std::nullopt,
         .corner = style().cornerRadius(),
     });

@@ -30,7 +30,7 @@ ORVMultiColumnTableRowViewHeader::ORVMultiColumnTableRowViewHeader(
     std::optional<BRXStatefulSettings<BRXFontSettings>> font, std::optional<CGFloat>,
     std::optional<CGFloat> bottomSpacing)
     : ORVSelectableMultiColumnTableRowView(std::move(reporting), std::move(descriptors), spacing, insets),
-      titleFont_(std::move(font)), bottomSpacing_(bottomSpacing) {}
+      titleFont_(font), bottomSpacing_(bottomSpacing) {}
 
 ORVMultiColumnTableRowViewHeader::ORVMultiColumnTableRowViewHeader(Reporting reporting,
                                                                    std::vector<RVOTableColumnDescriptor> descriptors,
@@ -64,7 +64,7 @@ void ORVMultiColumnTableRowViewHeader::cellDidCreateColumnViews() {
             continue;
         const Ref<NSView> title = makeTitle(cell);
         if (const auto sortCell = title.as<ORVListOrderView>())
-            sortCells.push_back(sortCell);
+            sortCells.emplace_back(sortCell);
         placeTitle(title, index);
     }
     sortingButtonsGroup_->update(std::move(sortCells), std::nullopt);
@@ -127,7 +127,7 @@ void ORVMultiColumnTableRowViewHeader::placeTitle(const Ref<NSView>& title, std:
 
 Ref<ORVListOrderView> ORVMultiColumnTableRowViewHeader::orderView(const RVOTableColumnTag& forTag) const {
     for (const auto& button : sortingButtonsGroup_->buttons()) {
-        if (const auto sortCell = button.as<ORVListOrderView>(); sortCell && sortCell->columnTag() == forTag)
+        if (auto sortCell = button.as<ORVListOrderView>(); sortCell && sortCell->columnTag() == forTag)
             return sortCell;
     }
     return nullptr;

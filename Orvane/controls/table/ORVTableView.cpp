@@ -8,7 +8,7 @@ namespace {
 Ref<NSTableView> configured(Ref<NSTableView> tableView) {
     if (tableView)
         return tableView;
-    const auto made = make<NSTableView>();
+    auto made = make<NSTableView>();
     ORVTableView::configure(*made);
     return made;
 }

@@ -47,7 +47,7 @@ Ref<NSTextField> RVOColumnView::setupWithLabel(Ref<NSTextField> label) {
 }
 
 Ref<NSImageView> RVOColumnView::setupAsIcon() {
-    const auto imageView = place(decorativeImageView(make<NSImageView>()), {trailing, centerY});
+    auto imageView = place(decorativeImageView(make<NSImageView>()), {trailing, centerY});
     addSizeConstraints(*imageView, 24);
     return imageView;
 }

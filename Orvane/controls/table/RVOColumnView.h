@@ -80,7 +80,7 @@ public:
 private:
     template <class T>
     Ref<T> content() const {
-        const Ref<T> found = subviews().empty() ? nullptr : subviews().front().template as<T>();
+        Ref<T> found = subviews().empty() ? nullptr : subviews().front().template as<T>();
         if (!found)
             fatalError("The cell holds no such view");
         return found;

@@ -66,7 +66,7 @@ public:
     int numberOfItems(NSCollectionView&) override { return static_cast<int>(items.size()); }
 
     Ref<NSCollectionViewItem> itemAt(NSCollectionView& collectionView, int index) override {
-        const auto item = collectionView.makeItem(itemIdentifier);
+        auto item = collectionView.makeItem(itemIdentifier);
         emplaceContentView(*item->view(), items.at(index), true);
         return item;
     }

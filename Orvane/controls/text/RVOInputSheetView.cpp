@@ -83,18 +83,18 @@ void RVOInputSheetView::enableButtons(bool enabled) {
     }
 }
 
-void RVOInputSheetView::startActivity(std::string withText) {
+void RVOInputSheetView::startActivity(const std::string& withText) {
     enableButtons(false);
-    statusStack->startActivity(std::move(withText));
+    statusStack->startActivity(withText);
 }
 
-void RVOInputSheetView::showSuccess(std::string withText, std::function<void()> completion) {
-    statusStack->showSuccess(std::move(withText), std::move(completion));
+void RVOInputSheetView::showSuccess(const std::string& withText, std::function<void()> completion) {
+    statusStack->showSuccess(withText, std::move(completion));
     enableButtons(true);
 }
 
-void RVOInputSheetView::showError(std::string withText, std::function<void()> completion) {
-    statusStack->showError(std::move(withText), std::move(completion));
+void RVOInputSheetView::showError(const std::string& withText, std::function<void()> completion) {
+    statusStack->showError(withText, std::move(completion));
     enableButtons(true);
 }
 

@@ -23,10 +23,10 @@ public:
     void setupWithoutInput();
 
     /// Disables the buttons, then starts the status line.
-    void startActivity(std::string withText);
+    void startActivity(const std::string& withText);
     /// Hands the outcome to the status line, then enables the buttons, before the completion runs.
-    void showSuccess(std::string withText, std::function<void()> completion);
-    void showError(std::string withText, std::function<void()> completion);
+    void showSuccess(const std::string& withText, std::function<void()> completion);
+    void showError(const std::string& withText, std::function<void()> completion);
 
     const Ref<NSImageView> iconView = make<NSImageView>();
     const Ref<BRXTextField> sheetTitle = make<BRXTextField>();

@@ -11,9 +11,9 @@ namespace {
 
 struct Measures {
     std::optional<NSLayoutAttribute> alignment;
-    CGFloat columnSpacing;
-    CGFloat iconSide;
-    CGFloat textSpacing;
+    CGFloat columnSpacing{};
+    CGFloat iconSide{};
+    CGFloat textSpacing{};
     bool showsSubtitle = true;
 };
 

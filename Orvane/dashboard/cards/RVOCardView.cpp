@@ -221,7 +221,7 @@ void RVOCardView::addLabel(const std::string& string) {
 void RVOCardView::updateAccessibility(NotificationSeverity withSeverity) {
     NSAccessibility::Elements enclosing{titleLabel_, descriptionLabel_};
     if (actionButton_->superview())
-        enclosing.push_back(actionButton_);
+        enclosing.emplace_back(actionButton_);
     brx_accessibilityGroup(*this, {.label = cardName(withSeverity), .enclosing = enclosing});
 }
 

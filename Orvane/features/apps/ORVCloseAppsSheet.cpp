@@ -69,7 +69,7 @@ AppsToTerminate ORVCloseAppsSheet::notTerminatedApps() const {
 
 void ORVCloseAppsSheet::resortAndReload() {
     std::ranges::stable_sort(dataSource_->apps, [](const auto& first, const auto& second) {
-        return localizedStandardCompare(displayName(*first->data()), displayName(*second->data())) < 0;
+        return std::is_lt(localizedStandardCompare(displayName(*first->data()), displayName(*second->data())));
     });
     sheetView().tableView()->reloadData();
 }

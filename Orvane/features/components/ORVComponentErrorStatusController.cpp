@@ -16,7 +16,7 @@
 namespace orvane {
 ORVComponentErrorStatusController::ORVComponentErrorStatusController(Ref<SharedServicesProtocol> sharedServices,
                                                                      Ref<DataStorageAccessProtocol> localCache,
-                                                                     ViewControllerSetupContext context)
+                                                                     const ViewControllerSetupContext& context)
     : ViewControllerBase(sharedServices, std::move(localCache), context),
       appStatus_(requiredService(sharedServices->appStatus(), "application status")),
       ipm_(requiredService(sharedServices->ipm(), "message provider")),

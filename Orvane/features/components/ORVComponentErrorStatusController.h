@@ -24,7 +24,8 @@ class ORVComponentErrorStatusController final : public ViewControllerBase {
 public:
     /// The shared services must have the application status, the permission wizard and the message provider.
     ORVComponentErrorStatusController(Ref<SharedServicesProtocol> sharedServices,
-                                      Ref<DataStorageAccessProtocol> localCache, ViewControllerSetupContext context);
+                                      Ref<DataStorageAccessProtocol> localCache,
+                                      const ViewControllerSetupContext& context);
 
     const std::vector<BRAPIShieldErrors>& errors() const { return errors_; }
     void setErrors(std::vector<BRAPIShieldErrors> errors) { errors_ = std::move(errors); }

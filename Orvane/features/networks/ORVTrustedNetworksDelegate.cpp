@@ -32,8 +32,8 @@ ORVTrustedNetworksDelegate::ORVTrustedNetworksDelegate(Weak<HXNetworkManagerProt
       spacing_(spacing) {}
 
 Ref<ORVMultiColumnTableRowViewHeader> ORVTrustedNetworksDelegate::makeHeaderView() const {
-    const auto header = make<ORVMultiColumnTableRowViewHeader>(reporting_, descriptors_, spacing_, insets, std::nullopt,
-                                                               std::nullopt, 8);
+    auto header = make<ORVMultiColumnTableRowViewHeader>(reporting_, descriptors_, spacing_, insets, std::nullopt,
+                                                         std::nullopt, 8);
     if (const auto order = header->orderView(RVOTableColumnTag::location))
         order->setDefaultOrder(ORVListOrder::ascending);
     return header;

@@ -18,7 +18,7 @@ bool isAmong(const HXNetworkProtocol& network, const HXNetworks& networks) {
 
 ORVTrustedNetworksSheet::ORVTrustedNetworksSheet(Ref<SharedServicesProtocol> sharedServices,
                                                  Ref<DataStorageAccessProtocol> localCache,
-                                                 ViewControllerSetupContext context,
+                                                 const ViewControllerSetupContext& context,
                                                  Ref<HXNetworkManagerProtocol> manager,
                                                  Ref<HXNetworkTrackerProtocol> tracker, bool inPlace)
     : ViewControllerBase(sharedServices, std::move(localCache), context),

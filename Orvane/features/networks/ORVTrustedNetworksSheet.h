@@ -18,7 +18,7 @@ namespace orvane {
 class ORVTrustedNetworksSheet final : public ViewControllerBase {
 public:
     ORVTrustedNetworksSheet(Ref<SharedServicesProtocol> sharedServices, Ref<DataStorageAccessProtocol> localCache,
-                            ViewControllerSetupContext context, Ref<HXNetworkManagerProtocol> manager,
+                            const ViewControllerSetupContext& context, Ref<HXNetworkManagerProtocol> manager,
                             Ref<HXNetworkTrackerProtocol> tracker, bool inPlace);
     ~ORVTrustedNetworksSheet() override;
 

@@ -19,7 +19,7 @@ class ORVScheduleDateTimeSelectorStackView;
 class ORVScheduleDateTimeSelectorController final : public Object {
 public:
     struct Settings {
-        BRAPITaskStartTypes startType;
+        BRAPITaskStartTypes startType{};
         Date startTime;
 
         bool operator==(const Settings&) const = default;

@@ -17,7 +17,7 @@ ORVScheduleDateTimeSelectorStackView::ORVScheduleDateTimeSelectorStackView(
     : showsLabelTitles_(showsLabelTitles) {
     BRXMenuOptions options;
     for (const BRAPITaskStartTypes startType : startTypeOptions)
-        options.push_back(dropdownOption(startType));
+        options.emplace_back(dropdownOption(startType));
     frequencyPicker->setOptions(std::move(options));
     makeSelectorControls(controlWidth);
 }
@@ -37,7 +37,7 @@ void ORVScheduleDateTimeSelectorStackView::makeSelectorControls(CGFloat controlW
 
     std::vector<BRXOptionSelectorWithStepper::Option> days;
     for (const auto& day : DayInMonthOptions::all())
-        days.push_back(day);
+        days.emplace_back(day);
     monthDayPicker->setOptions(std::move(days));
 
     NSLayoutConstraints constraints;
@@ -64,9 +64,9 @@ Ref<NSStackView> ORVScheduleDateTimeSelectorStackView::makeRow(BRXFieldView& con
                                                          NSUserInterfaceLayoutOrientation::horizontal);
         caption->setStringValue(std::move(title));
         caption->setAccessibilityElement(false);
-        views.push_back(caption);
+        views.emplace_back(caption);
     }
-    views.push_back(&control);
+    views.emplace_back(&control);
     return VStack(
         {.spacing = 4, .alignment = HorizontalAlignment::natural, .views = views, .gravity = NSStackViewGravity::top});
 }

@@ -27,7 +27,7 @@ Ref<BRXTextButton> makeButton(std::string title, Style style, std::string_view a
 Ref<BRXLabel> makeLabel(std::optional<std::string> text, BRXBrandFont font, NSTextAlignment alignment) {
     if (!text)
         return nullptr;
-    const auto label = make<BRXLabel>();
+    auto label = make<BRXLabel>();
     label->setupAsLabel();
     label->apply(BRXFontSettings(font, BRXThemeColorBase::background, alignment));
     label->setContentCompressionResistancePriority(NSLayoutPriority::dontResizeWindow,
@@ -41,7 +41,7 @@ Ref<BRXLabel> makeLabel(std::optional<std::string> text, BRXBrandFont font, NSTe
 Ref<NSStackView> makeIconRow(const BRXVectorImage& icon, Ref<BRXLabel> label) {
     const auto image = makeImageView(images::vector(icon.withColor(brx::on(BRXThemeColorBase::background))));
     addSizeConstraints(*image, 24);
-    return HStack({.spacing = 4, .alignment = NSLayoutAttribute::centerY, .views = {image, std::move(label)}});
+    return HStack({.spacing = 4, .alignment = NSLayoutAttribute::centerY, .views = {image, label}});
 }
 
 } // namespace

@@ -30,7 +30,7 @@ LocalizedText title(ORVScheduledTaskMenuOption::Case kind) {
 ORVScheduledTaskMenuOption::ORVScheduledTaskMenuOption(Case kind) : case_(kind) {}
 
 Ref<ORVScheduledTaskMenuOption> ORVScheduledTaskMenuOption::lastResult(std::any payload) {
-    const auto option = make<ORVScheduledTaskMenuOption>(Case::lastResult);
+    auto option = make<ORVScheduledTaskMenuOption>(Case::lastResult);
     option->payload_ = std::move(payload);
     return option;
 }

@@ -8,8 +8,7 @@ ORVShieldDisableSheetController::ORVShieldDisableSheetController(Reporting repor
                                                                  std::string subtitle,
                                                                  std::vector<Ref<ORVShieldDisableOptions>> options,
                                                                  Handler handler)
-    : options_(std::move(options)), reporting_(std::move(reporting)) {
-    selectionHandler = std::move(handler);
+    : selectionHandler(std::move(handler)), options_(std::move(options)), reporting_(std::move(reporting)) {
     sheetView_->title()->setStringValue(std::move(title));
     sheetView_->subtitle()->setStringValue(std::move(subtitle));
 }

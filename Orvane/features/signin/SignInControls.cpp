@@ -10,7 +10,7 @@ Ref<BRXTextField> signInControls::makeLabel(BRXBrandFont font) {
     return makeWrappingLabel(font, NSTextAlignment::center);
 }
 
-Ref<BRXTextButton> signInControls::makeButton(std::string title, BRXComponentType::Control::Style style,
+Ref<BRXTextButton> signInControls::makeButton(const std::string& title, BRXComponentType::Control::Style style,
                                               std::string_view action) {
     return make<BRXTextButton>(BRXTextButton::Settings{
         .title = localizedUppercase(title),

@@ -10,6 +10,7 @@ namespace orvane::signInControls {
 /// Centred and wrapping, in the primary text colour.
 Ref<BRXTextField> makeLabel(BRXBrandFont font);
 /// A large button whose title is in capitals.
-Ref<BRXTextButton> makeButton(std::string title, BRXComponentType::Control::Style style, std::string_view action);
+Ref<BRXTextButton> makeButton(const std::string& title, BRXComponentType::Control::Style style,
+                              std::string_view action);
 
 } // namespace orvane::signInControls

@@ -30,7 +30,7 @@ struct LinkTag {
 };
 
 struct LinkTagsStyle {
-    BRXBrandFont with;
+    BRXBrandFont with{};
     std::optional<NSColor> linkColor;
     /// Of the text around the links.
     std::optional<NSColor> color;

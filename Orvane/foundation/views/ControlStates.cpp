@@ -9,7 +9,7 @@ namespace {
 
 Ref<BRXCircularProgressView> spinnerIn(const BRXStackButton& button) {
     for (const auto& view : button.views()) {
-        if (const auto spinner = view.as<BRXCircularProgressView>())
+        if (auto spinner = view.as<BRXCircularProgressView>())
             return spinner;
     }
     return nullptr;

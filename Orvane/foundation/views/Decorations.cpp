@@ -7,14 +7,14 @@ namespace orvane {
 namespace {
 
 Ref<BRXSeparator> addSeparator(NSView& view, bool isHorizontal) {
-    const auto separator = make<BRXSeparator>();
+    auto separator = make<BRXSeparator>();
     separator->style().apply({.isHorizontal = isHorizontal});
     addAutolayoutSubviews(view, {separator});
     return separator;
 }
 
 Ref<BRXAccessoriesArrowView> addArrow(NSView& view) {
-    const auto arrow = make<BRXAccessoriesArrowView>(BRXAccessoriesArrowView::Settings{
+    auto arrow = make<BRXAccessoriesArrowView>(BRXAccessoriesArrowView::Settings{
         .colors = brx::on(BRXThemeColorBase::background, BRXThemeColorOpacity::secondary),
         .rotation = BRXRotation::zero,
     });
@@ -26,13 +26,13 @@ Ref<BRXAccessoriesArrowView> addArrow(NSView& view) {
 
 Ref<BRXFillView> addBackgroundFillView(NSView& view, const NSColor& withColor,
                                        const BRXCornerSettings& cornerSettings) {
-    const auto fill = make<BRXFillView>(BRXFillView::Settings{.background = withColor, .corner = cornerSettings});
+    auto fill = make<BRXFillView>(BRXFillView::Settings{.background = withColor, .corner = cornerSettings});
     emplaceContentView(*fill, &view, true);
     return fill;
 }
 
 Ref<BRXSeparator> addHorizontalSeparator(NSView& view, NSLayoutAttribute allignedTo, SeparatorInsets insets) {
-    const auto separator = addSeparator(view, true);
+    auto separator = addSeparator(view, true);
     NSLayoutConstraint::activate({
         separator->leadingAnchor() == view.leadingAnchor() + insets.left,
         separator->trailingAnchor() == view.trailingAnchor() - insets.right,
@@ -42,7 +42,7 @@ Ref<BRXSeparator> addHorizontalSeparator(NSView& view, NSLayoutAttribute alligne
 }
 
 Ref<BRXSeparator> addVerticalSeparator(NSView& view, HorizontalAlignment allignedTo) {
-    const auto separator = addSeparator(view, false);
+    auto separator = addSeparator(view, false);
     const NSLayoutAttribute side = viewAlignment(allignedTo);
     NSLayoutConstraint::activate({
         separator->topAnchor() == view.topAnchor(),
@@ -53,7 +53,7 @@ Ref<BRXSeparator> addVerticalSeparator(NSView& view, HorizontalAlignment alligne
 }
 
 Ref<BRXAccessoriesArrowView> addAccessoryArrow(NSView& view, CGFloat width, CGFloat height, CGFloat trailing) {
-    const auto arrow = addArrow(view);
+    auto arrow = addArrow(view);
     NSLayoutConstraint::activate({
         arrow->heightAnchor() == width,
         arrow->widthAnchor() == height,
@@ -64,7 +64,7 @@ Ref<BRXAccessoriesArrowView> addAccessoryArrow(NSView& view, CGFloat width, CGFl
 }
 
 Ref<BRXAccessoriesArrowView> addAccessoryArrow(NSView& view, const NSEdgeInsets& insets) {
-    const auto arrow = addArrow(view);
+    auto arrow = addArrow(view);
     NSLayoutConstraint::activate({
         arrow->topAnchor() == view.topAnchor() + insets.top,
         arrow->trailingAnchor() == view.trailingAnchor() - insets.right,

@@ -9,7 +9,7 @@ constexpr AutoresizingMask sizable{Autoresizing::width, Autoresizing::height};
 
 /// The direction in which a mask fades, from the low coordinates to the high ones.
 struct Axis {
-    bool isVertical;
+    bool isVertical{};
     CGPoint startPoint, endPoint;
     /// What keeps a strip of fixed length at its edge.
     AutoresizingMask atLowEdge, atHighEdge;
@@ -30,7 +30,7 @@ constexpr Axis horizontal{
 
 Ref<CAGradientLayer> makeGradient(const Axis& axis, const CGRect& frame, const CGGradient& gradient,
                                   AutoresizingMask autoresizing = sizable) {
-    const auto layer = make<CAGradientLayer>();
+    auto layer = make<CAGradientLayer>();
     layer->setFrame(frame);
     layer->setColors(gradient.colors);
     layer->setLocations(gradient.locations);
@@ -70,6 +70,7 @@ void setFadeMask(NSView& view, const Axis& axis, std::optional<ORVEdgeMaskType> 
                               : makeGradient(axis, frame, {{white, clear}, {}}, axis.atHighEdge));
     }
     const CGFloat between = std::max(0.0, length - lowLength - highLength);
+    // NOLINTNEXTLINE(readability-suspicious-call-argument): the middle starts after the low fade and spans the rest
     mask->addSublayer(makeGradient(axis, axis.slice(bounds, lowLength, between), {{white, white}, {}}));
     view.layer()->setMask(mask);
 }

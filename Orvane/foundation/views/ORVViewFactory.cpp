@@ -25,7 +25,7 @@ constexpr auto horizontal = NSUserInterfaceLayoutOrientation::horizontal;
 
 template <class Label>
 Ref<Label> makeStyledLabel(const BRXFontSettings& style) {
-    const auto label = make<Label>();
+    auto label = make<Label>();
     if constexpr (!std::derived_from<Label, BRXLabel>)
         label->setupAsLabel();
     label->apply(style);
@@ -57,26 +57,26 @@ BRXVectorImage forwardArrow(CGSize size) {
 } // namespace
 
 Ref<BRXTextField> CreateLabel(const BRXFontSettings& withStyle, NSLineBreakMode lineBreakMode) {
-    const auto label = makeStyledLabel<BRXTextField>(withStyle);
+    auto label = makeStyledLabel<BRXTextField>(withStyle);
     label->setLineBreakMode(lineBreakMode);
     return label;
 }
 
 Ref<BRXTextField> CreateLabel(std::string text, const BRXFontSettings& withStyle, NSLineBreakMode lineBreakMode) {
-    const auto label = CreateLabel(withStyle, lineBreakMode);
+    auto label = CreateLabel(withStyle, lineBreakMode);
     label->setStringValue(std::move(text));
     return label;
 }
 
 Ref<BRXLabel> CreateLabelBR(std::optional<std::string> text, const BRXFontSettings& withStyle) {
-    const auto label = makeStyledLabel<BRXLabel>(withStyle);
+    auto label = makeStyledLabel<BRXLabel>(withStyle);
     label->setString(std::move(text));
     label->setLineFragmentPadding(4);
     return label;
 }
 
 Ref<BRXInteractiveLabel> CreateInteractiveLabel(const BRXFontSettings& withStyle, NSLineBreakMode lineBreakMode) {
-    const auto label = makeStyledLabel<BRXInteractiveLabel>(withStyle);
+    auto label = makeStyledLabel<BRXInteractiveLabel>(withStyle);
     label->setLineBreakMode(lineBreakMode);
     return label;
 }
@@ -90,7 +90,7 @@ Ref<NSView> createRibbon(std::string text, const BRXFontSettings& font, const NS
 
 Ref<BRXStatusView> createStatusView(StatusViewSeverities severity, BRXStatusView::SecondaryType style,
                                     BRXStatusView::Layout layout, std::optional<CGFloat> size) {
-    const auto view = make<BRXStatusView>(severity);
+    auto view = make<BRXStatusView>(severity);
     view->apply(style, layout, BRXStatusView::ColorScheme::colored);
     if (size)
         addSizeConstraints(*view, *size);
@@ -107,7 +107,7 @@ Ref<BRXStatusView> createDefaultRowStatusView(NotificationSeverity severity, CGF
 }
 
 Ref<BRXLinearProgressView> createMeter(int forSeverity) {
-    const auto meter = make<BRXLinearProgressView>();
+    auto meter = make<BRXLinearProgressView>();
     meter->setProgressLine(meterLine(NSColor::white()));
     meter->setBackgroundLine(meterLine(brx::on(base, BRXThemeColorOpacity::light)));
     meter->setProgressGradient(RVOStyleGuide::AlertDetailItem::progressGradient());
@@ -132,8 +132,7 @@ Ref<NSView> createBulletPoint(NotificationSeverity severity, std::string text, B
 }
 
 Ref<NSStackView> createWarningCardStack(ProductFeatureStatusInfoPlacement placement) {
-    const auto stack =
-        VStack({.spacing = 24, .alignment = HorizontalAlignment::natural, .gravity = NSStackViewGravity::top});
+    auto stack = VStack({.spacing = 24, .alignment = HorizontalAlignment::natural, .gravity = NSStackViewGravity::top});
     NSLayoutConstraint::activate({stack->widthAnchor() >= 300, stack->widthAnchor() <= maximumCardWidth(placement)});
     return stack;
 }
@@ -141,7 +140,7 @@ Ref<NSStackView> createWarningCardStack(ProductFeatureStatusInfoPlacement placem
 Ref<BRXStackButton> CreateToolTipButton(const BRXAccessibilityIdentifier& identifier, std::optional<int> size,
                                         std::optional<NSColor> color) {
     const CGFloat side = size.value_or(16);
-    const auto button = make<BRXStackButton>();
+    auto button = make<BRXStackButton>();
     setupAsTooltipButton(*button, Control::Style::plain, Control::Kind::arbitrary);
     button->style().apply(BRXStackButton::Arrangement{.huggingHorizontalPriority = NSLayoutPriority::required,
                                                       .huggingVerticalPriority = NSLayoutPriority::required});
@@ -156,7 +155,7 @@ Ref<BRXStackButton> CreateToolTipButton(const BRXAccessibilityIdentifier& identi
 
 Ref<BRXTextButton> textButtonWithArrow(Control::Style style, Control::Size size, CGSize imageSize,
                                        const BRXAccessibilityIdentifier& accessibilityId) {
-    const auto button = make<BRXTextButton>(BRXTextButton::Settings{
+    auto button = make<BRXTextButton>(BRXTextButton::Settings{
         .content = {BRXStackContentWrapper::label(""), BRXStackContentWrapper::image(forwardArrow(imageSize))},
         .style = style,
         .size = size,
@@ -170,7 +169,7 @@ Ref<BRXTextButton> textButtonWithArrow(Control::Style style, Control::Size size,
 Ref<BRXTextButton> textButtonWithAccentArrow(Control::Size size, CGSize imageSize,
                                              const BRXStatefulSettings<BRXFontSettings>& fontSettings,
                                              const BRXAccessibilityIdentifier& accessibilityId) {
-    const auto button = make<BRXTextButton>(BRXTextButton::Settings{
+    auto button = make<BRXTextButton>(BRXTextButton::Settings{
         .content = {BRXStackContentWrapper::label("", fontSettings),
                     BRXStackContentWrapper::image(forwardArrow(imageSize).withColor(brx::accent()), brx::accent())},
         .style = Control::Style::plain,
@@ -186,7 +185,7 @@ Ref<BRXTextButton> textButtonWithAccentArrow(Control::Size size, CGSize imageSiz
 
 Ref<BRXAnimatedToggleButton> createFeatureToogle() {
     using namespace accessibilityIdentifiers;
-    const auto toggle = make<BRXAnimatedToggleButton>();
+    auto toggle = make<BRXAnimatedToggleButton>();
     toggle->useBusyStates = true;
     toggle->setAccessibilityHelp(localizedText("toggle_btn", "Press to enable or disable feature."));
     toggle->setAccessibilityIdentifier(action(ActionType::onOffSwitch, Role::switch_).rawValue);
@@ -203,13 +202,13 @@ BRXAssetSettings CreateDefaultRowDeleteAssets() {
 }
 
 Ref<BRXCircularProgressView> CreateSmallSpinner() {
-    const auto spinner = make<BRXCircularProgressView>();
+    auto spinner = make<BRXCircularProgressView>();
     spinner->apply(BRXComponentType::BRXCircularProgressView::small, constraintDimensions::allCases);
     return spinner;
 }
 
 Ref<BRXCircularProgressView> progressViewForTextButton() {
-    const auto spinner = CreateSmallSpinner();
+    auto spinner = CreateSmallSpinner();
     spinner->setBackgroundBorder({.color = brx::on(base, BRXThemeColorOpacity::light), .width = 1.5});
     spinner->startAnimating();
     return spinner;

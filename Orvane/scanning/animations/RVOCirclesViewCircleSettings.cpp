@@ -7,11 +7,9 @@ namespace orvane {
 namespace registry = RVOStyleGuide::RVOCirclesViewCircleSettings;
 
 RVOCirclesViewCircleSettings::RVOCirclesViewCircleSettings(CGFloat withRadius, CGFloat opacity)
-    : borderColor(registry::borderColor()), shadowColor(registry::shadowColor()), shadowWidth(registry::shadowWidth()),
-      gradientInOffset(registry::gradientInOffset()), gradientMinimalWidth(registry::gradientMinimalWidth()),
-      gradientOutColor(registry::gradientOutColor()), gradientInColor(registry::gradientInColor()) {
-    radius = withRadius;
-    this->opacity = opacity;
-}
+    : radius(withRadius), opacity(opacity), borderColor(registry::borderColor()), shadowColor(registry::shadowColor()),
+      shadowWidth(registry::shadowWidth()), gradientInOffset(registry::gradientInOffset()),
+      gradientMinimalWidth(registry::gradientMinimalWidth()), gradientOutColor(registry::gradientOutColor()),
+      gradientInColor(registry::gradientInColor()) {}
 
 } // namespace orvane

@@ -56,13 +56,10 @@ void ProgressTimer::updateElapsedTime() {
 void ProgressTimer::push() {
     const double share = elapsedTime_ / minimalProgressDuration_;
     const CGFloat actual = actualProgress_;
-    CGFloat shown;
-    if (std::isnan(share))
-        shown = actual;
-    else if (share <= 1)
-        shown = std::min<CGFloat>(share, actual);
-    else
-        shown = actual >= 1 ? 1 : actual;
+    const CGFloat shown = std::isnan(share) ? actual
+                          : share <= 1      ? std::min<CGFloat>(share, actual)
+                          : actual >= 1     ? 1
+                                            : actual;
     adjustedProgress_ = shown;
     // Kept for the call: the screen may lead the host to drop this timer.
     const Ref<ProgressTimer> keepAlive(this);

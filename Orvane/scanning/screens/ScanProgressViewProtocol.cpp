@@ -10,7 +10,7 @@ constexpr double progressAnimationDuration = 0.35;
 } // namespace
 
 void ScanProgressViewProtocol::setProgress(CGFloat percentage) {
-    setProgress(percentage, progressAnimationDuration);
+    setProgress(percentage, progressAnimationDuration); // NOLINT(readability-suspicious-call-argument): in order
 }
 
 Ref<BRXTextField> ScanProgressViewProtocol::setCurrentActivity(const std::string& activity) {

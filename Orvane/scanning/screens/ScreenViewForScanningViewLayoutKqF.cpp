@@ -27,7 +27,7 @@ Ref<BRXLabel> makeCentralProgress() {
     const BRXFontSettings style = BRXFontSettings(BRXBrandFont::h3, BRXThemeColorBase::background,
                                                   NSTextAlignment::center, BRXThemeColorOpacity::primary)
                                       .with({.alignment = NSTextAlignment::natural});
-    const auto label = make<BRXLabel>();
+    auto label = make<BRXLabel>();
     label->apply(style);
     label->setContentCompressionResistancePriority(NSLayoutPriority::dontResizeWindow,
                                                    NSUserInterfaceLayoutOrientation::horizontal);

@@ -18,7 +18,7 @@ public:
     const Ref<BRXTextField>& headerField() const { return headerField_; }
     /// Read once, when the view is built.
     const BRXStatefulSettings<NSColor>& backgroundColors() const { return backgroundColors_; }
-    void setBackgroundColors(BRXStatefulSettings<NSColor> colors) { backgroundColors_ = std::move(colors); }
+    void setBackgroundColors(BRXStatefulSettings<NSColor> colors) { backgroundColors_ = colors; }
     /// Kept for the host. It is not shown: `icon` shows its own image.
     const Ref<NSImage>& image() const { return image_; }
     void setImage(Ref<NSImage> image) { image_ = std::move(image); }

@@ -113,7 +113,7 @@ Ref<NSTextField> RVOScreenActionViewX::setupRightLabelPressESC() {
 Ref<BRXStatefullTextField>
 RVOScreenActionViewX::setupRightLabelSkipForNow(const BRXAccessibilityIdentifier& id,
                                                 std::function<void(BRXStatefullTextField&)> action) {
-    const auto label = make<BRXStatefullTextField>();
+    auto label = make<BRXStatefullTextField>();
     label->setupAsLabel();
     barParts::showSkipForNowLink(*label, id, std::move(action));
     fill(*rightView_, label);
@@ -121,10 +121,10 @@ RVOScreenActionViewX::setupRightLabelSkipForNow(const BRXAccessibilityIdentifier
 }
 
 Ref<NSTextField> RVOScreenActionViewX::setupLeftLabel(std::string string, std::optional<NSColor> highlightColor) {
-    const auto label = make<NSTextField>();
+    auto label = make<NSTextField>();
     setupAsLabel(*label);
     label->setStringValue(std::move(string));
-    highlight(*label, BRXBrandFont::h4, std::move(highlightColor));
+    highlight(*label, BRXBrandFont::h4, highlightColor);
     label->setContentCompressionResistancePriority(NSLayoutPriority::required,
                                                    NSUserInterfaceLayoutOrientation::horizontal);
     fill(*leftView_, label);
@@ -132,7 +132,7 @@ Ref<NSTextField> RVOScreenActionViewX::setupLeftLabel(std::string string, std::o
 }
 
 Ref<BRXTextField> RVOScreenActionViewX::setupActivityLabel() {
-    const auto label = barParts::makeDescriptionLabel();
+    auto label = barParts::makeDescriptionLabel();
     fill(*activityView_, label);
     return label;
 }

@@ -17,7 +17,7 @@ void RVOStaticScreenActionView::ActionStyle::apply(std::optional<NSColor> color,
     if (color)
         background = *color;
     component->BRXFillView::style().apply(
-        {.background = background, .corner = cornerSettings, .borderColor = std::move(borderColor)});
+        {.background = background, .corner = cornerSettings, .borderColor = borderColor});
 }
 
 RVOStaticScreenActionView::RVOStaticScreenActionView(const CGRect& frame)

@@ -27,7 +27,7 @@ struct VStackContentText {
     static constexpr CGFloat subtitleHorizontalPadding = 86;
 
     static VStackContentText text(std::string text, BRXFontSettings font, CGFloat horizontalPadding) {
-        return {Text{std::move(text), std::move(font), horizontalPadding}};
+        return {Text{std::move(text), font, horizontalPadding}};
     }
     static VStackContentText label(Ref<NSView> view, CGFloat horizontalPadding) {
         return {Label{std::move(view), horizontalPadding}};

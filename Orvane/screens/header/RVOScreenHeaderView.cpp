@@ -256,9 +256,12 @@ void RVOScreenHeaderView::updateBreadCrumbs(const std::vector<std::string>&) {
         backButtonStack()->setViews({backButton_}, NSStackViewGravity::center);
 }
 
+// The overrides keep what they are given, so these take it by value though the base does nothing with it.
+// NOLINTBEGIN(performance-unnecessary-value-param)
 void RVOScreenHeaderView::setupSettingsButton(const std::string&, const Reporting&, std::function<bool()>) {}
 
 void RVOScreenHeaderView::setupRescanButton(std::function<void(BRXStatefulView&)>) {}
+// NOLINTEND(performance-unnecessary-value-param)
 
 void RVOScreenHeaderView::updateBackButtonPlacement() {
     if (!backButton_ || !backButton_->superview() || !window() || !window()->contentViewController())

@@ -41,6 +41,7 @@ void addChildrenToNavigator(NSViewController& parent, const std::vector<Ref<View
 }
 
 void removeChildrenFromNavigator(NSViewController& parent, const std::function<bool(NSViewController&)>& where) {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a copy, since removing a child changes the list
     const std::vector<Ref<NSViewController>> snapshot = parent.children();
     for (const auto& child : snapshot) {
         if (!where(*child))

@@ -39,6 +39,7 @@ void propagateDidRemoveFromNavigator(NSViewController& parent);
 template <std::ranges::input_range Controllers>
 void removeFromParent(const Controllers& controllers) {
     std::vector<Ref<NSViewController>> snapshot;
+    snapshot.reserve(controllers.size());
     for (const auto& controller : controllers)
         snapshot.emplace_back(controller);
     for (const auto& controller : snapshot)

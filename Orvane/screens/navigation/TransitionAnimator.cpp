@@ -104,7 +104,7 @@ Ref<AnimationHandler> animateView(NSView& view, const std::optional<CATransition
         fade(view, *transition, hidden, std::move(completion));
         return nullptr;
     }
-    const auto handler = make<AnimationHandler>(std::move(completion));
+    auto handler = make<AnimationHandler>(std::move(completion));
     CATransition added = *transition;
     added.delegate = handler;
     view.layer()->add(added, kCATransition);
@@ -235,7 +235,7 @@ void TransitionAnimator::run(Ref<NSViewController> from, Ref<NSViewController> t
 TransitionAnimator::TransitionAnimator(Key, Ref<NSViewController> from, Ref<NSViewController> to, NSView& container,
                                        NSViewController& parent, Transition transition, Completion completion)
     : oldViewController_(std::move(from)), newViewController_(std::move(to)), container_(container), parent_(parent),
-      transition_(std::move(transition)), completion_(std::move(completion)) {}
+      transition_(transition), completion_(std::move(completion)) {}
 
 TransitionAnimator::~TransitionAnimator() = default;
 

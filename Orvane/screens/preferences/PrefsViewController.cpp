@@ -14,7 +14,7 @@ void setupPrefsHeader(RVOScreenHeaderView& header, const Reporting& reporting,
 
 Ref<ScreenViewWithScroll> makeScreen(const Ref<NSView>& panel, const Reporting& reporting,
                                      const std::optional<std::string>& navigatorID) {
-    const auto screen = ScreenViewWithScroll::create(false);
+    auto screen = ScreenViewWithScroll::create(false);
     setupPrefsHeader(*screen->screenHeaderView(), reporting, navigatorID);
     emplaceContentView(*screen->contentView(), panel, true);
     return screen;

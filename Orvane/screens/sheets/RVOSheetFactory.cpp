@@ -16,7 +16,7 @@ namespace ActionType = accessibilityIdentifiers::ActionType;
 
 BRXGenericSheetViewSettings twoButtonSettings(std::optional<RVOSheetFactory::EmplacementViewSettings> picture) {
     return {.width = 740,
-            .emplacementViewSettings = std::move(picture),
+            .emplacementViewSettings = picture,
             .titleSettings = NSEdgeInsets{40, 20, 0, 20},
             .subtitleSettings = NSEdgeInsets{16, 40, 0, 40},
             .buttonsSettings = {32, 0, 20, 0}};
@@ -68,7 +68,7 @@ Ref<BRXTextButton> makeButton(const ButtonDescription& description, const Report
 }
 
 Ref<BRXStatusView> makeWarningPicture() {
-    const auto picture = make<BRXStatusView>(BRXStatusView::State::warning);
+    auto picture = make<BRXStatusView>(BRXStatusView::State::warning);
     picture->apply(BRXStatusView::SecondaryType::stroked, BRXStatusView::Layout::large,
                    BRXStatusView::ColorScheme::colored);
     return picture;
@@ -156,7 +156,7 @@ Ref<NSViewController> RVOSheetFactory::createGeneralErrorSheetController(const R
 }
 
 Ref<BRXGenericSheetView> RVOSheetFactory::createSheetView(Ref<NSImage> withIcon) {
-    const auto sheetView = make<BRXGenericSheetView>(generalErrorSettings);
+    auto sheetView = make<BRXGenericSheetView>(generalErrorSettings);
     sheetView->emplace(makeImageView(std::move(withIcon)));
     return sheetView;
 }

@@ -16,7 +16,7 @@ public:
     /// No separator is drawn under the header either way.
     template <std::derived_from<ScreenView> Self = ScreenView>
     static Ref<Self> create(bool withHeaderSeparator) {
-        const auto view = make<Self>();
+        auto view = make<Self>();
         static_cast<ScreenView&>(*view).setupLayout(withHeaderSeparator);
         return view;
     }

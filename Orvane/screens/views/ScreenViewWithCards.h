@@ -13,7 +13,7 @@ public:
     /// Centred cards, or else cards 56 points from the leading edge.
     template <std::derived_from<ScreenViewWithCards> Self = ScreenViewWithCards>
     static Ref<Self> create(bool centered) {
-        const auto view = make<Self>();
+        auto view = make<Self>();
         static_cast<ScreenViewWithCards&>(*view).setupLayout(centered);
         return view;
     }

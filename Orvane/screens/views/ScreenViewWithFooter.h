@@ -17,7 +17,7 @@ public:
     /// Without the extended header it is never placed in the view.
     template <std::derived_from<ScreenViewWithFooter> Self = ScreenViewWithFooter>
     static Ref<Self> create(bool withExtendedHeader) {
-        const auto view = make<Self>();
+        auto view = make<Self>();
         ScreenViewWithFooter& base = *view;
         screenLayout::layoutWithFooter(base, *base.screenHeaderView_, *base.extendedHeader_, *base.contentView_,
                                        *base.footer_, withExtendedHeader);

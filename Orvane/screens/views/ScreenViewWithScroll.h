@@ -13,7 +13,7 @@ public:
     /// No separator is drawn under the header either way.
     template <std::derived_from<ScreenViewWithScroll> Self = ScreenViewWithScroll>
     static Ref<Self> create(bool withHeaderSeparator) {
-        const auto view = make<Self>();
+        auto view = make<Self>();
         static_cast<ScreenViewWithScroll&>(*view).setupLayout(withHeaderSeparator);
         return view;
     }

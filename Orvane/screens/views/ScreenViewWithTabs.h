@@ -14,7 +14,7 @@ public:
     /// The tabs stand at the given side or in the middle.
     template <std::derived_from<ScreenViewWithTabs> Self = ScreenViewWithTabs>
     static Ref<Self> create(HorizontalAlignment horizontal) {
-        const auto view = make<Self>();
+        auto view = make<Self>();
         static_cast<ScreenViewWithTabs&>(*view).setupLayout(horizontal);
         return view;
     }

@@ -12,7 +12,7 @@ Ref<NSLayoutConstraint> layoutWithTabsAndFooter(NSView& view, RVOScreenHeaderVie
     const auto topStack = makeTopStack(header, cards);
     addAutolayoutSubviews(view, {topStack, &tabsRow});
     auto [body, bodyConstraints] = makeFooterBody(view, content, footer);
-    const auto bottomFooter = footer.bottomAnchor() == body->bottomAnchor();
+    auto bottomFooter = footer.bottomAnchor() == body->bottomAnchor();
     const NSLayoutConstraints placeExtendedHeader =
         withExtendedHeader ? extendedHeaderConstraints(view, extendedHeader, topStack->bottomAnchor())
                            : NSLayoutConstraints{};

@@ -15,7 +15,7 @@ public:
 
     template <std::derived_from<ScreenViewWithTabsAndFooter> Self = ScreenViewWithTabsAndFooter>
     static Ref<Self> create(HorizontalAlignment horizontal, bool withExtendedHeader) {
-        const auto view = make<Self>();
+        auto view = make<Self>();
         ScreenViewWithTabsAndFooter& base = *view;
         base.tabsWrapper_ = screenLayout::makeTabsRow(horizontal);
         base.constraintBottomFooter_ = screenLayout::layoutWithTabsAndFooter(

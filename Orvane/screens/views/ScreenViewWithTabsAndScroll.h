@@ -13,7 +13,7 @@ public:
 
     template <std::derived_from<ScreenViewWithTabsAndScroll> Self = ScreenViewWithTabsAndScroll>
     static Ref<Self> create(HorizontalAlignment horizontal) {
-        const auto view = make<Self>();
+        auto view = make<Self>();
         static_cast<ScreenViewWithTabsAndScroll&>(*view).setupLayout(horizontal);
         return view;
     }

@@ -17,7 +17,7 @@ constexpr CGFloat logoSize = 55;
 constexpr CGFloat messageWidth = 300;
 
 Ref<BRXTextField> makeLabel(BRXBrandFont font, std::string text) {
-    const auto label = make<BRXTextField>();
+    auto label = make<BRXTextField>();
     label->setupAsLabel();
     label->apply({font, BRXThemeColorBase::background, NSTextAlignment::center, BRXThemeColorOpacity::primary});
     label->setLineBreakMode(NSLineBreakMode::byWordWrapping);

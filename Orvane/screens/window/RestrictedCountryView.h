@@ -12,7 +12,7 @@ class RestrictedCountryView final : public BRXFillView {
 public:
     RestrictedCountryView();
 
-    void setAppStatus(Ref<ApplicationStatusProviding> appStatus) { appStatus_ = std::move(appStatus); }
+    void setAppStatus(Ref<ApplicationStatusProviding> appStatus) { appStatus_ = appStatus; }
     /// It has no action of its own.
     const Ref<BRXTextButton>& closeButton() const { return closeButton_; }
 

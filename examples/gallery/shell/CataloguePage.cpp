@@ -12,14 +12,14 @@ constexpr CGFloat pageMargin = 32;
 constexpr CGFloat cardPadding = 24;
 
 Ref<NSTextField> wrappingLabel(std::string text, NSFont font, NSColor color) {
-    const auto label = NSTextField::makeLabel(std::move(text), font, color);
+    auto label = NSTextField::makeLabel(std::move(text), font, color);
     label->setContentCompressionResistancePriority(NSLayoutPriority::windowSizeStayPut - 1,
                                                    NSUserInterfaceLayoutOrientation::horizontal);
     return label;
 }
 
 Ref<NSTextField> heading(std::string text, CGFloat size) {
-    const auto label = wrappingLabel(std::move(text), {size, NSFont::Weight::semibold}, NSColor::label());
+    auto label = wrappingLabel(std::move(text), {size, NSFont::Weight::semibold}, NSColor::label());
     label->setAccessibilityRole(NSAccessibilityRole::heading);
     return label;
 }

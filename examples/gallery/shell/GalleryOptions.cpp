@@ -22,6 +22,7 @@ bool chooseBetween(const std::string& option, const std::string& value, const st
 CGFloat parseScale(const std::string& text) {
     CGFloat scale = 0;
     const char* end = text.data() + text.size();
+    // NOLINTNEXTLINE(readability-simplify-boolean-expr): so that NaN is refused too
     if (std::from_chars(text.data(), end, scale).ptr != end || !(scale >= 0.5 && scale <= 4))
         throw UsageError("--scale is a number from 0.5 to 4, not '" + text + "'");
     return scale;

@@ -19,7 +19,7 @@ void write(NSWindow& window, const std::filesystem::path& file, CGFloat scale) {
 
 Ref<NSWindow> stagePage(const PageEntry& entry, ManualClock& clock) {
     const auto page = entry.make();
-    const auto window = make<NSWindow>(GalleryPage::standardSize);
+    auto window = make<NSWindow>(GalleryPage::standardSize);
     window->setContentViewController(page);
     clock.advance(settlingTime);
     window->setContentSize(page->screenshotSize());

@@ -38,7 +38,9 @@ void BRXCheckBox::addTitle(std::string title) {
 }
 
 CGSize BRXCheckBox::intrinsicContentSize() const {
-    return hasTitle() ? NSView::intrinsicContentSize() : BRXChoiceButton::intrinsicContentSize();
+    // With a title the size comes from the constraints, as for any view, not from the box alone.
+    return hasTitle() ? NSView::intrinsicContentSize() // NOLINT(bugprone-parent-virtual-call): on purpose, as above
+                      : BRXChoiceButton::intrinsicContentSize();
 }
 
 std::string BRXCheckBox::accessibilityTitle() const {

@@ -56,7 +56,7 @@ void BRXSelectionView::setItems(const std::vector<Item>& items) {
     for (const Item& item : items) {
         const auto tab = make<Tab>(item);
         tab->actionBlock = weakly(this, [this, index = buttons_.size()](auto&) { choose(index); });
-        buttons_.push_back(tab);
+        buttons_.emplace_back(tab);
     }
     row_->setViews({buttons_.begin(), buttons_.end()}, NSStackViewGravity::leading);
     setSelectedIndex(0);

@@ -30,7 +30,7 @@ void showState(NSView& view, BRXControlState state) {
 
 /// A title is cut short before an icon shrinks.
 Ref<BRXStatefulImageView> makeImageView(std::optional<BRXVectorImage> vector) {
-    const auto view = make<BRXStatefulImageView>(std::move(vector));
+    auto view = make<BRXStatefulImageView>(std::move(vector));
     view->setContentCompressionResistancePriority(NSLayoutPriority::defaultHigh + 1, horizontal);
     for (const auto orientation : {horizontal, vertical})
         view->setContentHuggingPriority(strongestHugging, orientation);
@@ -184,7 +184,7 @@ void BRXStackButton::applyControlStyle(NSView& view) const {
 
 void BRXStackButton::adoptLook(NSView& view) {
     std::erase_if(styledViews_, [](const Weak<NSView>& weak) { return !weak; });
-    styledViews_.push_back(view);
+    styledViews_.emplace_back(view);
     applyControlStyle(view);
 }
 

@@ -103,7 +103,7 @@ private:
     template <class T>
     Ref<T> first() const {
         for (const auto& view : views()) {
-            if (const auto match = view.template as<T>())
+            if (auto match = view.template as<T>())
                 return match;
         }
         return nullptr;

@@ -26,13 +26,13 @@ struct BRXStackContentWrapper {
     /// Without fonts, it has those of the button's style and size.
     static BRXStackContentWrapper label(std::string title,
                                         std::optional<BRXStatefulSettings<BRXFontSettings>> fonts = std::nullopt) {
-        return {Label{std::move(title), std::move(fonts)}};
+        return {Label{std::move(title), fonts}};
     }
 
     /// Without colours it keeps its own, except that an icon in the colour of plain text follows the button's title.
     static BRXStackContentWrapper image(BRXVectorImage vector,
                                         std::optional<BRXStatefulSettings<NSColor>> colors = std::nullopt) {
-        return {Image{std::move(vector), std::move(colors)}};
+        return {Image{std::move(vector), colors}};
     }
 
     static BRXStackContentWrapper view(Ref<NSView> view, std::optional<CGSize> size = std::nullopt) {

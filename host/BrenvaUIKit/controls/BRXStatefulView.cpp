@@ -149,7 +149,7 @@ bool BRXStatefulView::keyDown(const NSEvent& event) {
     // Return belongs to the window's default button. Without one, it presses a button that is seen to have the focus.
     const bool takesReturn = focus_.isMarked() && accessibilityRole() != NSAccessibilityRole::checkBox &&
                              accessibilityRole() != NSAccessibilityRole::radioButton && !brxHasDefaultButton(*window());
-    if (event.key != NSEvent::Key::space && !(event.key == NSEvent::Key::return_ && takesReturn))
+    if (event.key != NSEvent::Key::space && (event.key != NSEvent::Key::return_ || !takesReturn))
         return false;
     if (!event.isARepeat)
         performUserAction();

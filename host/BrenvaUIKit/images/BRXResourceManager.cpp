@@ -12,8 +12,10 @@ Ref<NSImage> BRXResourceManager::image(std::string_view named, const NSBundle& f
         const auto file = fromBundle.urlForResource(named, extension, "images");
         if (!file)
             continue;
-        auto image = imagesInUse_[*file].lock();
-        if (!image && (image = NSImage::fromFile(file->path()))) {
+        if (auto image = imagesInUse_[*file].lock())
+            return image;
+        auto image = NSImage::fromFile(file->path());
+        if (image) {
             image->setName(std::string(named));
             imagesInUse_[*file] = image;
         }

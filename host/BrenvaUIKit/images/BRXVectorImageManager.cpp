@@ -18,7 +18,7 @@ BRXVectorImageManager& BRXVectorImageManager::shared() {
 }
 
 Ref<NSImage> BRXVectorImageManager::image(const BRXVectorImage& vector, CachePolicy policy) {
-    const auto image = make<NSImage>(vector.size(), [this, vector, policy](CGContext& context, const CGRect& rect) {
+    auto image = make<NSImage>(vector.size(), [this, vector, policy](CGContext& context, const CGRect& rect) {
         if (const CGImage pixels = bitmap(vector, context.scale(), policy))
             context.draw(pixels, rect);
     });
@@ -45,7 +45,7 @@ CGImage BRXVectorImageManager::bitmap(const BRXVectorImage& vector, CGFloat scal
     }
 
     bool didDraw = false;
-    const CGImage rendered = CGContext::render(pixels, 1, [&](CGContext& context) {
+    CGImage rendered = CGContext::render(pixels, 1, [&](CGContext& context) {
         context.scaleBy(pixels.width / vector.size().width, pixels.height / vector.size().height);
         didDraw = vector.draw(context, {{}, vector.size()});
     });

@@ -7,7 +7,7 @@ namespace orvane::vectorImages {
 namespace {
 
 /// A path in the points of the canvas. It is stroked when it has a line width, and filled otherwise.
-BRXVectorImage icon(std::string name, int width, int height, CGPath path, CGFloat lineWidth = 0) {
+BRXVectorImage icon(std::string name, int width, int height, const CGPath& path, CGFloat lineWidth = 0) {
     const auto draw = [=](const CGRect& rect, const BRXVectorImage::Colors& colors, CGFloat scale) {
         CGContext* context = NSGraphicsContext::currentContext();
         if (!context)

@@ -118,10 +118,11 @@ bool BRXMenu::keyDown(const NSEvent& event) {
     std::ptrdiff_t target = current;
     if (typing_.takes(event)) {
         std::vector<std::string> names;
+        names.reserve(items.size());
         for (const auto& item : items)
             names.push_back(item->option()->name());
-        target =
-            typing_.match(event, names, isSeen ? std::optional<std::size_t>(current) : std::nullopt).value_or(current);
+        const auto match = typing_.match(event, names, isSeen ? std::optional<std::size_t>(current) : std::nullopt);
+        target = match ? static_cast<std::ptrdiff_t>(*match) : current;
     } else {
         using enum NSEvent::Key;
         switch (event.key) {

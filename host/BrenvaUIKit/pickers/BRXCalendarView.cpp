@@ -30,8 +30,8 @@ class BRXCalendarView::DayButton final : public BRXSimpleButton {
 public:
     struct Day {
         Date date;
-        int number;
-        bool isInMonth, isToday, isSelected, isCursor;
+        int number{};
+        bool isInMonth{}, isToday{}, isSelected{}, isCursor{};
     };
 
     DayButton() {
@@ -80,7 +80,7 @@ BRXCalendarView::~BRXCalendarView() = default;
 
 Ref<BRXImageButton> BRXCalendarView::makeMonthButton(int step) {
     const CGFloat angle = step * readingDirection(*this) > 0 ? 0 : 180;
-    const auto button = makeAccessoryButton(vectorImages::ic12ControlsChevron().withRotation(angle), {28, 28});
+    auto button = makeAccessoryButton(vectorImages::ic12ControlsChevron().withRotation(angle), {28, 28});
     button->actionBlock = weakly(this, [this, step](BRXStatefulView&) { move(Unit::month, step); });
     return button;
 }

@@ -36,7 +36,7 @@ void BRXDropdownMenu::setOptions(BRXMenuOptions options) {
     possibleTextsDidChange();
 }
 
-void BRXDropdownMenu::append(BRXMenuOption option) {
+void BRXDropdownMenu::append(const BRXMenuOption& option) {
     options_.push_back(option);
     if (!selectedOption_ && option->canBeChosen())
         setSelectedOption(option);

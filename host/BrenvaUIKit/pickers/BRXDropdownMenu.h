@@ -18,7 +18,7 @@ public:
     const BRXMenuOptions& options() const { return options_; }
     /// The selection stays if its value is still on offer. Otherwise it is the first option that can be chosen.
     void setOptions(BRXMenuOptions options);
-    void append(BRXMenuOption option);
+    void append(const BRXMenuOption& option);
 
     /// One of `options`, or null.
     const BRXMenuOption& selectedOption() const { return selectedOption_; }

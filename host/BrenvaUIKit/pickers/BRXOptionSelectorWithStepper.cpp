@@ -29,6 +29,7 @@ void BRXOptionSelectorWithStepper::setSelectedOption(const Option& option) {
 
 std::vector<std::string> BRXOptionSelectorWithStepper::possibleTexts() const {
     std::vector<std::string> names;
+    names.reserve(options_.size());
     for (const auto& option : options_)
         names.push_back(option->name());
     return names;

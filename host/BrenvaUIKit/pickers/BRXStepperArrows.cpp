@@ -8,7 +8,7 @@ namespace orvane {
 Ref<BRXImageButton> makeAccessoryButton(const BRXVectorImage& image, CGSize size) {
     using namespace BRXComponentType::Control;
     constexpr auto base = BRXThemeColorBase::surface;
-    const auto button = make<BRXImageButton>(
+    auto button = make<BRXImageButton>(
         BRXImageButton::Settings{.content = {BRXStackContentWrapper::image(
                                      image, BRXComponentTypeSettings::Control::defaultForeground(Style::plain, base))},
                                  .style = Style::plain,
@@ -39,7 +39,7 @@ BRXStepperArrows::BRXStepperArrows() {
 }
 
 Ref<BRXImageButton> BRXStepperArrows::makeButton(int step) {
-    const auto button = makeAccessoryButton(vectorImages::ic12ControlsChevron().withRotation(90 * step), {24, 13});
+    auto button = makeAccessoryButton(vectorImages::ic12ControlsChevron().withRotation(90 * step), {24, 13});
     button->focus().enableFullKeyboardFocus = false;
     button->actionBlock = weakly(this, [this, step](BRXStatefulView&) { invokeCallback(*this, onStep, step); });
     return button;

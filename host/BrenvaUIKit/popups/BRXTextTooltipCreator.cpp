@@ -5,7 +5,7 @@
 namespace orvane {
 
 BRXTextTooltipCreator::BRXTextTooltipCreator(std::string text, TooltipWidth width, BRXFontSettings font)
-    : text_(std::move(text)), width_(width), font_(std::move(font)) {}
+    : text_(std::move(text)), width_(width), font_(font) {}
 
 Ref<NSView> BRXTextTooltipCreator::makeTooltipContent() const {
     const auto label = BRXTextField::makeLabel(text_, font_);

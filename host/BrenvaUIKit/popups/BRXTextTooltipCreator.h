@@ -14,7 +14,7 @@ public:
         static TooltipWidth limit(CGFloat minimum, CGFloat maximum) { return {minimum, maximum}; }
         static TooltipWidth limitWidth(CGFloat minimum, CGFloat maximum) { return limit(minimum, maximum); }
 
-        CGFloat minimum;
+        CGFloat minimum = 0;
         std::optional<CGFloat> maximum;
     };
 

@@ -23,8 +23,8 @@ public:
 protected:
     struct Track {
         CGPath path;
-        CGFloat length;
-        bool isClosed;
+        CGFloat length{};
+        bool isClosed{};
     };
 
     BRXProgressView();

@@ -17,9 +17,9 @@ struct Marker {
 std::vector<Marker> pairedMarkers(std::string_view text, const BRXStylesToTags& styles) {
     std::vector<Marker> markers;
     std::vector<std::size_t> open;
-    for (auto start = text.find('['); start != text.npos; start = text.find('[', start + 1)) {
+    for (auto start = text.find('['); start != std::string_view::npos; start = text.find('[', start + 1)) {
         const auto last = text.find_first_of("[]", start + 1);
-        if (last == text.npos || text[last] != ']')
+        if (last == std::string_view::npos || text[last] != ']')
             continue;
         const bool opens = text[start + 1] != '/';
         const std::size_t nameStart = start + (opens ? 1 : 2);
@@ -67,7 +67,7 @@ NSAttributedString BRXAttributedTextXMLFactory::createAttributedText(std::string
 }
 
 std::string BRXAttributedTextXMLFactory::plainText(std::string_view forText, const BRXStylesToTags& tags) {
-    if (forText.find('[') == forText.npos)
+    if (forText.find('[') == std::string_view::npos)
         return std::string(forText);
     std::string plain;
     std::size_t position = 0;

@@ -9,10 +9,8 @@ NSAttributedString replacingCustomAttributes(const NSAttributedString& text,
     for (const NSAttributedString::Run& run : text.runs()) {
         const NSAttributedString original(run.text, run.attributes);
         std::optional<NSAttributedString> replacement;
-        for (const auto& [key, value] : run.attributes.custom) {
-            if ((replacement = attributeOperator.replace(original, {key, value})))
-                break;
-        }
+        for (auto entry = run.attributes.custom.begin(); !replacement && entry != run.attributes.custom.end(); ++entry)
+            replacement = attributeOperator.replace(original, {entry->first, entry->second});
         result.append(replacement.value_or(original));
     }
     return result;

@@ -35,7 +35,7 @@ void BRXParallaxPathControlWrapper::show(std::optional<URL> path, const std::opt
 }
 
 void BRXParallaxPathControlWrapper::setFontSettings(BRXStatefulSettings<BRXFontSettings> settings) {
-    fontSettings_ = std::move(settings);
+    fontSettings_ = settings;
     stateChanged(state());
 }
 

@@ -20,7 +20,7 @@ BRXTextField::BRXTextField() {
 }
 
 Ref<BRXTextField> BRXTextField::makeLabel(std::string text, const BRXFontSettings& style) {
-    const auto label = make<BRXTextField>();
+    auto label = make<BRXTextField>();
     label->setupAsLabel();
     label->apply(style);
     label->setStringValue(std::move(text));

@@ -6,7 +6,7 @@ namespace orvane {
 namespace {
 
 Ref<BRXTextField> makeCenteredLabel(BRXBrandFont font) {
-    const auto label = BRXTextField::makeLabel({}, {font, BRXThemeColorBase::background, NSTextAlignment::center});
+    auto label = BRXTextField::makeLabel({}, {font, BRXThemeColorBase::background, NSTextAlignment::center});
     label->setLineBreakMode(NSLineBreakMode::byWordWrapping);
     return label;
 }

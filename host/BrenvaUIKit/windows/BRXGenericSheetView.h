@@ -12,7 +12,7 @@ struct BRXGenericSheetViewSettings {
         NSEdgeInsets insets;
     };
 
-    CGFloat width;
+    CGFloat width{};
     std::optional<EmplacementViewSettings> emplacementViewSettings;
     std::optional<NSEdgeInsets> titleSettings;
     std::optional<NSEdgeInsets> subtitleSettings;

@@ -15,8 +15,7 @@ std::list<Registration> registrations;
 
 Ref<Navigator> findNavigator(const std::function<bool(const std::string& navigatorID, const Navigator&)>& matches) {
     for (const Registration& registration : registrations) {
-        if (const auto navigator = registration.navigator.lock();
-            navigator && matches(registration.navigatorID, *navigator))
+        if (auto navigator = registration.navigator.lock(); navigator && matches(registration.navigatorID, *navigator))
             return navigator;
     }
     return nullptr;

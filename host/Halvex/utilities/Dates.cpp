@@ -17,6 +17,7 @@ std::string description(Date date) {
     const year_month_day ymd{day};
     const hh_mm_ss time{seconds - day};
     char text[80];
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): GCC 12 has no std::format
     std::snprintf(text, sizeof text, "%04d-%02u-%02u %02lld:%02lld:%02lld +0000", static_cast<int>(ymd.year()),
                   static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
                   static_cast<long long>(time.hours().count()), static_cast<long long>(time.minutes().count()),

@@ -10,9 +10,9 @@ namespace orvane {
 namespace {
 
 struct Field {
-    Calendar::Component component;
-    std::optional<int> DateComponents::*member;
-    UCalendarDateFields icuField;
+    Calendar::Component component{};
+    std::optional<int> DateComponents::*member{};
+    UCalendarDateFields icuField{};
     /// What to add to ICU's number, which counts months from 0.
     int offset = 0;
 };

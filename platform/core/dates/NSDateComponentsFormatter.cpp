@@ -44,6 +44,7 @@ std::string positionalText(const std::vector<Amount>& amounts, bool padsFirst) {
 std::optional<std::string> abbreviatedText(const std::vector<Amount>& amounts, const Locale& locale) {
     UErrorCode status = U_ZERO_ERROR;
     std::vector<icu::Measure> measures;
+    measures.reserve(amounts.size());
     for (const Amount& amount : amounts)
         measures.emplace_back(icu::Formattable(amount.value), amount.unit->measureUnit().clone(), status);
     const icu::MeasureFormat format(toICU(locale), UMEASFMT_WIDTH_NARROW, status);

@@ -22,7 +22,8 @@ bool hasInfoFile(const fs::path& directory) {
 }
 
 bool isPlainName(std::string_view name) {
-    return name.find_first_of(std::string_view("/\\\0", 3)) == name.npos && name.find("..") == name.npos;
+    return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos &&
+           name.find("..") == std::string_view::npos;
 }
 
 /// Each of the user's languages followed by its more general forms ("pt-BR", then "pt"), and English last.
@@ -30,7 +31,7 @@ std::vector<std::string> languagesToTry() {
     std::vector<std::string> languages;
     for (std::string tag : Locale::preferredLanguages()) {
         std::ranges::replace(tag, '_', '-');
-        for (std::size_t length = tag.size(); length != tag.npos; length = tag.rfind('-')) {
+        for (std::size_t length = tag.size(); length != std::string::npos; length = tag.rfind('-')) {
             tag.resize(length);
             languages.push_back(tag);
         }
@@ -55,7 +56,8 @@ std::optional<std::string> textOfEntry(const JSON& entry, const std::string& lan
 
 Ref<NSBundle> NSBundle::withURL(const URL& url) {
     const std::string path = url.path();
-    return url.isFileURL() && path.find('\0') == path.npos && hasInfoFile(path) ? make<NSBundle>(path) : nullptr;
+    return url.isFileURL() && path.find('\0') == std::string::npos && hasInfoFile(path) ? make<NSBundle>(path)
+                                                                                        : nullptr;
 }
 
 fs::path NSBundle::directoryForClass(const std::type_info& type) {

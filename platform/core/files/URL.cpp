@@ -17,13 +17,14 @@ bool isLetter(char byte) {
 }
 
 bool isAlphanumericOr(char byte, std::string_view others) {
-    return isLetter(byte) || (byte >= '0' && byte <= '9') || others.find(byte) != others.npos;
+    return isLetter(byte) || (byte >= '0' && byte <= '9') || others.find(byte) != std::string_view::npos;
 }
 
 bool isWellFormed(std::string_view text) {
     for (std::size_t index = 0; index < text.size(); ++index) {
-        const bool isEscape = text[index] == '%' && index + 2 < text.size() &&
-                              text.substr(index + 1, 2).find_first_not_of("0123456789abcdefABCDEF") == text.npos;
+        const bool isEscape =
+            text[index] == '%' && index + 2 < text.size() &&
+            text.substr(index + 1, 2).find_first_not_of("0123456789abcdefABCDEF") == std::string_view::npos;
         if (!isEscape && !isAlphanumericOr(text[index], "-._~:/?#[]@!$&'()*+,;="))
             return false;
     }
@@ -84,7 +85,7 @@ std::string URL::lastPathComponent() const {
 std::string URL::pathExtension() const {
     const std::string name = lastPathComponent();
     const std::size_t stop = name.rfind('.');
-    return stop == name.npos || stop == 0 ? "" : name.substr(stop + 1);
+    return stop == std::string::npos || stop == 0 ? "" : name.substr(stop + 1);
 }
 
 URL URL::appendingPathComponent(std::string_view component) const {

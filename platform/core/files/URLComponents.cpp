@@ -9,7 +9,7 @@ namespace {
 /// Cuts off the first `separator` and all after it, and returns the latter.
 std::optional<std::string> takeAfter(char separator, std::string_view& text) {
     const std::size_t index = text.find(separator);
-    if (index == text.npos)
+    if (index == std::string_view::npos)
         return std::nullopt;
     std::string tail(text.substr(index + 1));
     text = text.substr(0, index);

@@ -21,7 +21,7 @@ struct Locale {
 
     /// These stand in for the user's settings for as long as the result is kept.
     static Subscription replaceCurrent(Locale locale);
-    static Subscription replacePreferredLanguages(std::vector<std::string> languages);
+    static Subscription replacePreferredLanguages(std::vector<std::string> tags);
     static Subscription replaceISOCountryCodes(std::vector<std::string> codes);
 
     /// The country's name in this locale's language, if it has one.

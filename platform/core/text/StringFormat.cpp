@@ -34,7 +34,8 @@ std::optional<Placeholder> readPlaceholder(std::string_view text) {
     if (const std::size_t digits = digitsEnd - text.data(); error == std::errc() && text.substr(digits, 1) == "$")
         placeholder = {digits + 1, position};
     const std::size_t conversion = text.find_first_not_of("hlqz", placeholder.length);
-    if (conversion == text.npos || std::string_view("@dius").find(text[conversion]) == text.npos)
+    if (conversion == std::string_view::npos ||
+        std::string_view("@dius").find(text[conversion]) == std::string_view::npos)
         return std::nullopt;
     placeholder.length = conversion + 1;
     return placeholder;
@@ -43,7 +44,7 @@ std::optional<Placeholder> readPlaceholder(std::string_view text) {
 std::string fill(std::string_view format, std::span<const FormatArgument> arguments) {
     std::string result;
     std::size_t nextPosition = 1;
-    for (std::size_t sign; (sign = format.find('%')) != format.npos;) {
+    for (std::size_t sign = 0; (sign = format.find('%')) != std::string_view::npos;) {
         result += format.substr(0, sign);
         format.remove_prefix(sign + 1);
         if (const auto placeholder = readPlaceholder(format)) {

@@ -12,7 +12,7 @@ namespace orvane {
 
 /// A text or an integer to put into a format.
 struct FormatArgument {
-    FormatArgument(std::convertible_to<std::string_view> auto const& string) : text(string) {}
+    FormatArgument(std::convertible_to<std::string_view> auto string) : text(std::move(string)) {}
 
     template <std::integral Integer>
     requires(sizeof(Integer) > 1) FormatArgument(Integer integer)

@@ -87,7 +87,7 @@ std::vector<std::string> graphemes(std::string_view text) {
         return characters;
     const icu::UnicodeString units = toICU(text);
     breaks->setText(units);
-    for (std::int32_t start = 0, end; (end = breaks->next()) != icu::BreakIterator::DONE; start = end)
+    for (std::int32_t start = 0, end = 0; (end = breaks->next()) != icu::BreakIterator::DONE; start = end)
         characters.push_back(fromICU(units.tempSubStringBetween(start, end)));
     return characters;
 }

@@ -110,7 +110,7 @@ std::vector<std::uint8_t> texelsOf(const CGImage& image) {
             if (x > 0)
                 lendColorToClearNeighbor(texel, texel - bytesPerPixel);
             if (y > 0)
-                lendColorToClearNeighbor(texel, texel - width * bytesPerPixel);
+                lendColorToClearNeighbor(texel, texel - static_cast<std::ptrdiff_t>(width) * bytesPerPixel);
         }
     }
     return texels;

@@ -10,8 +10,8 @@ namespace orvane {
 struct TextLayout::Typesetter {
     /// A stretch of the text with one look.
     struct Span {
-        int start, length;
-        std::size_t run;
+        int start = 0, length = 0;
+        std::size_t run = 0;
         NSAttributedString::Attributes attributes;
     };
 

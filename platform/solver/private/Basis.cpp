@@ -9,7 +9,7 @@ namespace {
 
 /// Gauss-Jordan elimination on `count` rows of `stride` numbers, whose first `count` columns are the matrix.
 void eliminate(std::vector<double>& system, int count, int stride) {
-    const auto rowAt = [&](int row) { return system.data() + row * stride; };
+    const auto rowAt = [&](int row) { return system.data() + static_cast<std::ptrdiff_t>(row) * stride; };
     for (int column = 0; column < count; ++column) {
         int best = column;
         for (int row = column + 1; row < count; ++row) {
@@ -172,7 +172,7 @@ void Basis::solve(std::span<double> unknowns, int width) {
 
 void Basis::substitute(int variable, std::span<double> unknowns, int width) const {
     const bool inColumn = direction_ == Direction::transposed;
-    double* own = &unknowns[variable * width];
+    double* own = &unknowns[static_cast<std::size_t>(variable) * width];
     double diagonal = 1;
     for (const Entry& entry : neighbours(variable, inColumn)) {
         const int other = neighbour(entry, inColumn);
@@ -210,10 +210,10 @@ void Basis::solveCycle(std::span<const int> group, std::span<double> unknowns, i
     // A form is a coefficient for each tear, followed by `width` constants.
     const int tearCount = static_cast<int>(tears.size());
     const int stride = tearCount + width;
-    std::vector<double> forms(size * stride);
+    std::vector<double> forms(static_cast<std::size_t>(size) * stride);
     const auto expand = [&](int place, double* form) {
         double diagonal = 1;
-        std::copy_n(&unknowns[group[place] * width], width, form + tearCount);
+        std::copy_n(&unknowns[static_cast<std::size_t>(group[place]) * width], width, form + tearCount);
         for (const Entry& entry : neighbours(group[place], inColumn)) {
             const int other = neighbour(entry, inColumn);
             if (other == group[place]) {
@@ -233,18 +233,18 @@ void Basis::solveCycle(std::span<const int> group, std::span<double> unknowns, i
         if (tear < tearCount && tears[tear] == place)
             forms[place * stride + tear++] = 1;
         else
-            expand(place, &forms[place * stride]);
+            expand(place, &forms[static_cast<std::size_t>(place) * stride]);
     }
 
-    std::vector<double> system(tearCount * stride);
+    std::vector<double> system(static_cast<std::size_t>(tearCount) * stride);
     for (int tear = 0; tear < tearCount; ++tear) {
-        expand(tears[tear], &system[tear * stride]);
+        expand(tears[tear], &system[static_cast<std::size_t>(tear) * stride]);
         system[tear * stride + tear] -= 1;
     }
     eliminate(system, tearCount, stride); // Each tear is now minus the constants of its row.
 
     for (int place = 0; place < size; ++place) {
-        const double* form = &forms[place * stride];
+        const double* form = &forms[static_cast<std::size_t>(place) * stride];
         for (int i = 0; i < width; ++i) {
             double sum = form[tearCount + i];
             for (int tear = 0; tear < tearCount; ++tear)

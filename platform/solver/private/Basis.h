@@ -61,9 +61,9 @@ private:
     /// What the depth-first search knows of a variable.
     struct Visit {
         unsigned search = 0;
-        int parent, number, lowLink, finish;
-        std::size_t nextEntry;
-        bool isOpen;
+        int parent{}, number{}, lowLink{}, finish{};
+        std::size_t nextEntry{};
+        bool isOpen{};
     };
 
     /// The entries that lead from a variable to those whose unknowns depend on it, or to those it depends on.

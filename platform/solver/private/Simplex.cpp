@@ -46,7 +46,7 @@ int Simplex::level(Priority priority) {
     std::ranges::sort(levelsInOrder_, [this](int a, int b) { return priorities_[a] > priorities_[b]; });
     std::vector<double> widened(values_.size() * (added + 1));
     for (std::size_t variable = 0; variable < values_.size(); ++variable)
-        std::copy_n(prices_.begin() + variable * added, added, widened.begin() + variable * (added + 1));
+        std::copy_n(&prices_[variable * added], added, &widened[variable * (added + 1)]);
     prices_ = std::move(widened);
     return added;
 }
@@ -261,7 +261,7 @@ std::vector<int> Simplex::rowsWorthReleasing() {
     const int width = static_cast<int>(priorities_.size());
     const auto reached = basis_.reach(Basis::Direction::transposed, seeds);
     for (const int variable : reached) {
-        double* price = &prices_[variable * width];
+        double* price = &prices_[static_cast<std::size_t>(variable) * width];
         std::fill_n(price, width, 0);
         for (const auto& entry : basis_.column(variable)) {
             if (isBasic(entry.index))
@@ -276,7 +276,8 @@ std::vector<int> Simplex::rowsWorthReleasing() {
     std::vector<int> candidates;
     for (auto variable = reached.rbegin(); variable != reached.rend(); ++variable) {
         const int row = basis_.decidingRow(*variable);
-        cost_.assign(&prices_[*variable * width], &prices_[*variable * width] + width);
+        const double* prices = &prices_[static_cast<std::size_t>(*variable) * width];
+        cost_.assign(prices, prices + width);
         if (lowersCost(row, above) || lowersCost(row, below))
             candidates.push_back(row);
     }

@@ -36,7 +36,7 @@ public:
 
     double value(int variable) const { return values_[variable]; }
     std::vector<int> takeChangedVariables() { return changedVariables_.take(); }
-    bool holds(int row) const;
+    bool holds(int index) const;
     bool isNewer(int row, int other) const { return rows_[row].serial > rows_[other].serial; }
     std::vector<int> brokenRequiredRows();
     /// The required rows that keep `row` from holding, oldest first.
@@ -76,13 +76,13 @@ private:
     void applyRemovals();
     void applyConstants();
     void adoptRestingVariable(int row);
-    void refreshResidual(int row);
+    void refreshResidual(int index);
     void noteSlopeChange(int row);
 
     std::vector<int> rowsWorthReleasing();
     bool lowersCost(int row, Side side);
     void traceRelease(int row);
-    Step improve(int row, bool cautiously);
+    Step improve(int released, bool cautiously);
     void pivot(int leaving, int entering);
 
     Basis basis_;

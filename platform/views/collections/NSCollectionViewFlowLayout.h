@@ -9,7 +9,7 @@ namespace orvane {
 
 /// Where one item goes, with y down and as for a left-to-right layout.
 struct NSCollectionViewLayoutAttributes {
-    int item;
+    int item = 0;
     CGRect frame;
 };
 

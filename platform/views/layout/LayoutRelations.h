@@ -11,8 +11,8 @@ class NSLayoutConstraint;
 class NSView;
 
 struct LayoutTerm {
-    const NSView* view;
-    NSLayoutAttribute attribute;
+    const NSView* view{};
+    NSLayoutAttribute attribute{};
     CGFloat coefficient = 1;
 };
 

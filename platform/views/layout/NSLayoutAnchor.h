@@ -14,8 +14,8 @@ enum class AnchorKind { x, y, dimension, any };
 /// Offsets and factors belong on the right. An anchor borrows its view, so it is for the expression it is made in.
 template <AnchorKind kind>
 struct NSLayoutAnchor {
-    NSView* view;
-    NSLayoutAttribute attribute;
+    NSView* view{};
+    NSLayoutAttribute attribute{};
     CGFloat multiplier = 1;
     CGFloat constant = 0;
 

@@ -53,7 +53,7 @@ void NSLayoutConstraint::setActive(bool active) {
     container_ = second ? first->ancestorShared(*second) : first;
     if (!container_)
         fatalError("The views of a constraint have no common ancestor: " + description());
-    container_->constraints_.push_back(this);
+    container_->constraints_.emplace_back(this);
     linkedViews_ = {first, second};
     for (NSView*& view : linkedViews_) {
         if (view == container_)

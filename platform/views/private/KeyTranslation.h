@@ -8,7 +8,7 @@
 
 namespace orvane {
 
-NSEvent::ModifierFlags modifierFlagsOf(Qt::KeyboardModifiers modifiers);
+NSEvent::ModifierFlags modifierFlagsOf(Qt::KeyboardModifiers held);
 /// The result refers to `key`.
 NSEvent eventFor(QKeyEvent& key);
 /// The desktop's own event if there was one, or else one that does the same.

@@ -283,7 +283,7 @@ void LayoutEngine::applyFrames() {
         for (const NSView* view : std::exchange(needingFrames_, {})) {
             if (const Item* item = find(view)) {
                 byDepth.resize(std::max<std::size_t>(byDepth.size(), item->depth + 1));
-                byDepth[item->depth].push_back(item->view);
+                byDepth[item->depth].emplace_back(item->view);
             }
         }
     };

@@ -47,15 +47,15 @@ private:
 
     /// A view in one orientation.
     struct Axis {
-        Solver::Variable position, size;
+        Solver::Variable position{}, size{};
         std::vector<Rule> rules;
         bool isStale = false;
     };
 
     struct Item {
-        NSView* view;
-        Item* parent;
-        int depth;
+        NSView* view{};
+        Item* parent{};
+        int depth{};
         std::array<Axis, 2> axes;
         /// The width that the vertical rules were made for, if they depend on it.
         std::optional<CGFloat> measuredWidth;

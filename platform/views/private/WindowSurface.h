@@ -26,7 +26,7 @@ public:
     void repaintLater(const CGRect& damage);
     void showCursor(NSCursor cursor);
     void paintEditors(CGContext& context);
-    void sendKey(QKeyEvent& event);
+    void sendKey(QKeyEvent& key);
 
 private:
     bool event(QEvent* event) override;
@@ -34,7 +34,7 @@ private:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void countClick(const QMouseEvent& press);
-    void sendPointer(NSEvent::Type type, const QSinglePointEvent& event);
+    void sendPointer(NSEvent::Type type, const QSinglePointEvent& pointer);
 
     Weak<NSWindow> window_;
     /// The window's pixels, kept so that only what changed is painted.

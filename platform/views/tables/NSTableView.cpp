@@ -178,7 +178,7 @@ Ref<NSView> NSTableView::makeView(const NSUserInterfaceItemIdentifier& identifie
     });
     if (spare == spareRows_.end())
         return nullptr;
-    const Ref cell = (*spare)->cell();
+    Ref cell = (*spare)->cell();
     lentRows_.push_back(*spare);
     spareRows_.erase(spare);
     cell->prepareForReuse();

@@ -16,7 +16,7 @@ NSTextField::NSTextField() {
 NSTextField::~NSTextField() = default;
 
 Ref<NSTextField> NSTextField::makeLabel(std::string text, NSFont font, NSColor color) {
-    const auto label = make<NSTextField>();
+    auto label = make<NSTextField>();
     label->setTranslatesAutoresizingMaskIntoConstraints(false);
     label->setEditable(false);
     label->setFont(font);
@@ -40,7 +40,7 @@ void NSTextField::setAttributedStringValue(NSAttributedString text) {
                                                   : NSAccessibilityNotification::titleChanged);
 }
 
-void NSTextField::setPlaceholderString(std::string placeholder) {
+void NSTextField::setPlaceholderString(const std::string& placeholder) {
     change(placeholder_, placeholder);
 }
 

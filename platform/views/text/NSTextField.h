@@ -29,7 +29,7 @@ public:
     const NSAttributedString& attributedStringValue() const { return text_; }
     virtual void setAttributedStringValue(NSAttributedString text);
     const std::string& placeholderString() const { return placeholder_; }
-    void setPlaceholderString(std::string placeholder);
+    void setPlaceholderString(const std::string& placeholder);
 
     // These apply where the text has no attribute of its own.
 

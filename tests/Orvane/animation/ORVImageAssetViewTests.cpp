@@ -1,6 +1,6 @@
 #include "AnimatedImage/AIAnimationView.h"
 #include "Orvane/animation/ORVImageAssetView.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 namespace orvane {
 namespace {

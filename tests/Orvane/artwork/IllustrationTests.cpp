@@ -23,9 +23,9 @@ using IllustrationTest = UITest;
 TEST_F(IllustrationTest, LayersKeepTheirSubpathsAndTheirPlaceOnTheCanvas) {
     const struct {
         VectorDrawing drawing;
-        std::size_t layer;
-        int subpaths, closed;
-        CGFloat minX, maxX, minY, maxY;
+        std::size_t layer{};
+        int subpaths{}, closed{};
+        CGFloat minX{}, maxX{}, minY{}, maxY{};
     } cases[] = {
         {drawings::emptyResultsImage(), 0, 6, 2, 6, 241.7, 64.5, 115.7},
         {drawings::emptyResultsImage(), 1, 8, 0, 60.6, 199.2, 11.9, 133},
@@ -96,7 +96,7 @@ TEST_F(IllustrationTest, FilledPicturesShowTheirColoursInTheRightPlaces) {
     const struct {
         BRXVectorImage image;
         CGPoint point;
-        std::uint32_t color;
+        std::uint32_t color{};
     } cases[] = {
         {ic48FaxonColored(), {1, 1}, 0},
         {ic48FaxonColored(), {1, 24}, 0xFF7800FF},

@@ -2,7 +2,7 @@
 #include "Orvane/foundation/views/FadeMasks.h"
 #include "Orvane/foundation/views/ViewIdentifiers.h"
 #include "UIToolKit/Views.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 namespace orvane {
 namespace {

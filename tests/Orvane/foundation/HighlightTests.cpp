@@ -1,7 +1,7 @@
 #include "Orvane/foundation/labels/Highlights.h"
 #include "Orvane/foundation/labels/Links.h"
 #include "Orvane/foundation/views/SharedControls.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 #include <gmock/gmock.h>
 

@@ -53,7 +53,7 @@ TEST_F(SmallExtensions, TheOutermostBundleWithAnIdentifierNamesAPath) {
 
 TEST_F(SmallExtensions, SeparatorsGoWhereTheyAreAskedFor) {
     const auto named = [](char name) {
-        const auto view = views::make();
+        auto view = views::make();
         view->setIdentifier({name});
         return view;
     };

@@ -2,7 +2,7 @@
 #include "Orvane/foundation/style/OrvaneQuorlBrand.h"
 #include "Orvane/foundation/style/RVOStyleGuide.h"
 #include "Orvane/foundation/views/ORVViewFactory.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 #include <thread>
 
@@ -54,6 +54,7 @@ TEST(BrandColors, AColourIsReplacedWholeWhileOtherThreadsReadIt) {
     std::atomic<int> odd = 0;
     {
         std::vector<std::jthread> threads;
+        threads.reserve(4);
         for (int thread = 0; thread < 4; ++thread) {
             threads.emplace_back([&, thread] {
                 for (int round = 0; round < 2000; ++round) {

@@ -4,7 +4,7 @@
 #include "UIToolKit/Constraints.h"
 #include "UIToolKit/Stacks.h"
 #include "host/BrenvaUIKit/popups/BRXTextTooltipCreator.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 #include <gmock/gmock.h>
 

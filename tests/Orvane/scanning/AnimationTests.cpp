@@ -2,7 +2,7 @@
 #include "Orvane/scanning/animations/RVOCirclesView.h"
 #include "Orvane/scanning/animations/RVOSonarLayer.h"
 #include "UIToolKit/Views.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 #include <cmath>
 

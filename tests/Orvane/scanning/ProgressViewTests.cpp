@@ -3,7 +3,7 @@
 #include "host/BrenvaUIKit/animation/BRXAnimate.h"
 #include "host/BrenvaUIKit/views/Placement.h"
 #include "platform/views/NSApplication.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 #include <cmath>
 #include <limits>

@@ -5,7 +5,7 @@
 #include "Orvane/scanning/screens/ScreenViewForScanningViewLayoutQuorl.h"
 #include "UIToolKit/Views.h"
 #include "platform/views/NSViewClassRegistry.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 #include <cmath>
 #include <limits>

@@ -6,7 +6,7 @@
 #include "host/BrenvaUIKit/progress/BRXStatusView.h"
 #include "host/BrenvaUIKit/theme/BRXTheme.h"
 #include "host/BrenvaUIKit/windows/BRXSheetWindowBase.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 namespace orvane {
 namespace {

@@ -4,7 +4,7 @@
 #include "UIToolKit/Views.h"
 #include "host/BrenvaUIKit/views/Placement.h"
 #include "host/BrenvaUIKit/windows/BRXSheetWindowBase.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 namespace orvane {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/Halvex/navigation/ViewControllerBase.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 namespace orvane {
 

@@ -20,7 +20,7 @@ protected:
     /// Puts a control on show whose actions are counted.
     template <class Control, class... Arguments>
     Ref<Control> placeCounting(Arguments... arguments) {
-        const auto control = make<Control>(arguments...);
+        auto control = make<Control>(arguments...);
         control->actionBlock = [this](auto&) { ++actions; };
         place(control);
         return control;

@@ -31,7 +31,7 @@ struct Named final : BRXValueOption<int>, BRXOptionSelectorWithStepperOptionProt
 BRXMenuOptions named(const Names& names) {
     BRXMenuOptions options;
     for (const auto& name : names)
-        options.push_back(make<Named>(name));
+        options.emplace_back(make<Named>(name));
     return options;
 }
 
@@ -53,7 +53,7 @@ protected:
     Ref<BRXTextButton> addButton(CGFloat x, CGFloat y) {
         if (!content)
             show(content = make<NSView>());
-        const auto button = make<BRXTextButton>(BRXTextButton::Settings{.title = "Scan"});
+        auto button = make<BRXTextButton>(BRXTextButton::Settings{.title = "Scan"});
         addAutolayoutSubviews(*content, {button});
         NSLayoutConstraint::activate({button->centerXAnchor() == content->leadingAnchor() + x,
                                       button->centerYAnchor() == content->topAnchor() + y});
@@ -62,7 +62,7 @@ protected:
     }
 
     Ref<BRXDropdownMenu> placeDropdown(const Names& names) {
-        const auto dropdown = make<BRXDropdownMenu>();
+        auto dropdown = make<BRXDropdownMenu>();
         dropdown->setOptions(named(names));
         dropdown->selectedItemChangedCallback = [this](const BRXMenuOption& option) {
             chosen.push_back(option->name());

@@ -11,7 +11,7 @@ namespace {
 using KitViewTest = UITest;
 
 Ref<NSView> box(std::optional<CGFloat> width, std::optional<CGFloat> height) {
-    const auto view = make<NSView>();
+    auto view = make<NSView>();
     addExactConstraints(*view, width, height);
     return view;
 }

@@ -1,7 +1,7 @@
 #include "host/Halvex/reporting/AccessibilityIdentifiers.h"
 #include "host/Halvex/reporting/ExceptionSafeLogger.h"
 #include "host/Halvex/utilities/URLs.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 #include <gmock/gmock.h>
 

@@ -87,7 +87,7 @@ TEST_F(Reactive, AHandlerMayPublishDisposeAndReleaseTheObservable) {
     });
     second = number_->observe([](int) { ADD_FAILURE() << "called after it was disposed of"; });
     const auto third = number_->observe(recorder());
-    number_.get()->assign(2);
+    number_->assign(2);
     EXPECT_THAT(heard_, ElementsAre(2, 3));
 }
 

@@ -85,10 +85,10 @@ TEST(Notifications, ReachTheObserversOfTheirSenderUntilTheSubscriptionEnds) {
     const auto first = make<Derived>(unused), second = make<Derived>(unused);
     Subscription last;
     const auto ofFirst = center.addObserver("changed", first.get(), [&](auto&) {
-        heard.push_back("first");
+        heard.emplace_back("first");
         last = {};
     });
-    last = center.addObserver("changed", nullptr, [&](auto&) { heard.push_back("any"); });
+    last = center.addObserver("changed", nullptr, [&](auto&) { heard.emplace_back("any"); });
 
     center.post({"changed", second.get()});
     center.post({"other", first.get()});

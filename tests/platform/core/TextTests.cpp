@@ -31,7 +31,7 @@ TEST_F(Text, FollowsTheLocaleUntilItsReplacementEnds) {
         const auto turkish = Locale::replaceCurrent({"tr_TR"});
         EXPECT_EQ(localizedUppercase("iptal"), "İPTAL");
         const auto swedish = Locale::replaceCurrent({"sv_SE"});
-        EXPECT_TRUE(localizedCompare("Österrike", "Zambia") > 0);
+        EXPECT_TRUE(std::is_gt(localizedCompare("Österrike", "Zambia")));
         EXPECT_EQ(Locale::current().displayNameForCountryCode("DE"), "Tyskland");
         EXPECT_EQ(localizedDecimal(-50000), "\u221250\u00A0000");
     }
@@ -39,7 +39,7 @@ TEST_F(Text, FollowsTheLocaleUntilItsReplacementEnds) {
     EXPECT_EQ(localizedCapitalized("connected"), "Connected");
     EXPECT_EQ(localizedOrdinal(22), "22nd");
     EXPECT_EQ(localizedDecimal(50000), "50,000");
-    EXPECT_TRUE(localizedCompare("Österrike", "Zambia") < 0);
+    EXPECT_TRUE(std::is_lt(localizedCompare("Österrike", "Zambia")));
     EXPECT_EQ(Locale::current().displayNameForCountryCode("QQ"), std::nullopt);
     EXPECT_THAT(Locale::ISOCountryCodes(), testing::Contains("US"));
     {
@@ -50,9 +50,9 @@ TEST_F(Text, FollowsTheLocaleUntilItsReplacementEnds) {
 }
 
 TEST_F(Text, ComparesAndSearchesAsPeopleExpect) {
-    EXPECT_TRUE(localizedStandardCompare("app 9", "App 10") < 0);
-    EXPECT_TRUE(localizedCaseInsensitiveCompare("app 9", "App 10") > 0);
-    EXPECT_TRUE(localizedCaseInsensitiveCompare("HOME", "home") == 0);
+    EXPECT_TRUE(std::is_lt(localizedStandardCompare("app 9", "App 10")));
+    EXPECT_TRUE(std::is_gt(localizedCaseInsensitiveCompare("app 9", "App 10")));
+    EXPECT_TRUE(std::is_eq(localizedCaseInsensitiveCompare("HOME", "home")));
     EXPECT_TRUE(localizedStandardContains("My résumé.pdf", "RESUME"));
     EXPECT_TRUE(localizedStandardContains("Network Firewall", "network f"));
     EXPECT_FALSE(localizedStandardContains("Network Firewall", "networkf"));

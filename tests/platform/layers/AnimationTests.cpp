@@ -169,10 +169,10 @@ TEST_F(Animation, ANewTargetTakesOverFromThePresentValue) {
 TEST_F(Animation, TransitionsMoveTheOldAndTheNewLook) {
     constexpr std::uint32_t old = 0xFF0000FF, fresh = 0x000000FF;
     const struct {
-        CATransitionType type;
-        CATransitionSubtype subtype;
+        CATransitionType type{};
+        CATransitionSubtype subtype{};
         CGPoint point;
-        std::uint32_t expected;
+        std::uint32_t expected{};
     } cases[] = {
         {CATransitionType::push, CATransitionSubtype::fromRight, {70, 50}, old},
         {CATransitionType::push, CATransitionSubtype::fromRight, {80, 50}, fresh},

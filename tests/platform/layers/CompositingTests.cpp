@@ -14,7 +14,7 @@ constexpr std::uint32_t white = 0xFFFFFFFF, red = 0xFF0000FF, black = 0x000000FF
 constexpr CGSize stage{100, 100};
 
 Ref<CALayer> filled(const CGRect& frame, const NSColor& color) {
-    const auto layer = make<CALayer>();
+    auto layer = make<CALayer>();
     layer->setFrame(frame);
     layer->setBackgroundColor(color);
     return layer;

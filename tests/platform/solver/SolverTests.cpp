@@ -15,9 +15,9 @@ using enum Solver::Relation;
 
 struct Wish {
     std::vector<Solver::Term> terms;
-    Solver::Relation relation;
-    double constant;
-    Solver::Priority priority;
+    Solver::Relation relation{};
+    double constant{};
+    Solver::Priority priority{};
 };
 
 using Errors = std::map<Solver::Priority, double, std::greater<>>;

@@ -26,7 +26,7 @@ public:
 
 template <class View = NSView>
 Ref<View> addChild(NSView& parent) {
-    const auto child = make<View>();
+    auto child = make<View>();
     child->setTranslatesAutoresizingMaskIntoConstraints(false);
     parent.addSubview(child);
     return child;

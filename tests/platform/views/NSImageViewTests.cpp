@@ -11,7 +11,7 @@ constexpr std::uint32_t red = 0xff0000ff;
 
 /// Red in its left half.
 Ref<NSImage> pointingLeft(bool directional) {
-    const auto image = make<NSImage>(CGSize{20, 20}, [](CGContext& context, const CGRect&) {
+    auto image = make<NSImage>(CGSize{20, 20}, [](CGContext& context, const CGRect&) {
         context.fill(CGPath::rect({0, 0, 10, 20}), NSColor(1, 0, 0, 1));
     });
     image->setDirectional(directional);
@@ -48,7 +48,7 @@ TEST_F(ImageView, EachScalingModePlacesThePictureAsItsNameSays) {
         context.fill(CGPath::rect(rect), NSColor::red());
     });
     const struct {
-        NSImageScaling scaling;
+        NSImageScaling scaling{};
         CGRect inRoomy, inNarrow;
     } cases[] = {
         {NSImageScaling::scaleProportionallyDown, {10, 15, 20, 10}, {0, 17.5, 10, 5}},

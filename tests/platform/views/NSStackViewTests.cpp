@@ -9,7 +9,7 @@ using enum NSStackViewGravity;
 using enum NSUserInterfaceLayoutOrientation;
 
 Ref<NSView> box(CGFloat width, CGFloat height = 10) {
-    const auto view = make<NSView>();
+    auto view = make<NSView>();
     NSLayoutConstraint::activate({view->widthAnchor() == width, view->heightAnchor() == height});
     return view;
 }

@@ -100,7 +100,7 @@ class Table : public UITest {
 protected:
     template <class View, class Source>
     Ref<View> showList(const Ref<Source>& source) {
-        const auto list = make<View>();
+        auto list = make<View>();
         list->setDataSource(source);
         list->setDelegate(source);
         list->setRowHeight(20);

@@ -50,11 +50,11 @@ class WitnessController final : public NSViewController {
 public:
     explicit WitnessController(Log& log) : log_(log) {}
 
-    void viewDidLoad() override { log_.push_back("loaded"); }
-    void viewWillAppear() override { log_.push_back("will appear"); }
-    void viewDidAppear() override { log_.push_back("did appear"); }
-    void viewWillDisappear() override { log_.push_back("will disappear"); }
-    void viewDidDisappear() override { log_.push_back("did disappear"); }
+    void viewDidLoad() override { log_.emplace_back("loaded"); }
+    void viewWillAppear() override { log_.emplace_back("will appear"); }
+    void viewDidAppear() override { log_.emplace_back("did appear"); }
+    void viewWillDisappear() override { log_.emplace_back("will disappear"); }
+    void viewDidDisappear() override { log_.emplace_back("did disappear"); }
 
 private:
     Log& log_;
@@ -66,7 +66,7 @@ protected:
     ~Window() override { closeWindow(); }
 
     Ref<Witness> addWitness(NSView& parent, std::string name, const CGRect& frame) {
-        const auto witness = make<Witness>(log, std::move(name), frame);
+        auto witness = make<Witness>(log, std::move(name), frame);
         parent.addSubview(witness);
         settle();
         log.clear();
@@ -75,7 +75,7 @@ protected:
 
     /// A window that is only as large as its content asks.
     static Ref<NSWindow> panel(CGSize size) {
-        const auto made = make<NSWindow>();
+        auto made = make<NSWindow>();
         NSLayoutConstraint::activate(
             {made->contentView()->widthAnchor() == size.width, made->contentView()->heightAnchor() == size.height});
         return made;
@@ -199,8 +199,8 @@ TEST_F(Window, AFieldIsEditedByTheKeyboardAndTellsOnlyOfThat) {
     const auto field = make<NSTextField>();
     field->setFrame({10, 10, 200, 20});
     field->onChange = [&] { log.push_back(field->stringValue()); };
-    field->onCommit = [&] { log.push_back("commit"); };
-    field->onEndEditing = [&] { log.push_back("end"); };
+    field->onCommit = [&] { log.emplace_back("commit"); };
+    field->onEndEditing = [&] { log.emplace_back("end"); };
     content->addSubview(field);
     field->setStringValue("old");
 

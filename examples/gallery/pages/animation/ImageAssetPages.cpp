@@ -25,7 +25,7 @@ private:
         addSection("Run to a progress", row(stops, 48));
 
         const auto driven = makeView([](auto& view) { view.animateConstant(0.5); });
-        const auto button = [&](std::string title, std::function<void(ORVImageAssetView&)> operation) {
+        const auto button = [&](std::string title, const std::function<void(ORVImageAssetView&)>& operation) {
             return make<BRXTextButton>(BRXTextButton::Settings{
                 .title = std::move(title),
                 .style = BRXComponentType::Control::Style::secondary,
@@ -40,7 +40,7 @@ private:
     }
 
     Ref<ORVImageAssetView> makeView(const std::function<void(ORVImageAssetView&)>& operation) const {
-        const auto view = make<ORVImageAssetView>();
+        auto view = make<ORVImageAssetView>();
         perform(*view, [](auto& fresh) { fresh.setAnimation("protection", AIRepeatMode::once, false, 0); });
         perform(*view, operation);
         return view;

@@ -30,7 +30,7 @@ Ref<NSView> makeSheet(const std::vector<BRXVectorImage>& icons, CGFloat side) {
     }
     NSViews rows;
     for (const NSViews& line : cells)
-        rows.push_back(row(line, 4, NSLayoutAttribute::top));
+        rows.emplace_back(row(line, 4, NSLayoutAttribute::top));
     return column(rows);
 }
 

@@ -103,7 +103,7 @@ private:
         remove->setAccessibilityTitle("Forget this network");
         addSizeConstraints(*remove, 32);
         remove->setAction(weakly(this, [this] {
-            const auto promise = make<Promise<>>();
+            auto promise = make<Promise<>>();
             removal_ = NSTimer::scheduled(2, [promise] { promise->fulfill(); });
             removeNote_->setStringValue("Forgetting the network…");
             promise->onCompletion(DispatchQueue::main(), weakly(this, [this](const Result<>&) {

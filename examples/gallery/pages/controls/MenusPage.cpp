@@ -17,7 +17,7 @@ using Position = ORVContextMenu::HorizontalPosition;
 BRXMenuOptions actions(std::initializer_list<const char*> names) {
     BRXMenuOptions options;
     for (const char* name : names) {
-        options.push_back(make<BRXValueOption<std::string>>(
+        options.emplace_back(make<BRXValueOption<std::string>>(
             name, name, name, accessibilityIdentifiers::action(name, accessibilityIdentifiers::Role::option)));
     }
     return options;
@@ -78,7 +78,7 @@ private:
 
     /// A button that opens `menu`, which the page keeps.
     Ref<BRXImageButton> addMoreButton(const Ref<ORVContextMenu>& menu, Style style, std::string name) {
-        const auto button = make<BRXImageButton>(BRXStackButton::Settings{
+        auto button = make<BRXImageButton>(BRXStackButton::Settings{
             .vectorImage = vectorImages::ic_24_more_horiz(), .style = style, .size = Size::medium});
         button->setAccessibilityTitle(std::move(name));
         button->actionBlock = [menu = Weak<ORVContextMenu>(menu)](BRXStatefulView& sender) {

@@ -24,8 +24,9 @@ struct LogEntry final : Object {
 };
 
 std::vector<Ref<LogEntry>> sampleLog() {
-    const auto events = [](std::vector<std::tuple<const char*, const char*, const char*>> rows) {
+    const auto events = [](const std::vector<std::tuple<const char*, const char*, const char*>>& rows) {
         std::vector<Ref<LogEntry>> entries;
+        entries.reserve(rows.size());
         for (const auto& [title, detail, time] : rows)
             entries.push_back(make<LogEntry>(title, detail, time));
         return entries;

@@ -52,7 +52,7 @@ private:
         times.push_back(captioned(disabled->menu(), "Disabled"));
         scanTime_->menu()->selectedItemChangedCallback = weakly(
             this, [this](const BRXMenuOption&) { timeNote_->setStringValue(clockTime(scanTime_->selectedTime())); });
-        times.push_back(timeNote_);
+        times.emplace_back(timeNote_);
         addSection("Time of day", row(times, 24, NSLayoutAttribute::bottom));
     }
 

@@ -17,14 +17,14 @@ Ref<NSImage> icon(const BRXVectorImage& image) {
 template <class Control>
 Ref<ORVSettingsView<Control>> settingsRow(Ref<NSImage> image, std::string title, bool asHeader,
                                           std::optional<std::string> subtitle, Ref<Control> control) {
-    const auto row = make<ORVSettingsView<Control>>(std::move(image), std::move(title), asHeader, std::move(subtitle),
-                                                    std::move(control));
+    auto row = make<ORVSettingsView<Control>>(std::move(image), std::move(title), asHeader, std::move(subtitle),
+                                              std::move(control));
     addSizeConstraints(*row, 440, std::nullopt);
     return row;
 }
 
 Ref<BRXAnimatedToggleButton> toggle(bool on, std::string name) {
-    const auto control = make<BRXAnimatedToggleButton>();
+    auto control = make<BRXAnimatedToggleButton>();
     control->setSelected(on);
     control->setAccessibilityLabel(std::move(name));
     control->actionBlock = [](BRXStatefulView& sender) { sender.setSelected(!sender.isSelected()); };
@@ -74,12 +74,12 @@ private:
             row->pathControl()->show(URL::fileURLWithPath(path));
             row->removeCallback = weakly(this, [this](RVOFolderView& removed) { remove(removed); });
             addSizeConstraints(*row, 520, std::nullopt);
-            rows.push_back(row);
+            rows.emplace_back(row);
             rows_.push_back(row);
         }
         // Shown as the pointer would leave it.
         rows_.back()->mouseEntered({NSEvent::Type::mouseMoved});
-        rows.push_back(removed_);
+        rows.emplace_back(removed_);
         return column(rows, 0);
     }
 

@@ -52,7 +52,7 @@ private:
     Ref<NSView> wrapped(ORVSelectionControl::Kind kind, const SelectionControlDescriptor& descriptor,
                         const std::function<void(ORVSelectionControl&)>& configure = {}) {
         const auto control = make<ORVSelectionControl>(kind);
-        const auto view = control->makeWrapperView(descriptor, std::nullopt);
+        auto view = control->makeWrapperView(descriptor, std::nullopt);
         if (configure)
             configure(*control);
         controls_.push_back(control);

@@ -15,9 +15,9 @@ namespace {
 using Icon = ORVIconWithStatusView;
 
 Ref<Icon> makeIcon(bool customBadge = false, CGFloat badgeSize = 16) {
-    const auto icon = make<Icon>(
-        images::vector(vectorImages::ic_24_wifi_home()),
-        Icon::Sizes{.imageSize = 24, .badgeSize = badgeSize, .borderViewSize = 48, .borderWidth = 2}, customBadge);
+    auto icon = make<Icon>(images::vector(vectorImages::ic_24_wifi_home()),
+                           Icon::Sizes{.imageSize = 24, .badgeSize = badgeSize, .borderViewSize = 48, .borderWidth = 2},
+                           customBadge);
     icon->setBackgroundColor(brx::color(BRXThemeColorBase::surface));
     return icon;
 }

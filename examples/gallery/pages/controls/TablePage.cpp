@@ -127,6 +127,7 @@ public:
             return a.name < b.name;
         };
         std::ranges::stable_sort(order, [&](int first, int second) {
+            // NOLINTNEXTLINE(readability-suspicious-call-argument): turned round for the descending order
             return listOrder == ORVListOrder::ascending ? before(first, second) : before(second, first);
         });
     }
@@ -268,7 +269,7 @@ private:
         });
         BRXMenuOptions actions;
         for (const char* name : {"Restore", "Send for analysis", "Delete"}) {
-            actions.push_back(make<BRXValueOption<std::string>>(
+            actions.emplace_back(make<BRXValueOption<std::string>>(
                 name, name, name, accessibilityIdentifiers::action(name, accessibilityIdentifiers::Role::option)));
         }
         fileActions_->setOptions(std::move(actions));

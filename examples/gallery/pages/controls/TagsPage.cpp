@@ -93,7 +93,7 @@ private:
         for (const auto& text : {threats, tip}) {
             const auto label = BRXTextField::makeLabel("", body);
             label->setAttributedStringValue(replacingCustomAttributes(text, ORVCustomAttributeOperator()));
-            labels.push_back(label);
+            labels.emplace_back(label);
         }
         return column(labels, 16);
     }

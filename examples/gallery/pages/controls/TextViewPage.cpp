@@ -46,7 +46,7 @@ private:
         textView->setString(text);
         textView->setPlaceholderAttributedText(
             {{"Tell us what you think", style.with({.color = NSColor::secondaryLabel()}).attributes()}});
-        const auto scrollView = make<RVOScrollView>();
+        auto scrollView = make<RVOScrollView>();
         scrollView->setBorderWidth(1);
         scrollView->setCornerRadius(8);
         scrollView->setHasVerticalScroller(true);

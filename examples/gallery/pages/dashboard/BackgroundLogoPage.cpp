@@ -9,7 +9,7 @@ namespace {
 
 /// A panel of the dashboard's size with the logo behind a title, as a screen would have it.
 Ref<NSView> panel(CGSize size) {
-    const auto ground = make<NSView>();
+    auto ground = make<NSView>();
     ground->layer()->setBackgroundColor(brx::background());
     ground->layer()->setCornerRadius(12);
     ground->layer()->setMasksToBounds(true);

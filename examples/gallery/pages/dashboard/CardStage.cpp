@@ -9,8 +9,8 @@ namespace orvane::gallery {
 namespace {
 
 /// The card at the stage's leading edge and across its middle, with the constraints that set its width.
-Ref<NSView> stageWith(const Ref<ORVKqDashboardCardView>& card, NSLayoutConstraints widths) {
-    const auto stage = views::make();
+Ref<NSView> stageWith(const Ref<ORVKqDashboardCardView>& card, const NSLayoutConstraints& widths) {
+    auto stage = views::make();
     addAutolayoutSubviews(*stage, {card});
     NSLayoutConstraint::activate(widths);
     NSLayoutConstraint::activate({

@@ -57,7 +57,7 @@ private:
 
     Ref<RVOCardView> notification(NotificationLayout layout, Placement placement, const NotificationSample& sample,
                                   CGFloat width) {
-        const auto card = make<RVOCardView>(layout, placement, sample.id);
+        auto card = make<RVOCardView>(layout, placement, sample.id);
         card->titleLabel()->setStringValue(sample.title);
         card->descriptionLabel()->setStringValue(sample.description);
         card->actionButton()->setTitle(sample.button);
@@ -172,7 +172,7 @@ private:
                 card->button()->actionBlock = counting(sample.button);
             }
             addExactConstraints(*card, 488, std::nullopt);
-            cards.push_back(card);
+            cards.emplace_back(card);
         }
         return column(cards, 16);
     }
@@ -195,7 +195,7 @@ private:
             card->button()->actionBlock = counting(sample.button);
             card->setIcon(images::vector(sample.icon), sample.badge);
             addExactConstraints(*card, std::nullopt, 116);
-            cards.push_back(card);
+            cards.emplace_back(card);
         }
         const auto stack = column(cards, 16);
         for (const auto& card : cards)
@@ -208,11 +208,11 @@ private:
         // The VPN is sold under the brand in force.
         const char* vpnName = BRXTheme::brand() == BRXBrand::quorl ? "Quorl VPN" : "Brenva VPN";
         const struct {
-            FeatureInfoView::LayoutStyles style;
-            const char* name;
+            FeatureInfoView::LayoutStyles style{};
+            const char* name{};
             BRXVectorImage icon;
-            const char* title;
-            const char* subtitle;
+            const char* title{};
+            const char* subtitle{};
         } samples[] = {
             {dashboardFeature, "Dashboard feature", vectorImages::ic_24_website(), "Web Shield",
              "Blocks dangerous websites and downloads before they reach you, in every browser."},

@@ -79,8 +79,8 @@ private:
 };
 
 Ref<BRXTextField> readout() {
-    const auto label = BRXTextField::makeLabel("", {BRXBrandFont::body2, BRXThemeColorBase::background,
-                                                    NSTextAlignment::natural, BRXThemeColorOpacity::secondary});
+    auto label = BRXTextField::makeLabel("", {BRXBrandFont::body2, BRXThemeColorBase::background,
+                                              NSTextAlignment::natural, BRXThemeColorOpacity::secondary});
     return label;
 }
 

@@ -1,5 +1,5 @@
 #include "Orvane/dashboard/intro/FeatureIntroDisplayer.h"
-#include "examples/gallery/samples/dashboard/SampleDashboard.h"
+#include "examples/gallery/samples/dashboard/SampleIntro.h"
 #include "examples/gallery/samples/host/SampleFeatures.h"
 #include "examples/gallery/samples/host/SampleHost.h"
 #include "examples/gallery/shell/CataloguePage.h"

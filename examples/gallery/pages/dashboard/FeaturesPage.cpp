@@ -1,7 +1,9 @@
+#include "Orvane/dashboard/features/DashboardSectionItemView.h"
+#include "Orvane/dashboard/features/DashboardSectionViewControllerBase.h"
 #include "UIToolKit/Constraints.h"
 #include "UIToolKit/Stacks.h"
 #include "UIToolKit/Views.h"
-#include "examples/gallery/samples/dashboard/SampleDashboard.h"
+#include "examples/gallery/samples/dashboard/SampleDashboardFeature.h"
 #include "examples/gallery/samples/host/SampleHost.h"
 #include "examples/gallery/shell/GalleryPage.h"
 #include "host/BrenvaUIKit/controls/BRXTextButton.h"
@@ -29,9 +31,9 @@ private:
             addChild(section);
             DashboardSectionItemView& item = controller->contentView();
             item.actionBlock = weakly(this, [this, index = entries.size()](auto&) { select(index); });
-            entries.push_back(&item);
+            entries.emplace_back(&item);
             descriptors_.push_back(descriptor);
-            items_.push_back(&item);
+            items_.emplace_back(&item);
         }
         const auto collapse = make<BRXTextButton>(BRXTextButton::Settings{
             .title = "Icons only",

@@ -3,6 +3,7 @@
 #include "Orvane/Implementation/IPM/IPMViewLoadController.h"
 #include "Orvane/artwork/Icons.h"
 #include "Orvane/dashboard/features/DashboardSectionItemView.h"
+#include "Orvane/dashboard/features/DashboardSectionViewControllerBase.h"
 #include "Orvane/dashboard/intro/FeatureIntroDisplayer.h"
 #include "Orvane/screens/views/ScreenView.h"
 #include "UIToolKit/Constraints.h"
@@ -10,7 +11,9 @@
 #include "UIToolKit/Views.h"
 #include "examples/gallery/pages/dashboard/CardStage.h"
 #include "examples/gallery/pages/dashboard/DashboardMessageRules.h"
-#include "examples/gallery/samples/dashboard/SampleDashboard.h"
+#include "examples/gallery/samples/dashboard/SampleDashboardFeature.h"
+#include "examples/gallery/samples/dashboard/SampleIntro.h"
+#include "examples/gallery/samples/dashboard/SampleQuickAction.h"
 #include "examples/gallery/samples/host/SampleMessages.h"
 #include "examples/gallery/samples/host/SampleMessagingHost.h"
 #include "examples/gallery/samples/host/SampleRoutes.h"
@@ -220,7 +223,7 @@ void DashboardScreen::viewDidLoad() {
 Ref<NSView> DashboardScreen::makeSidebar() {
     NSViews items;
     for (const auto& entry : entries_)
-        items.push_back(entry.item);
+        items.emplace_back(entry.item);
     NSViews places;
     for (const ProductPlace& place : productPlaces) {
         const auto item = make<DashboardSectionItemView>(DashboardSectionItemView::Layouts::leftSideBar);
@@ -229,7 +232,7 @@ Ref<NSView> DashboardScreen::makeSidebar() {
         item->setAccessibilityIdentifier(std::string("place.") + place.route);
         item->actionBlock = [route = std::string(place.route)](auto&) { navigate({.route = route}); };
         places_.push_back(item);
-        places.push_back(item);
+        places.emplace_back(item);
     }
     for (const NSViews* group : {&items, &places}) {
         for (const auto& item : *group)
@@ -243,7 +246,7 @@ Ref<NSView> DashboardScreen::makeSidebar() {
         .action =
             weakly(this, [this](BRXStatefulView& sender) { toggleSidebar(dynamic_cast<BRXTextButton&>(sender)); }),
     });
-    places.push_back(collapse);
+    places.emplace_back(collapse);
     const auto sidebar = VStack(
         {.spacing = 4, .alignment = HorizontalAlignment::natural, .leadingViews = items, .trailingViews = places});
     // Its first entry stands as far below the screen's heading as the selected feature's own heading does.
@@ -277,7 +280,7 @@ Ref<NSView> DashboardScreen::makeTiles() {
                                .alignment = NSLayoutAttribute::top,
                                .distribution = NSStackViewDistribution::fillEqually,
                                .views = {scan, vpnTile_, passwordTile_}});
-    const auto holder = views::make();
+    auto holder = views::make();
     emplaceContentView(*holder, tiles, true, {.left = 40, .right = 40});
     return holder;
 }

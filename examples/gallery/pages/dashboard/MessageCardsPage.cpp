@@ -34,10 +34,7 @@ private:
         host_->sampleFeatures().setOnNavigation(
             weakly(this, [this](const std::string& route) { outcome_->setStringValue("Went to " + route); }));
         host_->messages().onDisplay = weakly(this, [this](const SampleMessageProvider::MessageRequest& request) {
-            std::string parameters;
-            for (const auto& [key, value] : request.context.value_or(IPMSessionContext{}).parameters)
-                parameters += (parameters.empty() ? "" : ", ") + key + " " + value;
-            outcome_->setStringValue("Showed the interstitial offer (" + parameters + ")");
+            outcome_->setStringValue("Showed the interstitial offer (" + request.parameterList() + ")");
         });
 
         const auto runPass = button("Run a pass", "runPass", [this] { runPasses(); });

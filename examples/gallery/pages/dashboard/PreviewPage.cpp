@@ -1,7 +1,7 @@
 #include "Orvane/artwork/Icons.h"
 #include "Orvane/dashboard/features/DashboardPreviewViewBase.h"
 #include "UIToolKit/Views.h"
-#include "examples/gallery/samples/dashboard/SampleDashboard.h"
+#include "examples/gallery/samples/dashboard/SamplePreviewParts.h"
 #include "examples/gallery/shell/GalleryPage.h"
 #include "host/BrenvaUIKit/controls/BRXTextButton.h"
 #include "host/BrenvaUIKit/views/Placement.h"

@@ -1,6 +1,6 @@
 #include "Orvane/artwork/Icons.h"
 #include "UIToolKit/Constraints.h"
-#include "examples/gallery/samples/dashboard/SampleDashboard.h"
+#include "examples/gallery/samples/dashboard/SampleQuickAction.h"
 #include "examples/gallery/shell/CataloguePage.h"
 #include "host/BrenvaUIKit/views/Placement.h"
 
@@ -11,7 +11,7 @@ using Tile = QuickActionContentViewBase;
 
 /// The tiles of this page all have one width.
 Ref<SampleQuickAction> makeTile(const BRXVectorImage& icon, std::string title, std::string subtitle) {
-    const auto tile = make<SampleQuickAction>(icon, std::move(title), std::move(subtitle));
+    auto tile = make<SampleQuickAction>(icon, std::move(title), std::move(subtitle));
     activate(tile->widthAnchor() == 340);
     return tile;
 }

@@ -25,7 +25,7 @@ private:
     }
 
     Ref<Item> makeItem(Item::Layouts layout, const BRXVectorImage& icon, std::string name) {
-        const auto item = make<Item>(layout);
+        auto item = make<Item>(layout);
         item->setIcon(icon);
         item->label()->setStringValue(name);
         item->setAccessibilityLabel(std::move(name));
@@ -57,7 +57,7 @@ private:
                 addExactConstraints(*item, 220, std::nullopt);
             else
                 item->showIconOnly();
-            items.push_back(item);
+            items.emplace_back(item);
         }
         items.front().as<Item>()->setSelected(true);
         return items;
@@ -96,7 +96,7 @@ private:
         NSViews items;
         for (const auto& [icon, name] : entries) {
             const auto item = makeItem(Item::Layouts::featuresSelector, icon, name);
-            items.push_back(item);
+            items.emplace_back(item);
         }
         items[1].as<Item>()->showBadge(Item::BadgeTypes::warning);
         items[2].as<Item>()->showBadge(Item::BadgeTypes::warning);

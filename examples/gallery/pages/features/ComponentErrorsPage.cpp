@@ -97,12 +97,9 @@ private:
             showOutcome("The wizard for " + rightName(right) + " came up." + std::exchange(opened_, ""));
         });
         host_->messages().onDisplay = weakly(this, [this](const SampleMessageProvider::MessageRequest& request) {
-            const auto context = request.context.value_or(IPMSessionContext{});
-            std::string parameters;
-            for (const auto& [key, value] : context.parameters)
-                parameters += (parameters.empty() ? "" : ", ") + key + " " + value;
+            const auto name = request.context ? request.context->name.value_or("") : "";
             showOutcome("The troubleshooting message " + std::to_string(static_cast<int>(request.element)) + " (" +
-                        context.name.value_or("") + ", " + parameters + ") came up.");
+                        name + ", " + request.parameterList() + ") came up.");
         });
 
         NSViews rows;
@@ -126,8 +123,8 @@ private:
     Ref<NSView> stateRow(const ComponentSample& sample) {
         BRXMenuOptions options;
         for (const auto& state : stateSamples())
-            options.push_back(make<BRXValueOption<ComponentStates>>(state.state, state.value, state.name,
-                                                                    sample.identifier + "." + state.value));
+            options.emplace_back(make<BRXValueOption<ComponentStates>>(state.state, state.value, state.name,
+                                                                       sample.identifier + "." + state.value));
         const auto menu = make<BRXDropdownMenu>();
         menu->setOptions(options);
         menu->setAccessibilityLabel(sample.name);
@@ -195,10 +192,10 @@ private:
             const auto status = make<ORVComponentErrorAlert>(errors, onboardings, Components::fileShield, host_, host_);
             pair.push_back(captioned(card(*status, Placement::detail, catalogueCards_, 420), status->identifier()));
             if (pair.size() == 2)
-                rows.push_back(row(std::exchange(pair, {}), 16, NSLayoutAttribute::height));
+                rows.emplace_back(row(std::exchange(pair, {}), 16, NSLayoutAttribute::height));
         }
         if (!pair.empty())
-            rows.push_back(row(pair, 16, NSLayoutAttribute::height));
+            rows.emplace_back(row(pair, 16, NSLayoutAttribute::height));
         return column(rows, 16);
     }
 
@@ -208,7 +205,7 @@ private:
                      std::optional<CGFloat> width) {
         const auto controller = status.createController(placement, SampleHost::context("dashboard"));
         keeper.push_back(controller);
-        const auto view = controller->view();
+        auto view = controller->view();
         // The messages card is given its height by whoever places it.
         addExactConstraints(*view, width, placement == Placement::alerts ? std::optional<CGFloat>(116) : std::nullopt);
         return view;

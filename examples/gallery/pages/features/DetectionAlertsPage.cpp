@@ -83,7 +83,7 @@ NSAttributedString plain(std::string text) {
 /// One detail row: its title on the leading side, its value beside it.
 Ref<NSView> makeDetailRow(const DetectionAlertDetailItemTypes& item) {
     const auto title = [](const std::string& text) {
-        const auto label = makeWrappingLabelWithStyle(BRXBrandFont::body2, NSTextAlignment::natural);
+        auto label = makeWrappingLabelWithStyle(BRXBrandFont::body2, NSTextAlignment::natural);
         label->setStringValue(text);
         addExactConstraints(*label, 110, std::nullopt);
         return label;
@@ -167,9 +167,9 @@ Ref<NSView> makeAlertView(DetectionAlertController& controller) {
     if (const auto expiry = controller.expiration()) {
         const auto expires = makeWrappingLabelWithStyle(BRXBrandFont::caption, NSTextAlignment::natural);
         expires->setStringValue(expiry->title.value_or(""));
-        column.push_back(expires);
+        column.emplace_back(expires);
     }
-    column.push_back(HStack({.spacing = 12, .alignment = NSLayoutAttribute::centerY, .views = buttons}));
+    column.emplace_back(HStack({.spacing = 12, .alignment = NSLayoutAttribute::centerY, .views = buttons}));
     const auto texts = VStack({.spacing = 12, .alignment = HorizontalAlignment::natural, .views = column});
     const auto content = HStack({.spacing = 16, .alignment = NSLayoutAttribute::top, .views = {iconBox, texts}});
     emplaceContentView(*card, content, true, {20, 20, 20, 20});
@@ -187,7 +187,7 @@ public:
 private:
     void viewDidLoad() override {
         const auto tell =
-            weakly(this, [this](std::string what) { outcome_->setStringValue("The host was told: " + what); });
+            weakly(this, [this](const std::string& what) { outcome_->setStringValue("The host was told: " + what); });
         Detection file{
             .source = DetectionAlertCategories::fileshield,
             .look = DetectionAlertBackgroundLook::alert,

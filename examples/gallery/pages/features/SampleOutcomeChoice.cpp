@@ -5,7 +5,7 @@
 
 namespace orvane::gallery {
 
-Ref<NSStackView> makeOutcomeChoice(std::function<void(SampleOutcome)> choose) {
+Ref<NSStackView> makeOutcomeChoice(const std::function<void(SampleOutcome)>& choose) {
     const std::pair<const char*, SampleOutcome> choices[] = {
         {"Answers at once", SampleOutcome::succeed},
         {"Answers slowly", SampleOutcome::beSlow},
@@ -24,7 +24,7 @@ Ref<NSStackView> makeOutcomeChoice(std::function<void(SampleOutcome)> choose) {
             choose(outcome);
         };
         group->push_back(button);
-        buttons.push_back(row({button, note(title)}, 6));
+        buttons.emplace_back(row({button, note(title)}, 6));
     }
     group->front().lock()->setSelectionState(NSControlStateValue::on);
     return row(buttons, 20);

@@ -8,6 +8,6 @@
 namespace orvane::gallery {
 
 /// Three radio buttons: the host answers at once, slowly, or with an error.
-Ref<NSStackView> makeOutcomeChoice(std::function<void(SampleOutcome)> choose);
+Ref<NSStackView> makeOutcomeChoice(const std::function<void(SampleOutcome)>& choose);
 
 } // namespace orvane::gallery

@@ -57,7 +57,7 @@ Ref<NSView> makeTaskTexts() {
     };
     // Three columns: the kind of schedule, its summary and its next run.
     const auto cell = [](std::string text, CGFloat width) {
-        const auto field = note(std::move(text));
+        auto field = note(std::move(text));
         addSizeConstraints(*field, width, std::nullopt);
         return field;
     };
@@ -65,10 +65,10 @@ Ref<NSView> makeTaskTexts() {
     for (const auto& [schedule, next] : tasks) {
         const std::string kind = dropdownOption(schedule.startType())->name();
         const std::string summary = ORVScheduledTaskTextFormat::frequency(schedule);
-        rows.push_back(row({cell(kind.empty() ? "Every day of the week" : kind, 140),
-                            cell(summary.empty() ? "(no summary)" : summary, 240),
-                            cell(ORVScheduledTaskTextFormat::nextRuntime(next), 120)},
-                           16));
+        rows.emplace_back(row({cell(kind.empty() ? "Every day of the week" : kind, 140),
+                               cell(summary.empty() ? "(no summary)" : summary, 240),
+                               cell(ORVScheduledTaskTextFormat::nextRuntime(next), 120)},
+                              16));
     }
     return column(rows, 8);
 }

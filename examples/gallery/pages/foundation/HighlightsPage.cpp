@@ -36,8 +36,8 @@ private:
     }
 
     static Ref<BRXInteractiveLabel> makeLinkLabel(std::string text) {
-        const auto label = ORVViewFactory::CreateInteractiveLabel({BRXBrandFont::body1, BRXThemeColorBase::background},
-                                                                  NSLineBreakMode::byWordWrapping);
+        auto label = ORVViewFactory::CreateInteractiveLabel({BRXBrandFont::body1, BRXThemeColorBase::background},
+                                                            NSLineBreakMode::byWordWrapping);
         label->setString(std::move(text));
         return label;
     }

@@ -44,9 +44,10 @@ private:
     static Ref<NSView> grid(const NSViews& views, std::size_t columns) {
         NSViews rows;
         for (std::size_t first = 0; first < views.size(); first += columns)
-            rows.push_back(row({views.begin() + static_cast<std::ptrdiff_t>(first),
-                                views.begin() + static_cast<std::ptrdiff_t>(std::min(first + columns, views.size()))},
-                               16, NSLayoutAttribute::top));
+            rows.emplace_back(
+                row({views.begin() + static_cast<std::ptrdiff_t>(first),
+                     views.begin() + static_cast<std::ptrdiff_t>(std::min(first + columns, views.size()))},
+                    16, NSLayoutAttribute::top));
         return column(rows, 24);
     }
 };

@@ -72,7 +72,7 @@ private:
     }
 
     Ref<BRXImageButton> makeImageButton() {
-        const auto button = makeButton<BRXImageButton>(
+        auto button = makeButton<BRXImageButton>(
             {.vectorImage = vectorImages::ic16x4ControlsMoreHoriz(), .style = Style::plain, .size = Size::small});
         button->setAccessibilityTitle("More");
         return button;
@@ -80,7 +80,7 @@ private:
 
     Ref<BRXImageButton> makeAssetButton() {
         const BRXAssetSettings assets{{images::vector(sampleIcon())}, statefulSettings::basicImageButton()};
-        const auto button = makeButton<BRXImageButton>({.assets = assets, .style = Style::plain});
+        auto button = makeButton<BRXImageButton>({.assets = assets, .style = Style::plain});
         button->setAccessibilityTitle("Add");
         return button;
     }

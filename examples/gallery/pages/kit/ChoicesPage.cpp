@@ -19,7 +19,7 @@ Ref<NSView> makeStates(std::initializer_list<NSControlStateValue> values) {
     for (const NSControlStateValue value : values) {
         rows.push_back(inEveryState(
             [value] {
-                const auto control = make<Control>();
+                auto control = make<Control>();
                 if constexpr (std::is_base_of_v<BRXChoiceButton, Control>)
                     control->setSelectionState(value);
                 else
@@ -32,7 +32,7 @@ Ref<NSView> makeStates(std::initializer_list<NSControlStateValue> values) {
 }
 
 Ref<BRXCheckBox> makeCheckBox(std::string title, NSControlStateValue state, bool isEnabled = true) {
-    const auto box = make<BRXCheckBox>();
+    auto box = make<BRXCheckBox>();
     box->addTitle(std::move(title));
     box->setSelectionState(state);
     box->setEnabled(isEnabled);

@@ -26,7 +26,7 @@ private:
     }
 
     static Ref<BRXNamedTextField> makeField(std::string name, std::string text) {
-        const auto field = make<BRXNamedTextField>();
+        auto field = make<BRXNamedTextField>();
         field->setName(std::move(name));
         field->setStringValue(std::move(text));
         field->textField().setPlaceholderString("Not set");

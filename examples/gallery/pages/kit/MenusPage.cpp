@@ -65,8 +65,9 @@ Ref<SampleOption> option(std::string name, SampleOption::Look look = {}) {
 BRXMenuOptions countries() {
     BRXMenuOptions options;
     for (const auto& code : Locale::ISOCountryCodes())
-        options.push_back(option(Locale::current().displayNameForCountryCode(code).value_or(code)));
-    std::ranges::sort(options, [](const auto& a, const auto& b) { return localizedCompare(a->name(), b->name()) < 0; });
+        options.emplace_back(option(Locale::current().displayNameForCountryCode(code).value_or(code)));
+    std::ranges::sort(options,
+                      [](const auto& a, const auto& b) { return std::is_lt(localizedCompare(a->name(), b->name())); });
     return options;
 }
 
@@ -129,7 +130,7 @@ private:
     static Ref<NSView> makePickers(const Ref<BRXDatePickerTextField>& date, Size size, bool isEnabled) {
         std::vector<BRXOptionSelectorWithStepper::Option> days;
         for (int day = 1; day <= 31; ++day)
-            days.push_back(option(std::to_string(day)));
+            days.emplace_back(option(std::to_string(day)));
         const auto stepper = make<BRXOptionSelectorWithStepper>();
         stepper->setOptions(days);
         stepper->setSelectedOption(days[14]);
@@ -142,7 +143,7 @@ private:
             field->setEnabled(isEnabled);
             field->setAccessibilityLabel(name);
             addExactConstraints(*field, 160, std::nullopt);
-            fields.push_back(field);
+            fields.emplace_back(field);
         }
         return row(fields);
     }
@@ -193,7 +194,7 @@ private:
         BRXMenuOptions folders{option("Folders to scan", {.isHeader = true})};
         for (const auto* name : {"Desktop", "Documents", "Downloads", "Pictures", "Music", "Movies", "Projects",
                                  "Mail attachments", "Shared with me", "Backups", "External drive"})
-            folders.push_back(option(name));
+            folders.emplace_back(option(name));
         menu->menuView()->setOptions(folders);
         menu->menuView()->setSelectedOption(option("Downloads"));
         menu->menuView()->selectedItemChangedCallback = [menu =

@@ -43,9 +43,9 @@ private:
                 for (const auto layout : {large, medium, small}) {
                     all.push_back(make<BRXStatusView>(state));
                     all.back()->apply(type, layout);
-                    marks.push_back(all.back());
+                    marks.emplace_back(all.back());
                 }
-                rows.push_back(row(marks, 8));
+                rows.emplace_back(row(marks, 8));
             }
             columns.push_back(captioned(column(rows, 8), name));
         }
@@ -59,7 +59,7 @@ private:
 
     static Ref<NSView> makeBars() {
         const auto bar = [](CGFloat progress, CGFloat width) {
-            const auto view = make<BRXLinearProgressView>();
+            auto view = make<BRXLinearProgressView>();
             view->setProgress(progress);
             addExactConstraints(*view, width, std::nullopt);
             return view;

@@ -51,7 +51,7 @@ Ref<NSView> makeTypeScale() {
     const auto lines = [](std::initializer_list<std::pair<BRXBrandFont, std::string>> fonts) {
         NSViews labels;
         for (const auto& [font, name] : fonts)
-            labels.push_back(BRXTextField::makeLabel("You are protected (" + name + ")", {font, surface}));
+            labels.emplace_back(BRXTextField::makeLabel("You are protected (" + name + ")", {font, surface}));
         return column(labels, 8);
     };
     return row({lines({{h1, "h1"}, {h2, "h2"}, {h3, "h3"}, {h4, "h4"}}), lines({{body1, "body1"},
@@ -91,16 +91,16 @@ Ref<NSView> makeSmallParts() {
     for (const unsigned count : {3, 42, 120}) {
         const auto badge = make<BRXBadge>();
         badge->setBadgeCount(count);
-        parts.push_back(badge);
+        parts.emplace_back(badge);
     }
     for (const BRXRotation rotation : {BRXRotation::zero, BRXRotation::down, BRXRotation::up})
-        parts.push_back(make<BRXAccessoriesArrowView>(BRXAccessoriesArrowView::Settings{.rotation = rotation}));
+        parts.emplace_back(make<BRXAccessoriesArrowView>(BRXAccessoriesArrowView::Settings{.rotation = rotation}));
     for (const CGFloat size : {16, 24, 48})
-        parts.push_back(make<BRXStatefulImageView>(sampleIcon().withSize(size)));
+        parts.emplace_back(make<BRXStatefulImageView>(sampleIcon().withSize(size)));
     const auto spinning = make<BRXRotationView>();
     spinning->setContent(make<BRXStatefulImageView>(sampleIcon().withColor(brx::accent())));
     spinning->startSpinning(4);
-    parts.push_back(spinning);
+    parts.emplace_back(spinning);
     return row(parts, 24);
 }
 

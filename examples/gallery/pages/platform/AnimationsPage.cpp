@@ -19,7 +19,7 @@ using namespace shapes;
 constexpr CGRect sampleBounds{0, 0, 96, 72};
 
 Ref<CAShapeLayer> makeStar() {
-    const auto layer = make<CAShapeLayer>();
+    auto layer = make<CAShapeLayer>();
     layer->setPath(star(sampleBounds.insetBy(8, 8)));
     layer->setFillColor(NSColor::controlAccent().withAlphaComponent(0.25));
     layer->setStrokeColor(NSColor::controlAccent());
@@ -90,7 +90,7 @@ private:
         NSViews buttons;
         for (const auto& [type, name] :
              {std::pair(fade, "Fade"), {push, "Push"}, {moveIn, "Move in"}, {reveal, "Reveal"}})
-            buttons.push_back(make<SampleButton>(name, weakly(this, [this, type = type] { advance(type); })));
+            buttons.emplace_back(make<SampleButton>(name, weakly(this, [this, type = type] { advance(type); })));
         stage_->layer()->setMasksToBounds(true);
         showStep();
         return column({row(buttons, 8), stage_});

@@ -25,7 +25,7 @@ private:
 
     static Ref<NSView> makeProportions() {
         const auto half = block("A half"), third = block("A third", teal()), rest = block("The rest", amber());
-        const auto area = well({}, 56);
+        auto area = well({}, 56);
         for (const auto& part : {half, third, rest}) {
             area->addSubview(part);
             NSLayoutConstraint::activate(

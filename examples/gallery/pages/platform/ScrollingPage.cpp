@@ -12,7 +12,7 @@ namespace {
 using namespace shapes;
 
 Ref<NSView> framed(const Ref<NSScrollView>& scrollView) {
-    const auto area = well({}, 200);
+    auto area = well({}, 200);
     area->layer()->setMasksToBounds(true);
     emplace(*area, scrollView, HorizontalEmplacementRule::fullContent(), VerticalEmplacementRule::fullContent(), false);
     return area;
@@ -20,7 +20,7 @@ Ref<NSView> framed(const Ref<NSScrollView>& scrollView) {
 
 Ref<NSScrollView> scrolling(const Ref<NSStackView>& document) {
     document->setEdgeInsets(edgeInsets::uniform(16));
-    const auto scrollView = make<NSScrollView>();
+    auto scrollView = make<NSScrollView>();
     scrollView->setHasVerticalScroller(true);
     scrollView->setHasHorizontalScroller(true);
     scrollView->setDocumentView(document);

@@ -17,7 +17,7 @@ NSColor amber() {
 }
 
 Ref<NSView> block(std::string text, const NSColor& color) {
-    const auto view = views::make();
+    auto view = views::make();
     view->layer()->setBackgroundColor(color.withAlphaComponent(0.22));
     view->layer()->setCornerRadius(6);
     const auto label = NSTextField::makeLabel(std::move(text), {12, NSFont::Weight::medium});
@@ -30,7 +30,7 @@ Ref<NSView> block(std::string text, const NSColor& color) {
 }
 
 Ref<NSView> well(std::optional<CGFloat> width, std::optional<CGFloat> height) {
-    const auto view = views::make();
+    auto view = views::make();
     view->layer()->setCornerRadius(8);
     view->layer()->setBorderWidth(1);
     view->layer()->setBorderColor(NSColor::separator());
@@ -39,7 +39,7 @@ Ref<NSView> well(std::optional<CGFloat> width, std::optional<CGFloat> height) {
 }
 
 Ref<NSView> holding(Ref<CALayer> layer, CGSize size) {
-    const auto view = views::make(size.width, size.height);
+    auto view = views::make(size.width, size.height);
     layer->setFrame({{}, size});
     view->layer()->addSublayer(std::move(layer));
     return view;

@@ -9,7 +9,7 @@ namespace {
 
 Ref<NSWindow> windowAround(const Ref<NSStackView>& content, CGFloat margin, std::string title) {
     content->setEdgeInsets(edgeInsets::uniform(margin));
-    const auto window = make<NSWindow>();
+    auto window = make<NSWindow>();
     window->setTitle(std::move(title));
     window->setContentView(content);
     return window;
@@ -17,7 +17,7 @@ Ref<NSWindow> windowAround(const Ref<NSStackView>& content, CGFloat margin, std:
 
 /// Asks a question in a sheet on `parent`. `confirm` is given the sheet, and ends it when it sees fit.
 void ask(NSWindow& parent, const std::string& question, std::string detail, CGFloat width, std::string confirmTitle,
-         std::function<void(NSWindow& sheet)> confirm, std::function<void(ModalResponse)> completion) {
+         const std::function<void(NSWindow& sheet)>& confirm, std::function<void(ModalResponse)> completion) {
     const auto explanation = note(std::move(detail));
     addSizeConstraints(*explanation, width, std::nullopt);
     const auto content = column({NSTextField::makeLabel(question, {17, NSFont::Weight::semibold}), explanation});

@@ -11,7 +11,7 @@ namespace {
 using namespace shapes;
 
 Ref<NSView> outlined(Ref<NSView> stack, std::optional<CGFloat> width = {}) {
-    const auto area = well(width, {});
+    auto area = well(width, {});
     emplace(*area, std::move(stack), HorizontalEmplacementRule::fullContent({8, 8}),
             VerticalEmplacementRule::fullContent({8, 8}), false);
     return area;
@@ -65,7 +65,7 @@ private:
     }
 
     Ref<NSView> makeDevice() {
-        const auto device = block("Device " + std::to_string(++deviceCount_));
+        auto device = block("Device " + std::to_string(++deviceCount_));
         addSizeConstraints(*device, 200, 28);
         return device;
     }

@@ -41,7 +41,7 @@ private:
              {"Error 2F41", "The file דוח שנתי.pdf could not be opened.\nDrag over this text to copy it."}) {
             const auto label = NSTextField::makeLabel(text);
             label->setSelectable(true);
-            labels.push_back(label);
+            labels.emplace_back(label);
         }
         return row(labels, 32, NSLayoutAttribute::top);
     }
@@ -54,7 +54,7 @@ private:
             label->setParagraphStyle({.alignment = alignment, .minimumLineHeight = 20});
             label->setContentCompressionResistancePriority(NSLayoutPriority::defaultLow,
                                                            NSUserInterfaceLayoutOrientation::horizontal);
-            paragraphs.push_back(label);
+            paragraphs.emplace_back(label);
         }
         const auto columns = row(paragraphs, 32, NSLayoutAttribute::top);
         columns->setDistribution(NSStackViewDistribution::fillEqually);
@@ -73,7 +73,7 @@ private:
             label->setLineBreakMode(mode);
             label->setMaximumNumberOfLines(2);
             addSizeConstraints(*label, 170, std::nullopt);
-            samples.push_back(column({note(name), label}, 4));
+            samples.emplace_back(column({note(name), label}, 4));
         }
         return row(samples, 24, NSLayoutAttribute::top);
     }

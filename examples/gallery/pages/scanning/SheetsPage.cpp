@@ -26,7 +26,7 @@ Ref<NSView> makeLocations() {
         cell->setName(name);
         cell->setLocation(URL::fileURLWithPath(path));
         addExactConstraints(*cell, 700, 48);
-        cells.push_back(cell);
+        cells.emplace_back(cell);
     }
     return VStack({.spacing = 0, .alignment = HorizontalAlignment::natural, .views = cells});
 }

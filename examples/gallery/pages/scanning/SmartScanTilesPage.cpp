@@ -23,9 +23,9 @@ public:
 };
 
 struct TileSample {
-    BRXVectorImage (*icon)();
-    const char* title;
-    const char* subtitle;
+    BRXVectorImage (*icon)(){};
+    const char* title{};
+    const char* subtitle{};
     std::optional<bool> result;
     bool busy = false;
     bool obsolete = false;
@@ -65,7 +65,7 @@ private:
                     outcome_->setStringValue("The host would show this step's details");
                 }));
             addExactConstraints(*tile, 560, std::nullopt);
-            tiles.push_back(tile);
+            tiles.emplace_back(tile);
             tiles_.push_back(tile);
         }
         const auto cycle = sampleButton("Next state of the first tile", BRXComponentType::Control::Style::secondary,

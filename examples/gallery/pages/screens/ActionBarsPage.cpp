@@ -80,7 +80,7 @@ private:
                 selection_->change(ticked ? 1 : -1);
             });
             rows_.push_back(box);
-            rows.push_back(box);
+            rows.emplace_back(box);
         }
         return listWithBar(rows, selectionBar_, 280);
     }

@@ -21,7 +21,7 @@ Ref<NSTextField> quietNote(std::string text) {
 
 /// A footer at the bottom of a strip as tall as a footer, so that hiding it leaves the room it took.
 Ref<NSView> framed(Ref<NSView> footer) {
-    const auto strip = views::make();
+    auto strip = views::make();
     addAutolayoutSubviews(*strip, {footer});
     NSLayoutConstraint::activate({
         footer->leadingAnchor() == strip->leadingAnchor(),

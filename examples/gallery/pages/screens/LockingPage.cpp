@@ -11,13 +11,16 @@
 #include "host/BrenvaUIKit/views/BRXFillView.h"
 #include "platform/core/runloop/NSTimer.h"
 
+#include <utility>
+
 namespace orvane::gallery {
 namespace {
 
 using BRXComponentType::Control::Style;
 
 Ref<BRXTextButton> makeButton(std::string title, BRXStatefulView::ActionBlock action, Style style = Style::secondary) {
-    return make<BRXTextButton>(BRXTextButton::Settings{.title = std::move(title), .style = style, .action = action});
+    return make<BRXTextButton>(
+        BRXTextButton::Settings{.title = std::move(title), .style = style, .action = std::move(action)});
 }
 
 /// Grey bars where a list of results will be.
@@ -30,7 +33,7 @@ public:
                 .background = brx::on(BRXThemeColorBase::background, BRXThemeColorOpacity::extraLight),
                 .corner = BRXCornerSettings::radius(6)});
             addSizeConstraints(*bar, width, 16);
-            bars.push_back(bar);
+            bars.emplace_back(bar);
         }
         const auto stack = VStack({.spacing = 12, .alignment = HorizontalAlignment::natural, .views = bars});
         setTranslatesAutoresizingMaskIntoConstraints(false);

@@ -111,7 +111,7 @@ private:
         NSViews layouts;
         for (const auto& [title, layout] :
              {std::pair{"Icons and titles", LeftSidebarLayout::big}, {"Icons only", LeftSidebarLayout::small}}) {
-            layouts.push_back(make<BRXTextButton>(BRXTextButton::Settings{
+            layouts.emplace_back(make<BRXTextButton>(BRXTextButton::Settings{
                 .title = title,
                 .style = ButtonStyle::secondary,
                 .size = ButtonSize::medium,

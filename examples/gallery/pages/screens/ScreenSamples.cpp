@@ -32,7 +32,7 @@ Ref<NSView> framedScreen(Ref<NSView> screen, CGFloat height) {
 Ref<NSView> samplePanel(std::string text) {
     const auto label = makeWrappingLabelWithStyle(BRXBrandFont::body1, NSTextAlignment::natural);
     label->setStringValue(std::move(text));
-    const auto panel = views::make();
+    auto panel = views::make();
     addAutolayoutSubviews(*panel, {label});
     NSLayoutConstraint::activate({
         label->topAnchor() == panel->topAnchor() + 24,

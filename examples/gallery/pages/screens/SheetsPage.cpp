@@ -33,6 +33,7 @@ public:
     void setSheetOverlay(Ref<NSView> overlay) override { overlay_ = overlay; }
     unsigned openSheetsCount() const override { return openSheetsCount_; }
     void setOpenSheetsCount(unsigned count) override { openSheetsCount_ = count; }
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): the protocol hands out the view from a const getter
     NSView& coveredView() const override { return *const_cast<SheetsPage*>(this)->view(); }
 
 private:

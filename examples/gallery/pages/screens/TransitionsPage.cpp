@@ -47,7 +47,7 @@ private:
     void viewDidLoad() override {
         NSViews buttons;
         for (const auto& kind : kinds()) {
-            buttons.push_back(make<BRXTextButton>(BRXTextButton::Settings{
+            buttons.emplace_back(make<BRXTextButton>(BRXTextButton::Settings{
                 .title = kind.name,
                 .style = BRXComponentType::Control::Style::secondary,
                 .action = weakly(this, [this, transition = kind.transition](auto&) { play(transition); }),

@@ -59,7 +59,7 @@ void drawRadar(CGContext& context, CGFloat turns) {
 } // namespace
 
 Ref<AIAsset> sampleAnimations::protection() {
-    const auto asset = SharedAnimatedAsset("protection").load();
+    auto asset = SharedAnimatedAsset("protection").load();
     if (!asset)
         fatalError("The resources are missing from beside the libraries");
     return asset;

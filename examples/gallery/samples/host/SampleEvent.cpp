@@ -14,7 +14,7 @@ constexpr const char* hideOption = "Hide details";
 BRXMenuOptions options(std::initializer_list<std::string> names) {
     BRXMenuOptions menu;
     for (const auto& name : names) {
-        menu.push_back(make<BRXValueOption<std::string>>(
+        menu.emplace_back(make<BRXValueOption<std::string>>(
             name, name, name, accessibilityIdentifiers::action(name, accessibilityIdentifiers::Role::option)));
     }
     return menu;
@@ -23,8 +23,8 @@ BRXMenuOptions options(std::initializer_list<std::string> names) {
 } // namespace
 
 Ref<ORVContextMenu> SampleEvent::createContextMenu(const Reporting& reporting) {
-    const auto menu = make<ORVContextMenu>(reporting, 200, ORVContextMenu::HorizontalPosition::trailing,
-                                           ORVContextMenu::VerticalPosition::below);
+    auto menu = make<ORVContextMenu>(reporting, 200, ORVContextMenu::HorizontalPosition::trailing,
+                                     ORVContextMenu::VerticalPosition::below);
     const auto state = expanded();
     menu->set(state ? options({copyOption, state->value() ? hideOption : showOption}) : options({copyOption}),
               weakly(this, [this](const BRXMenuOption& option) {

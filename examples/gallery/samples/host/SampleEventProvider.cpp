@@ -14,7 +14,7 @@ Ref<NSView> SampleDetailViewFactory::viewFor(const SearchableTableItem& item) {
     }
     if (const auto* note = dynamic_cast<const SampleNoteDetail*>(&item)) {
         // The note sets no height of its own, so it gets the row's.
-        const auto row = views::makeWithHeight(EventLogViewHeights::detail);
+        auto row = views::makeWithHeight(EventLogViewHeights::detail);
         emplaceContentView(
             *row,
             make<EventLogIconWithTextView>(note->icon, note->text,

@@ -115,8 +115,8 @@ SampleEvent::Contents makeEvent(Sequence& sequence, Icons& icon, Date timestamp)
                          make<EventLogTextDetailItem>(EventLogTexts::newState(),
                                                       enabled ? EventLogTexts::enabled() : EventLogTexts::disabled())};
         if (!enabled) {
-            event.details.push_back(make<EventLogTextDetailItem>(EventLogTexts::reason(), "Paused from the menu bar",
-                                                                 "It turns on again after an hour."));
+            event.details.emplace_back(make<EventLogTextDetailItem>(EventLogTexts::reason(), "Paused from the menu bar",
+                                                                    "It turns on again after an hour."));
         }
         break;
     }
@@ -197,7 +197,7 @@ const std::vector<Ref<SampleEventProvider>>& SampleEventStore::events() {
 }
 
 Ref<Promise<std::vector<Ref<SampleEventProvider>>>> SampleEventStore::loadEvents() {
-    const auto promise = make<Promise<std::vector<Ref<SampleEventProvider>>>>();
+    auto promise = make<Promise<std::vector<Ref<SampleEventProvider>>>>();
     switch (behaviour_) {
     case Behaviour::succeed: promise->fulfill(events()); break;
     case Behaviour::fail:

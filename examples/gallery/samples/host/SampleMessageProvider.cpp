@@ -73,6 +73,13 @@ private:
 
 } // namespace
 
+std::string SampleMessageProvider::MessageRequest::parameterList() const {
+    std::string list;
+    for (const auto& [key, value] : context.value_or(IPMSessionContext{}).parameters)
+        list.append(list.empty() ? "" : ", ").append(key).append(" ").append(value);
+    return list;
+}
+
 Ref<IPMViewManaging> SampleMessageProvider::viewManager(HUBIPMElements element,
                                                         const IPMViewManagerSettings& settings) {
     loaderRequests.push_back(element);

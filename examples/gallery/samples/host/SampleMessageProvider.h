@@ -20,9 +20,12 @@ public:
     };
 
     struct MessageRequest {
-        HUBIPMElements element;
+        HUBIPMElements element{};
         std::optional<IPMSessionContext> context;
         bool isDisplayed = false;
+
+        /// The parameters of the context, as "key value, key value".
+        std::string parameterList() const;
     };
 
     Behaviour behaviour;

@@ -27,7 +27,7 @@ Ref<Promise<>> SampleNetworkManager::setTrusted(bool trusted, const HXNetworks& 
         identifiers.push_back(network->identifier());
     calls.emplace_back(trusted, identifiers);
 
-    const auto promise = make<Promise<>>();
+    auto promise = make<Promise<>>();
     const SampleOutcome answer = outcome;
     pending_.push_back(NSTimer::scheduled(
         answer == SampleOutcome::beSlow ? slowDelay : delay, weakly(this, [this, promise, answer, trusted, networks] {

@@ -4,7 +4,7 @@ namespace orvane::gallery {
 
 template <class T, class Settle>
 Ref<Promise<T>> SampleLoginCoordinator::later(Settle settle) {
-    const auto promise = make<Promise<T>>();
+    auto promise = make<Promise<T>>();
     if (delay <= 0) {
         settle(*promise);
     } else {

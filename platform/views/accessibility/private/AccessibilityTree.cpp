@@ -30,7 +30,7 @@ NSAccessibility::Elements childrenOf(const NSAccessibility& element) {
     auto children = NSAccessibilityUnignoredChildren(element.accessibilityChildren());
     if (isRoot(element)) {
         for (const auto& attached : windowOf(element)->attachedWindows())
-            children.push_back(attached->frameView());
+            children.emplace_back(attached->frameView());
     }
     return children;
 }

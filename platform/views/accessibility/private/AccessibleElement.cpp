@@ -66,6 +66,7 @@ std::vector<QAccessible::Id> AccessibleElement::currentChildren() const {
     std::vector<QAccessible::Id> ids;
     for (const auto& listed : elements) {
         if (AccessibleElement* child = interfaceFor(listed)) {
+            // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): Qt looks it up, taking it non-const
             child->parent_ = QAccessible::uniqueId(const_cast<AccessibleElement*>(this));
             ids.push_back(QAccessible::uniqueId(child));
         }

@@ -10,8 +10,8 @@ namespace orvane {
 struct AccessibleRole {
     enum class Kind { plain, pressable, text };
 
-    NSAccessibilityRole own;
-    QAccessible::Role qt;
+    NSAccessibilityRole own{};
+    QAccessible::Role qt{};
     Kind kind = Kind::plain;
 
     static const AccessibleRole& of(NSAccessibilityRole role);

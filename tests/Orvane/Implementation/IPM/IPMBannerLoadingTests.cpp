@@ -3,7 +3,7 @@
 #include "Orvane/Implementation/IPM/IPMSizeValidator.h"
 #include "UIToolKit/Views.h"
 #include "host/BrenvaUIKit/views/Placement.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 #include <gmock/gmock.h>
 

@@ -4,7 +4,7 @@
 #include "UIToolKit/Views.h"
 #include "examples/gallery/samples/host/SampleMessagingHost.h"
 #include "host/BrenvaUIKit/views/BRXFillView.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 #include <gmock/gmock.h>
 
@@ -55,9 +55,9 @@ protected:
         Ref<ExceptionSafeLogger> logger;
     };
 
-    Ref<IPMViewLoadController> makeBanner(Options options) { return makeBanner(loader_, std::move(options)); }
+    Ref<IPMViewLoadController> makeBanner(const Options& options) { return makeBanner(loader_, options); }
 
-    Ref<IPMViewLoadController> makeBanner(Ref<IPMViewManaging> loader, Options options) {
+    Ref<IPMViewLoadController> makeBanner(Ref<IPMViewManaging> loader, const Options& options) {
         banner_ = make<IPMViewLoadController>(std::move(loader),
                                               IPMViewLoadController::Settings{
                                                   .background = IPMViewControllerBacgroundTypes::Banner{},
@@ -312,7 +312,7 @@ TEST_F(BannerLoader, TheBannerSitsCentredNearTheBottomOfItsParent) {
 }
 
 TEST_F(BannerLoader, EachBackgroundMakesItsView) {
-    const auto custom = views::make();
+    auto custom = views::make();
     const std::pair<IPMViewControllerBacgroundType, std::function<bool(NSView&)>> cases[] = {
         {IPMViewControllerBacgroundTypes::Custom{[=] { return custom; }},
          [&](NSView& view) { return &view == custom.get(); }},

@@ -69,6 +69,7 @@ TEST_F(DashboardCard, EachStatusHasItsOwnIdentifierAndTheKindOfItsCategory) {
     EXPECT_EQ(makeStatus(sampleMessages::upgradeOffer())->message().kind, 1);
 
     std::vector<int> kinds;
+    kinds.reserve(static_cast<std::size_t>(IPMContent::categoryCount));
     for (int position = 0; position < IPMContent::categoryCount; ++position)
         kinds.push_back(IPMContentStatusInfo::messageKind(static_cast<IPMContent::Categories>(position)));
     EXPECT_THAT(kinds, ElementsAre(1, 3, 3, 3, 3, 2, 3, 6, 1, 1, 1, 1, 1, 1, 2, 2, 2, 1, 6, 2));

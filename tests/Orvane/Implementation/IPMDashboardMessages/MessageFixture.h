@@ -4,7 +4,7 @@
 #include "examples/gallery/samples/host/SampleMessagingHost.h"
 #include "host/Halvex/ipm/IPMContentLoggerAdaptor.h"
 #include "host/Halvex/ipm/IPMDisplayableContentStorage.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 namespace orvane {
 

@@ -5,7 +5,7 @@
 #include "Orvane/foundation/views/ORVViewFactory.h"
 #include "UIToolKit/Constraints.h"
 #include "host/BrenvaUIKit/progress/BRXCircularProgressView.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 #include <gmock/gmock.h>
 
@@ -186,9 +186,9 @@ TEST_F(AddButton, AWiderButtonIsACapsuleWithLongerArms) {
 
 class Recorder final : public NSView {
 public:
-    bool mouseDown(const NSEvent&) override { return heard.push_back("down"), true; }
-    void mouseUp(const NSEvent&) override { heard.push_back("up"); }
-    void mouseDragged(const NSEvent&) override { heard.push_back("dragged"); }
+    bool mouseDown(const NSEvent&) override { return heard.emplace_back("down"), true; }
+    void mouseUp(const NSEvent&) override { heard.emplace_back("up"); }
+    void mouseDragged(const NSEvent&) override { heard.emplace_back("dragged"); }
 
     std::vector<std::string> heard;
 };

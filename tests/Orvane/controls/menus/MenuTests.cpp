@@ -5,7 +5,7 @@
 #include "host/BrenvaUIKit/menus/BRXValueOption.h"
 #include "host/BrenvaUIKit/popups/BRXTooltipView.h"
 #include "host/BrenvaUIKit/views/Placement.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 #include <gmock/gmock.h>
 
@@ -19,14 +19,14 @@ using Positions = BRXTooltipView::ArrowRelativePositions;
 BRXMenuOptions named(const Names& names) {
     BRXMenuOptions options;
     for (const auto& name : names)
-        options.push_back(make<BRXValueOption<int>>(0, name, name, name + ".option"));
+        options.emplace_back(make<BRXValueOption<int>>(0, name, name, name + ".option"));
     return options;
 }
 
 class Listener final : public Object, public ORVContextMenuDelegate {
 public:
     BRXMenuOptions menuOptions(ORVContextMenu&) override { return named(offered); }
-    void menuDidClose() override { heard.push_back("closed"); }
+    void menuDidClose() override { heard.emplace_back("closed"); }
 
     Names offered;
     Names heard;

@@ -2,7 +2,7 @@
 #include "Orvane/controls/pickers/RVOTimePicker.h"
 #include "platform/core/text/Locale.h"
 #include "platform/core/text/Strings.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 #include <gmock/gmock.h>
 

@@ -5,7 +5,7 @@
 #include "UIToolKit/Constraints.h"
 #include "host/BrenvaUIKit/controls/BRXCheckBox.h"
 #include "host/BrenvaUIKit/theme/BRXBrandFont.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 namespace orvane {
 namespace {

@@ -6,7 +6,7 @@
 #include "host/BrenvaUIKit/controls/BRXAnimatedToggleButton.h"
 #include "host/BrenvaUIKit/controls/BRXCheckBox.h"
 #include "host/BrenvaUIKit/views/BRXSeparator.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 #include <gmock/gmock.h>
 
@@ -203,7 +203,7 @@ TEST_F(Selection, ARadioGroupReportsAClickThenPublishesTheNewChoice) {
     place(group);
     std::vector<std::string> published;
     const auto subscription = group->selected->observe([&](const auto&) {
-        published.push_back(takeReportLines().size() == 1 ? "after the report" : "without a report");
+        published.emplace_back(takeReportLines().size() == 1 ? "after the report" : "without a report");
     });
     const auto buttons = findAll<BRXRadioButton>(*group);
     ASSERT_EQ(buttons.size(), 3u);

@@ -3,7 +3,7 @@
 #include "Orvane/controls/status/RVOAvatarView.h"
 #include "UIToolKit/Constraints.h"
 #include "host/BrenvaUIKit/progress/BRXStatusView.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 #include <gmock/gmock.h>
 
@@ -16,7 +16,7 @@ using Icon = ORVIconWithStatusView;
 class IconWithStatus : public HostTest {
 protected:
     Ref<Icon> makeIcon(bool customBadge, CGFloat badgeSize = 16) {
-        const auto icon = make<Icon>(nullptr, Icon::Sizes{24, badgeSize, 48, 2}, customBadge);
+        auto icon = make<Icon>(nullptr, Icon::Sizes{24, badgeSize, 48, 2}, customBadge);
         place(icon);
         return icon;
     }
@@ -36,6 +36,7 @@ protected:
     }
 
     static const BRXCircularProgressView& ring(const Icon& icon) {
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): only read
         return *findAll<BRXCircularProgressView>(const_cast<Icon&>(icon)).at(0);
     }
 };
@@ -169,7 +170,7 @@ TEST_F(ActivityLine, ShowsEachStepOfTheWorkAndAnnouncesTheStartAndTheOutcome) {
     int completions = 0;
     line->showSuccess("Signed in", [&] {
         ++completions;
-        spoken.push_back("completed");
+        spoken.emplace_back("completed");
     });
     EXPECT_FALSE(spinner->isAnimating());
     EXPECT_EQ(shown(), "success: Signed in");

@@ -1,6 +1,6 @@
 #include "Orvane/controls/table/ORVColumnCreator.h"
 #include "UIToolKit/Constraints.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 #include <gmock/gmock.h>
 
@@ -20,6 +20,7 @@ protected:
         const auto cells = ORVColumnCreator::populate(*row, descriptors, 4, {0, 10, 0, 10});
         place(row);
         std::vector<CGFloat> widths;
+        widths.reserve(cells.size());
         for (const auto& cell : cells)
             widths.push_back(cell->frame().width());
         return widths;

@@ -3,7 +3,7 @@
 #include "Orvane/controls/table/ORVTableView.h"
 #include "UIToolKit/Constraints.h"
 #include "UIToolKit/Views.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 namespace orvane {
 namespace {

@@ -2,7 +2,7 @@
 #include "Orvane/foundation/style/RVOStyleGuide.h"
 #include "UIToolKit/Constraints.h"
 #include "host/BrenvaUIKit/theme/BRXTheme.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 #include <gmock/gmock.h>
 
@@ -257,6 +257,7 @@ protected:
 
     std::vector<std::string> published() {
         std::vector<std::string> values;
+        values.reserve(heard_.size());
         for (const auto& value : heard_) {
             values.push_back(!value ? "none"
                                     : value->tag.value + (value->order == ORVListOrder::ascending ? " up" : " down"));
@@ -344,10 +345,10 @@ TEST_F(Headers, TitlesSpanTheirMergedColumnsAndMergeCountsOutOfRangeStopAtTheEnd
 TEST_F(Headers, ASortCellTurnsItsArrowForTheOrderItShows) {
     using enum ORVListOrder;
     struct Case {
-        ORVListOrder defaultOrder;
-        int selections;
+        ORVListOrder defaultOrder{};
+        int selections{};
         std::optional<ORVListOrder> order;
-        CGFloat imageTurn, viewTurn;
+        CGFloat imageTurn{}, viewTurn{};
     };
     for (const auto& [defaultOrder, selections, order, imageTurn, viewTurn] :
          {Case{descending, 0, std::nullopt, 0, 0}, Case{descending, 1, descending, 0, 0},

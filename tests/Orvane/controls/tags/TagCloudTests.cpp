@@ -2,7 +2,7 @@
 #include "UIToolKit/Constraints.h"
 #include "host/BrenvaUIKit/text/BRXTextField.h"
 #include "platform/views/scrolling/NSScrollView.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 #include <gmock/gmock.h>
 
@@ -12,7 +12,7 @@ namespace {
 using testing::ElementsAre;
 
 Ref<NSView> box(CGFloat width, CGFloat height = 20) {
-    const auto view = make<NSView>();
+    auto view = make<NSView>();
     addSizeConstraints(*view, width, height);
     return view;
 }
@@ -28,7 +28,7 @@ protected:
     }
 
     Ref<RVOWrappableStackView> placeCloud(NSViews tags, CGSize spacing, CGFloat width) {
-        const auto cloud = make<RVOWrappableStackView>(std::move(tags), spacing);
+        auto cloud = make<RVOWrappableStackView>(std::move(tags), spacing);
         widthConstraint = cloud->widthAnchor() == width;
         NSLayoutConstraint::activate({widthConstraint});
         place(cloud);

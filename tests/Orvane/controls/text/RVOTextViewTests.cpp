@@ -13,8 +13,8 @@ using Key = NSEvent::Key;
 class Listener final : public Object, public RVOTextViewDelegate {
 public:
     void textViewDidChange(RVOTextView& view) override { heard.push_back(view.string()); }
-    void textViewDidBecomeFirstResponder(RVOTextView&) override { heard.push_back("focus"); }
-    void textViewDidResignFirstResponder(RVOTextView&) override { heard.push_back("blur"); }
+    void textViewDidBecomeFirstResponder(RVOTextView&) override { heard.emplace_back("focus"); }
+    void textViewDidResignFirstResponder(RVOTextView&) override { heard.emplace_back("blur"); }
 
     std::vector<std::string> heard;
 };

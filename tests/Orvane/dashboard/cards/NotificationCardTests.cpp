@@ -3,7 +3,7 @@
 #include "host/BrenvaUIKit/progress/BRXStatusView.h"
 #include "host/BrenvaUIKit/views/BRXFillView.h"
 #include "host/BrenvaUIKit/views/Placement.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 #include <gmock/gmock.h>
 
@@ -16,7 +16,7 @@ using Placement = NotificationAreaFeedItemPlacement;
 class NotificationCard : public HostTest {
 protected:
     Ref<RVOCardView> makeCard(NotificationLayout layout, Placement placement = Placement::feed, CGFloat width = 420) {
-        const auto card = make<RVOCardView>(layout, placement, "scanFinished");
+        auto card = make<RVOCardView>(layout, placement, "scanFinished");
         card->titleLabel()->setStringValue("Scan finished");
         card->descriptionLabel()->setStringValue("No threats were found on this Mac.");
         card->actionButton()->setTitle("See results");

@@ -3,7 +3,7 @@
 #include "UIToolKit/Views.h"
 #include "examples/gallery/samples/host/SampleMessages.h"
 #include "host/BrenvaUIKit/views/Placement.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 namespace orvane {
 namespace {

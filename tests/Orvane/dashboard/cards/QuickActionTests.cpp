@@ -2,7 +2,7 @@
 #include "Orvane/dashboard/cards/QuickActionContentViewBase.h"
 #include "host/BrenvaUIKit/images/BRXStatefulImageView.h"
 #include "host/BrenvaUIKit/views/Placement.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 namespace orvane {
 namespace {
@@ -31,7 +31,7 @@ protected:
 class QuickAction : public HostTest {
 protected:
     Ref<CountingTile> makeTile(CGFloat height) {
-        const auto tile = make<CountingTile>();
+        auto tile = make<CountingTile>();
         tile->iconView()->setImage(images::vector(vectorImages::ic_24_info()));
         tile->titleLabel()->setStringValue("Smart scan");
         tile->subtitleLabel()->setStringValue("Checks the places where threats hide");

@@ -48,8 +48,8 @@ TEST_F(ChartData, SamplesBecomePointsOfWhichACountKeepsTheFirst) {
     EXPECT_TRUE(data.points().empty());
     EXPECT_EQ(layer->changes, 9);
 
-    data.setPoints({{std::nan(""), 3}, {2, std::nan("")}, {3, -INFINITY}});
-    EXPECT_EQ(data.points(), (std::vector<BRGraphPoint>{{0, 3}, {2, 0}, {3, -INFINITY}}));
+    data.setPoints({{std::nan(""), 3}, {2, std::nan("")}, {3, -HUGE_VAL}});
+    EXPECT_EQ(data.points(), (std::vector<BRGraphPoint>{{0, 3}, {2, 0}, {3, -HUGE_VAL}}));
 }
 
 TEST_F(ChartData, ASeriesWhoseLayerIsGoneTellsNobody) {

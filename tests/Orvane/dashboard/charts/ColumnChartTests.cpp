@@ -34,7 +34,7 @@ protected:
 
     Ref<BRSimpleColumnGraphView> makeChart(const std::vector<double>& samples,
                                            std::initializer_list<std::pair<Key, std::any>> styles = {}) {
-        const auto chart = make<BRSimpleColumnGraphView>();
+        auto chart = make<BRSimpleColumnGraphView>();
         for (const auto& [key, value] : styles)
             chart->setGraphAttribute(key, value);
         chart->setRange({.minY = 0, .maxY = 10});

@@ -1,6 +1,6 @@
 #include "Orvane/dashboard/features/DashboardInfoBase.h"
 #include "Orvane/dashboard/features/DashboardSectionViewControllerBase.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 namespace orvane {
 namespace {

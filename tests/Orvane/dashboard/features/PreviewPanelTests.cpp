@@ -2,7 +2,7 @@
 #include "UIToolKit/Views.h"
 #include "host/BrenvaUIKit/views/BRXSeparator.h"
 #include "host/BrenvaUIKit/views/Placement.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 #include <gmock/gmock.h>
 

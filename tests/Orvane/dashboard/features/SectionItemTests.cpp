@@ -1,7 +1,7 @@
 #include "Orvane/artwork/Icons.h"
 #include "Orvane/dashboard/features/DashboardSectionViewControllerBase.h"
 #include "host/BrenvaUIKit/progress/BRXStatusView.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 #include <gmock/gmock.h>
 
@@ -15,7 +15,7 @@ using enum BRXThemeColorOpacity;
 class SectionItem : public HostTest {
 protected:
     Ref<Item> makeItem(Item::Layouts layout, CGFloat width = 220) {
-        const auto item = make<Item>(layout);
+        auto item = make<Item>(layout);
         item->setIcon(vectorImages::ic_24_info());
         item->label()->setStringValue("Web Shield");
         addExactConstraints(*item, width, std::nullopt);
@@ -27,7 +27,7 @@ protected:
     static std::vector<std::string> content(const Item& item) {
         std::vector<std::string> names;
         for (const auto& view : item.views())
-            names.push_back(view.as<BRXStatefulLabel>() ? "label" : "icon");
+            names.emplace_back(view.as<BRXStatefulLabel>() ? "label" : "icon");
         return names;
     }
 };

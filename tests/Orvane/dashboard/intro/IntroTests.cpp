@@ -4,7 +4,7 @@
 #include "examples/gallery/samples/host/SampleFeatures.h"
 #include "host/BrenvaUIKit/progress/BRXStatusView.h"
 #include "host/BrenvaUIKit/windows/BRXSheetWindowBase.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 #include <gmock/gmock.h>
 
@@ -111,7 +111,7 @@ TEST_F(FeatureIntro, ASheetThatEndsItselfDoesSoBeforePublishingAndLivesThroughTh
     details->closesItself = true;
     std::vector<std::string> seen;
     const auto subscription = actions->observe([&](FeatureIntroActions) {
-        seen.push_back(sheetWindow() ? "open" : "closed");
+        seen.emplace_back(sheetWindow() ? "open" : "closed");
         seen.push_back("code " + std::to_string(codes.at(0)));
     });
     present(actions);

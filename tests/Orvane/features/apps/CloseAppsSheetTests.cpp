@@ -4,7 +4,7 @@
 #include "examples/gallery/samples/host/SampleTerminator.h"
 #include "host/BrenvaUIKit/progress/BRXCircularProgressView.h"
 #include "host/BrenvaUIKit/windows/BRXSheetWindowBase.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 namespace orvane {
 namespace {
@@ -35,7 +35,7 @@ protected:
     ~CloseAppsSheet() override { closeWindow(); }
 
     Ref<ORVCloseAppsSheet> present(const AppsToTerminate& apps) {
-        const auto sheet = make<ORVCloseAppsSheet>(reporting().forSheet("closeApps"));
+        auto sheet = make<ORVCloseAppsSheet>(reporting().forSheet("closeApps"));
         sheet->setData("Close these apps?", "They have to be closed before the update can be installed.", apps,
                        terminator);
         brxPresentAsSheet(*presenter_, sheet, [this](ModalResponse code) { ended = code; });
@@ -47,8 +47,9 @@ protected:
     static std::vector<Ref<ORVCloseAppsSheetCellView>> rows(ORVCloseAppsSheet& sheet) {
         NSTableView& table = *sheet.sheetView().tableView()->tableView();
         std::vector<Ref<ORVCloseAppsSheetCellView>> rows;
+        rows.reserve(static_cast<std::size_t>(table.numberOfRows()));
         for (int row = 0; row < table.numberOfRows(); ++row)
-            rows.push_back(dynamic_cast<ORVCloseAppsSheetCellView*>(table.viewAtRow(row)));
+            rows.emplace_back(dynamic_cast<ORVCloseAppsSheetCellView*>(table.viewAtRow(row)));
         return rows;
     }
 

@@ -6,7 +6,7 @@
 #include "Orvane/features/components/ORVComponentErrorStatusController.h"
 #include "examples/gallery/samples/host/SampleProtectionHost.h"
 #include "host/BrenvaUIKit/controls/BRXTextButton.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 namespace orvane {
 namespace {

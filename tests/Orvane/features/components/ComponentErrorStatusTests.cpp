@@ -5,7 +5,7 @@
 #include "Orvane/features/components/ORVComponentErrorTexts.h"
 #include "examples/gallery/samples/host/SampleProtectionHost.h"
 #include "host/Halvex/models/ShieldOnboardingList.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 namespace orvane {
 namespace {

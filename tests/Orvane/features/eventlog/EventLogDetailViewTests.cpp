@@ -9,7 +9,7 @@
 #include "host/BrenvaUIKit/popups/BRXTextTooltipCreator.h"
 #include "host/BrenvaUIKit/views/Placement.h"
 #include "host/Halvex/eventlog/EventLogTwoColumnsDetailItem.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 namespace orvane {
 namespace {

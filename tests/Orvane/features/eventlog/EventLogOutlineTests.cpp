@@ -9,7 +9,7 @@
 #include "host/BrenvaUIKit/progress/BRXStatusView.h"
 #include "host/Halvex/eventlog/EventLogTextDetailItem.h"
 #include "host/Halvex/eventlog/EventLogTwoColumnsDetailItem.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 #include <gmock/gmock.h>
 
@@ -75,6 +75,7 @@ protected:
     }
     std::vector<CGFloat> rowHeights() {
         std::vector<CGFloat> heights;
+        heights.reserve(static_cast<std::size_t>(outline().numberOfRows()));
         for (int row = 0; row < outline().numberOfRows(); ++row)
             heights.push_back(outline().rectOfRow(row).height());
         return heights;

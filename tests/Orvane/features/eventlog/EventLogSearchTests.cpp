@@ -1,7 +1,7 @@
 #include "examples/gallery/samples/host/SampleEvent.h"
 #include "host/Halvex/eventlog/EventLogTextDetailItem.h"
 #include "platform/core/text/Locale.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 namespace orvane {
 namespace {

@@ -5,7 +5,7 @@
 #include "examples/gallery/samples/host/SampleNetworks.h"
 #include "host/BrenvaUIKit/views/BRXSeparator.h"
 #include "host/BrenvaUIKit/windows/BRXSheetWindowBase.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 namespace orvane {
 namespace {
@@ -16,7 +16,7 @@ using gallery::SampleNetworkTracker;
 using gallery::SampleOutcome;
 using Status = ORVIconWithStatusView::Status;
 
-Ref<HXNetworkProtocol> network(std::string name, bool trusted = true, std::string identifier = {}) {
+Ref<HXNetworkProtocol> network(const std::string& name, bool trusted = true, const std::string& identifier = {}) {
     return make<SampleNetwork>(identifier.empty() ? "id-" + name : identifier, name, trusted);
 }
 
@@ -28,7 +28,7 @@ protected:
     }
 
     Ref<ORVTrustedNetworksSheet> showSheet(bool inPlace = false) {
-        const auto sheet = makeSheet(inPlace);
+        auto sheet = makeSheet(inPlace);
         show(sheet, {900, 700});
         return sheet;
     }
@@ -36,8 +36,9 @@ protected:
     static std::vector<Ref<ORVTrustedNetworksTableCellView>> rows(ORVTrustedNetworksSheet& sheet) {
         NSTableView& table = *sheet.sheetView().tableview()->tableView();
         std::vector<Ref<ORVTrustedNetworksTableCellView>> rows;
+        rows.reserve(static_cast<std::size_t>(table.numberOfRows()));
         for (int row = 0; row < table.numberOfRows(); ++row)
-            rows.push_back(dynamic_cast<ORVTrustedNetworksTableCellView*>(table.viewAtRow(row)));
+            rows.emplace_back(dynamic_cast<ORVTrustedNetworksTableCellView*>(table.viewAtRow(row)));
         return rows;
     }
 

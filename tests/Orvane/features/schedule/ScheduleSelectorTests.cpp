@@ -6,7 +6,7 @@
 #include "host/BrenvaUIKit/pickers/BRXOptionSelectorWithStepper.h"
 #include "host/BrenvaUIKit/pickers/BRXTimePickerTextField.h"
 #include "platform/core/dates/NSDateFormatter.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 namespace orvane {
 namespace {

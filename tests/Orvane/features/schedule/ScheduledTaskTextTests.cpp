@@ -2,7 +2,7 @@
 #include "Orvane/features/schedule/ORVScheduledTaskTextFormat.h"
 #include "Orvane/features/schedule/ScheduleFrequencyOption.h"
 #include "platform/core/dates/Calendar.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 namespace orvane {
 namespace {

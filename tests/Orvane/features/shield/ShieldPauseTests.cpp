@@ -3,7 +3,7 @@
 #include "host/BrenvaUIKit/menus/BRXMenuRow.h"
 #include "host/BrenvaUIKit/windows/BRXSheetWindowBase.h"
 #include "platform/core/dates/TimeZone.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 namespace orvane {
 namespace {

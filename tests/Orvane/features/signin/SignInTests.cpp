@@ -3,7 +3,7 @@
 #include "Orvane/features/signin/ORVOpenIDLoginSheetMyAccount.h"
 #include "examples/gallery/samples/host/SampleSignIn.h"
 #include "host/BrenvaUIKit/windows/BRXSheetWindowBase.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 namespace orvane {
 namespace {
@@ -21,8 +21,8 @@ public:
 
 class RecordingPresenter final : public Object, public ORVOpenIDLoginPresenting {
 public:
-    void loginSucceeded() override { heard.push_back("succeeded"); }
-    void loginFailed() override { heard.push_back("failed"); }
+    void loginSucceeded() override { heard.emplace_back("succeeded"); }
+    void loginFailed() override { heard.emplace_back("failed"); }
     void showProgress(const std::string& text) override { heard.push_back(text); }
     std::vector<std::string> heard;
 };
@@ -112,7 +112,7 @@ TEST_F(SignInTests, AReleasedOperatorDropsTheLateAnswer) {
 class SignInSheetTests : public SignInTests {
 protected:
     Ref<NSViewController> present() {
-        const auto sheet = ORVOpenIDLoginSheet::create(*services_, BRAPIVekOpenIDFlows::signIn, reporting());
+        auto sheet = ORVOpenIDLoginSheet::create(*services_, BRAPIVekOpenIDFlows::signIn, reporting());
         show(host_);
         brxPresentAsSheet(*host_, sheet, [this](ModalResponse code) { codes_.push_back(code); });
         settle();

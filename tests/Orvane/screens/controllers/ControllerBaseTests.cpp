@@ -4,7 +4,7 @@
 #include "UIToolKit/Views.h"
 #include "host/BrenvaUIKit/controls/BRXSimpleButton.h"
 #include "host/BrenvaUIKit/views/Placement.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 #include <gmock/gmock.h>
 
@@ -25,7 +25,7 @@ class ControllerBases : public HostTest {
 protected:
     /// A button in the screen's view that counts its clicks.
     Ref<BRXSimpleButton> addButton(NSView& view) {
-        const auto button = make<BRXSimpleButton>();
+        auto button = make<BRXSimpleButton>();
         button->setAccessibilityLabel("Start");
         button->actionBlock = [this](auto&) { ++clicks; };
         emplaceContentView(view, button, false);

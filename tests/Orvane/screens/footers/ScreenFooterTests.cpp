@@ -22,7 +22,7 @@ Ref<BRXStackButton> makeButton(std::string title) {
 
 template <class Footer>
 Ref<Footer> makeFooter() {
-    const auto footer = make<Footer>();
+    auto footer = make<Footer>();
     footer->button()->setTitle("Scan now");
     footer->title()->setStringValue("Your Mac is safe");
     footer->subtitle()->setStringValue("Last scanned 2 hours ago");

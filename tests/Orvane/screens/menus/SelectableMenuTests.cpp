@@ -2,7 +2,7 @@
 #include "host/BrenvaUIKit/menus/BRXMenuRow.h"
 #include "host/Halvex/reporting/AccessibilityIdentifiers.h"
 #include "platform/views/NSImageView.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,6 @@
 #include "../RecordingScreen.h"
 #include "Orvane/screens/navigation/NavigatorHooks.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 #include <gmock/gmock.h>
 
@@ -12,7 +12,9 @@ using testing::IsEmpty;
 
 class NavigatorHooks : public HostTest {
 protected:
-    Ref<RecordingScreen<>> screen(std::string name) { return host().makeController<RecordingScreen<>>(name, log); }
+    Ref<RecordingScreen<>> screen(const std::string& name) {
+        return host().makeController<RecordingScreen<>>(name, log);
+    }
 
     std::vector<std::string> log;
     Ref<NSViewController> parent = make<NSViewController>();

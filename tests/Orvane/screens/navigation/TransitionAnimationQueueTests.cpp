@@ -1,7 +1,7 @@
 #include "../RecordingScreen.h"
 #include "Orvane/screens/navigation/TransitionAnimationQueue.h"
 #include "Orvane/screens/navigation/TransitionAnimator.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 #include <gmock/gmock.h>
 
@@ -14,7 +14,7 @@ using testing::IsEmpty;
 class TransitionQueue : public HostTest {
 protected:
     /// Notes that the request started, and unlocks only when told to.
-    std::function<void()> request(std::string name) {
+    std::function<void()> request(const std::string& name) {
         return [this, name] { started.push_back(name); };
     }
 
@@ -55,7 +55,7 @@ TEST_F(TransitionQueue, SkippingDropsTheRequestsStillWaiting) {
 TEST_F(TransitionQueue, AnOperationThatUnlocksAtOnceLetsTheNextStartOnlyLater) {
     const auto queue = make<TransitionAnimationQueue>(false);
     queue->lockFor([&] {
-        started.push_back("first");
+        started.emplace_back("first");
         queue->unlockAfterOperation();
         EXPECT_THAT(started, ElementsAre("first"));
     });
@@ -71,10 +71,10 @@ public:
                     std::vector<std::string>& log)
         : host_(host), container_(container), parent_(parent), log_(log) {}
 
-    void navigate(std::string name) {
+    void navigate(const std::string& name) {
         queue_->lockFor(weakly(this, [this, name] {
             const auto incoming = host_.makeController<RecordingScreen<>>(name, log_);
-            made.push_back(incoming);
+            made.emplace_back(incoming);
             TransitionAnimator::run(shown_, incoming, container_, parent_,
                                     TransitionAnimator::Transition::slideForward(0.4),
                                     weakly(this, [this] { queue_->unlockAfterOperation(); }));

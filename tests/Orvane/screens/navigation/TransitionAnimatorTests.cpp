@@ -1,7 +1,7 @@
 #include "../RecordingScreen.h"
 #include "Orvane/screens/navigation/TransitionAnimator.h"
 #include "UIToolKit/Constraints.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 #include <gmock/gmock.h>
 
@@ -24,12 +24,12 @@ protected:
         log.clear();
     }
 
-    Ref<RecordingScreen<>> screen(std::string name, NSColor color) {
+    Ref<RecordingScreen<>> screen(const std::string& name, NSColor color) {
         return host().makeController<RecordingScreen<>>(name, log, color);
     }
 
     void swap(Ref<NSViewController> from, Ref<NSViewController> to, const Transition& transition) {
-        TransitionAnimator::run(from, to, *container, *parent, transition, [this] { log.push_back("done"); });
+        TransitionAnimator::run(from, to, *container, *parent, transition, [this] { log.emplace_back("done"); });
     }
 
     /// What the container shows at a share of its width, half way up.
@@ -151,7 +151,7 @@ TEST_F(TransitionAnimatorTest, WithoutAWindowTheResizeIsSkippedAndTheSwapFinishe
     other->setView(detached);
     TransitionAnimator::run(nullptr, outgoing, *detached, *other, Transition::noTransition());
     TransitionAnimator::run(outgoing, incoming, *detached, *other, Transition::preferences(),
-                            [this] { log.push_back("done"); });
+                            [this] { log.emplace_back("done"); });
     advance(1);
     EXPECT_EQ(log.back(), "done");
     EXPECT_EQ(detached->subviews(), NSViews{incoming->view()});

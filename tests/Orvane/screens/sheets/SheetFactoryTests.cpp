@@ -5,7 +5,7 @@
 #include "host/BrenvaUIKit/progress/BRXStatusView.h"
 #include "host/BrenvaUIKit/views/Placement.h"
 #include "host/BrenvaUIKit/windows/BRXSheetWindowBase.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 #include <gmock/gmock.h>
 
@@ -28,6 +28,7 @@ protected:
 
     std::vector<std::string> titles(const std::vector<Ref<BRXTextButton>>& buttons) {
         std::vector<std::string> found;
+        found.reserve(buttons.size());
         for (const auto& button : buttons)
             found.push_back(button->title());
         return found;

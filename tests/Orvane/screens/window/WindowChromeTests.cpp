@@ -4,7 +4,7 @@
 #include "UIToolKit/Views.h"
 #include "host/BrenvaUIKit/views/BRXGradientView.h"
 #include "host/BrenvaUIKit/views/Placement.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 #include <thread>
 

@@ -8,7 +8,7 @@
 namespace orvane {
 
 /// A `UITest` inside the sample host, which records what is reported and where the main navigator is sent. A test
-/// program that uses it links `SampleHost`.
+/// program that uses it links the `HostTest` module.
 class HostTest : public UITest {
 protected:
     /// Each test starts with the theme and the style registry of Brenva, whatever an earlier one did.
