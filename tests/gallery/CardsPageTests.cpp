@@ -1,6 +1,6 @@
 #include "examples/gallery/shell/GalleryPage.h"
 #include "platform/views/NSStackView.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 namespace orvane::gallery {
 namespace {

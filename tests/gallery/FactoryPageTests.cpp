@@ -1,5 +1,5 @@
 #include "examples/gallery/shell/GalleryPage.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 namespace orvane::gallery {
 namespace {

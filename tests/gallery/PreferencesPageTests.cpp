@@ -1,7 +1,7 @@
 #include "Orvane/screens/preferences/PreferencesMenuItemView.h"
 #include "examples/gallery/shell/GalleryPage.h"
 #include "host/BrenvaUIKit/controls/BRXTextButton.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/host/HostTest.h"
 
 namespace orvane::gallery {
 namespace {
