@@ -15,8 +15,6 @@ class Compositor;
 enum class CACorner { minXMinY = 1, maxXMinY = 2, minXMaxY = 4, maxXMaxY = 8 };
 using CACornerMask = OptionSet<CACorner>;
 
-enum class CALayerContentsGravity { resize, resizeAspect, center };
-
 class CALayerDelegate {
 public:
     /// Draws the layer's picture, which is kept until the layer needs display again.
@@ -64,7 +62,6 @@ public:
     /// Whether y runs down inside the layer. Until it is set, as in the superlayer.
     bool isFlipped() const;
     void setFlipped(bool flipped);
-    AutoresizingMask autoresizingMask() const { return autoresizingMask_; }
     void setAutoresizingMask(AutoresizingMask mask) { autoresizingMask_ = mask; }
 
     CGAffineTransform transformToSuperlayer() const;
@@ -121,8 +118,6 @@ public:
 
     NSImage* contents() const { return look_.contents.get(); }
     void setContents(Ref<NSImage> image);
-    CALayerContentsGravity contentsGravity() const { return look_.contentsGravity; }
-    void setContentsGravity(CALayerContentsGravity gravity);
     void setDelegate(Weak<CALayerDelegate> delegate);
     /// Has `display` run before the next frame. A new size, scale or appearance does the same.
     void setNeedsDisplay();
@@ -213,7 +208,6 @@ private:
         CGSize shadowOffset{0, -3};
         CGFloat shadowRadius = 3;
         Ref<NSImage> contents;
-        CALayerContentsGravity contentsGravity = CALayerContentsGravity::resize;
     };
 
     /// What the compositor remembers from the last frame.

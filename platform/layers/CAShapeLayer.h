@@ -20,17 +20,13 @@ public:
     void setStrokeColor(const CGColor& color) { change(shape_.strokeColor, color, "strokeColor"); }
     /// The stretch that is stroked, as fractions of the path's length.
     CGFloat strokeStart() const { return shape_.strokeStart; }
-    void setStrokeStart(CGFloat start) { change(shape_.strokeStart, start, "strokeStart"); }
     CGFloat strokeEnd() const { return shape_.strokeEnd; }
     void setStrokeEnd(CGFloat end) { change(shape_.strokeEnd, end, "strokeEnd"); }
 
     CGFloat lineWidth() const { return shape_.line.width; }
     void setLineWidth(CGFloat width) { change(shape_.line.width, width, "lineWidth"); }
-    CGLineCap lineCap() const { return shape_.line.cap; }
     void setLineCap(CGLineCap cap) { change(shape_.line.cap, cap); }
-    CGLineJoin lineJoin() const { return shape_.line.join; }
     void setLineJoin(CGLineJoin join) { change(shape_.line.join, join); }
-    const std::vector<CGFloat>& lineDashPattern() const { return shape_.line.dashes; }
     void setLineDashPattern(const std::vector<CGFloat>& lengths) { change(shape_.line.dashes, lengths); }
     CGFloat lineDashPhase() const { return shape_.line.dashPhase; }
     void setLineDashPhase(CGFloat phase) { change(shape_.line.dashPhase, phase, "lineDashPhase"); }

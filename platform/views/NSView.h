@@ -92,7 +92,6 @@ public:
 
     bool translatesAutoresizingMaskIntoConstraints() const { return translatesAutoresizingMask_; }
     void setTranslatesAutoresizingMaskIntoConstraints(bool translates);
-    AutoresizingMask autoresizingMask() const { return autoresizingMask_; }
     void setAutoresizingMask(AutoresizingMask mask) { autoresizingMask_ = mask; }
     NSUserInterfaceLayoutDirection userInterfaceLayoutDirection() const;
 
@@ -102,7 +101,6 @@ public:
     NSLayoutYAxisAnchor topAnchor() { return {this, NSLayoutAttribute::top}; }
     NSLayoutYAxisAnchor bottomAnchor() { return {this, NSLayoutAttribute::bottom}; }
     NSLayoutYAxisAnchor centerYAnchor() { return {this, NSLayoutAttribute::centerY}; }
-    NSLayoutYAxisAnchor firstBaselineAnchor() { return {this, NSLayoutAttribute::firstBaseline}; }
     NSLayoutDimension widthAnchor() { return {this, NSLayoutAttribute::width}; }
     NSLayoutDimension heightAnchor() { return {this, NSLayoutAttribute::height}; }
     /// For an attribute that is only known at run time.
@@ -129,7 +127,6 @@ public:
 
     /// The smallest size that satisfies the constraints of the view and its descendants.
     CGSize fittingSize();
-    bool needsLayout() const { return needsLayout_; }
     virtual void setNeedsLayout();
     /// Lays out the whole tree that the view is in, be that in a window or not.
     void layoutSubtreeIfNeeded();
