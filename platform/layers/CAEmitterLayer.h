@@ -72,7 +72,6 @@ public:
     void setEmitterZPosition(CGFloat position) { emitter_.zPosition = position; }
     void setEmitterDepth(CGFloat depth) { emitter_.depth = depth; }
     /// Multiplies every cell's birth rate. 1 at first.
-    CGFloat birthRate() const { return emitter_.birthRate; }
     void setBirthRate(CGFloat rate) { emitter_.birthRate = rate; }
 
     /// The particles alive at the last frame.

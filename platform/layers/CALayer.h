@@ -80,8 +80,6 @@ public:
     /// A tree of layers, placed like a sublayer, whose alpha says how much of this layer shows.
     CALayer* mask() const { return mask_.get(); }
     void setMask(Ref<CALayer> mask);
-    const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
 
     // Look
 
@@ -116,7 +114,6 @@ public:
 
     // Content
 
-    NSImage* contents() const { return look_.contents.get(); }
     void setContents(Ref<NSImage> image);
     void setDelegate(Weak<CALayerDelegate> delegate);
     /// Has `display` run before the next frame. A new size, scale or appearance does the same.
@@ -240,7 +237,6 @@ private:
 
     Look look_;
     AutoresizingMask autoresizingMask_;
-    std::string name_;
     CALayer* superlayer_ = nullptr;
     std::vector<Ref<CALayer>> sublayers_;
     Ref<CALayer> mask_;

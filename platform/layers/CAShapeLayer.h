@@ -13,14 +13,12 @@ public:
     /// Black at first. Clear for no fill.
     const CGColor& fillColor() const { return shape_.fillColor; }
     void setFillColor(const CGColor& color) { change(shape_.fillColor, color, "fillColor"); }
-    CGPathFillRule fillRule() const { return shape_.fillRule; }
     void setFillRule(CGPathFillRule rule) { change(shape_.fillRule, rule); }
 
     const CGColor& strokeColor() const { return shape_.strokeColor; }
     void setStrokeColor(const CGColor& color) { change(shape_.strokeColor, color, "strokeColor"); }
-    /// The stretch that is stroked, as fractions of the path's length.
-    CGFloat strokeStart() const { return shape_.strokeStart; }
-    CGFloat strokeEnd() const { return shape_.strokeEnd; }
+    /// Where the stroked stretch ends, as a fraction of the path's length. It starts at `strokeStart`, which only an
+    /// animation moves from 0.
     void setStrokeEnd(CGFloat end) { change(shape_.strokeEnd, end, "strokeEnd"); }
 
     CGFloat lineWidth() const { return shape_.line.width; }
@@ -28,7 +26,6 @@ public:
     void setLineCap(CGLineCap cap) { change(shape_.line.cap, cap); }
     void setLineJoin(CGLineJoin join) { change(shape_.line.join, join); }
     void setLineDashPattern(const std::vector<CGFloat>& lengths) { change(shape_.line.dashes, lengths); }
-    CGFloat lineDashPhase() const { return shape_.line.dashPhase; }
     void setLineDashPhase(CGFloat phase) { change(shape_.line.dashPhase, phase, "lineDashPhase"); }
 
 protected:

@@ -298,20 +298,10 @@ void NSView::Animator::setAlphaValue(CGFloat alpha) const {
     animating([&] { view.setAlphaValue(alpha); });
 }
 
-void NSView::Animator::setFrame(const CGRect& frame) const {
-    animating([&] { view.setFrame(frame); });
-}
-
 NSResponder* NSView::nextResponder() const {
     if (NSViewController* controller = controller_.get())
         return controller;
     return superview_ ? static_cast<NSResponder*>(superview_) : window_;
-}
-
-NSView* NSView::hitTest(CGPoint point) {
-    NSViews views;
-    collectViewsAt(point, views);
-    return views.empty() ? nullptr : views.front().get();
 }
 
 void NSView::collectViewsAt(CGPoint point, NSViews& views) {

@@ -28,7 +28,6 @@ public:
     /// Animates changes in the current animation context. The properties take their final values at once.
     struct Animator {
         void setAlphaValue(CGFloat alpha) const;
-        void setFrame(const CGRect& frame) const;
 
         NSView& view;
     };
@@ -146,8 +145,6 @@ public:
     // Events
 
     NSResponder* nextResponder() const override;
-    /// The frontmost visible view at a point of the superview.
-    NSView* hitTest(CGPoint point);
     /// Appends all visible views at a point of the superview, from front to back.
     virtual void collectViewsAt(CGPoint point, NSViews& views);
     /// Whether Tab stops here.

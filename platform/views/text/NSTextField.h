@@ -44,7 +44,6 @@ public:
     NSLineBreakMode lineBreakMode() const { return paragraphStyle_.lineBreakMode; }
     void setLineBreakMode(NSLineBreakMode mode);
     /// Extra room after each letter.
-    CGFloat kern() const { return kern_; }
     void setKern(CGFloat kern);
 
     /// 0 for no limit.

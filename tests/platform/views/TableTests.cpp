@@ -106,8 +106,12 @@ protected:
     template <class View, class Source>
     Ref<View> showList(const Ref<Source>& source) {
         const auto list = make<View>();
-        list->setDataSource(source);
-        list->setDelegate(source);
+        if constexpr (std::is_same_v<View, NSOutlineView>) {
+            list->setDataSource(source, source);
+        } else {
+            list->setDataSource(source);
+            list->setDelegate(source);
+        }
         list->setRowHeight(20);
         scrollView->setDocumentView(list);
         show(scrollView, {200, 100});
