@@ -40,6 +40,7 @@ public:
     const NSEdgeInsets& edgeInsets() const { return edgeInsets_; }
     void setEdgeInsets(const NSEdgeInsets& insets);
     /// Whether a hidden view gives up its room and its spacing, as it does at first.
+    bool detachesHiddenViews() const { return detachesHiddenViews_; }
     void setDetachesHiddenViews(bool detaches);
     /// How strongly the stack's edges and its views are drawn to each other. Content hugging plays no part.
     LayoutPriority huggingPriority(NSUserInterfaceLayoutOrientation orientation) const;
