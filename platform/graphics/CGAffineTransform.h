@@ -16,7 +16,6 @@ struct CGAffineTransform {
     static CGAffineTransform verticalFlip(const CGRect& rect) { return {1, 0, 0, -1, 0, rect.minY() + rect.maxY()}; }
 
     bool operator==(const CGAffineTransform&) const = default;
-    bool isIdentity() const { return *this == CGAffineTransform{}; }
     bool isAxisAligned() const { return b == 0 && c == 0; }
     bool isInvertible() const;
 

@@ -182,10 +182,6 @@ void CGContext::setStrokeColor(const CGColor& color) {
     canvas_->state.strokeColor = color;
 }
 
-void CGContext::setStrokeStyle(const StrokeStyle& style) {
-    canvas_->state.stroke = style;
-}
-
 void CGContext::setLineWidth(CGFloat width) {
     canvas_->state.stroke.width = width;
 }

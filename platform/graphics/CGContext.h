@@ -75,7 +75,6 @@ public:
 
     void setFillColor(const CGColor& color);
     void setStrokeColor(const CGColor& color);
-    void setStrokeStyle(const StrokeStyle& style);
     void setLineWidth(CGFloat width);
     void setLineCap(CGLineCap cap);
     void setLineJoin(CGLineJoin join);

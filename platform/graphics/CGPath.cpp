@@ -154,10 +154,6 @@ CGRect CGPath::boundingBox() const {
     return fromQt(toQt(*this).boundingRect());
 }
 
-bool CGPath::contains(CGPoint point, CGPathFillRule rule) const {
-    return toQt(*this, rule).contains(toQt(point));
-}
-
 CGPath CGPath::applying(const CGAffineTransform& transform) const {
     CGPath mapped = *this;
     for (Element& element : mapped.elements_) {

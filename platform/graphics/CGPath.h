@@ -51,7 +51,6 @@ public:
     const std::vector<Element>& elements() const { return elements_; }
     /// Without the control points.
     CGRect boundingBox() const;
-    bool contains(CGPoint point, CGPathFillRule rule = CGPathFillRule::winding) const;
     CGPath applying(const CGAffineTransform& transform) const;
     /// The stretch between two fractions of the length.
     CGPath trimmed(CGFloat from, CGFloat to) const;

@@ -64,21 +64,14 @@ enum class CAEmitterLayerShape { point, circle };
 /// after a long absence, it starts afresh. The picture is flat: depth and z position are kept, not drawn.
 class CAEmitterLayer final : public CALayer {
 public:
-    const std::vector<Ref<CAEmitterCell>>& emitterCells() const { return cells_; }
     void setEmitterCells(std::vector<Ref<CAEmitterCell>> cells);
     /// Not animated: a new position shows at once.
-    CGPoint emitterPosition() const { return emitter_.position; }
     void setEmitterPosition(CGPoint position) { emitter_.position = position; }
-    CGSize emitterSize() const { return emitter_.size; }
     void setEmitterSize(CGSize size) { emitter_.size = size; }
-    CAEmitterLayerShape emitterShape() const { return emitter_.shape; }
     void setEmitterShape(CAEmitterLayerShape shape) { emitter_.shape = shape; }
-    CGFloat emitterZPosition() const { return emitter_.zPosition; }
     void setEmitterZPosition(CGFloat position) { emitter_.zPosition = position; }
-    CGFloat emitterDepth() const { return emitter_.depth; }
     void setEmitterDepth(CGFloat depth) { emitter_.depth = depth; }
     /// Multiplies every cell's birth rate. 1 at first.
-    CGFloat birthRate() const { return emitter_.birthRate; }
     void setBirthRate(CGFloat rate) { emitter_.birthRate = rate; }
 
     /// The particles alive at the last frame.

@@ -18,11 +18,8 @@ public:
         change(fill_.gradient.locations, locations, "locations");
     }
     /// Both points count from 0 to 1 across the bounds. At first the gradient runs from low y to high y.
-    CGPoint startPoint() const { return fill_.startPoint; }
     void setStartPoint(CGPoint point) { change(fill_.startPoint, point, "startPoint"); }
-    CGPoint endPoint() const { return fill_.endPoint; }
     void setEndPoint(CGPoint point) { change(fill_.endPoint, point, "endPoint"); }
-    CAGradientLayerType type() const { return fill_.type; }
     void setType(CAGradientLayerType type) { change(fill_.type, type); }
 
 protected:

@@ -223,10 +223,6 @@ void CALayer::setContents(Ref<NSImage> image) {
     change(look_.contents, image);
 }
 
-void CALayer::setContentsGravity(CALayerContentsGravity gravity) {
-    change(look_.contentsGravity, gravity);
-}
-
 void CALayer::setDelegate(Weak<CALayerDelegate> delegate) {
     delegate_ = std::move(delegate);
     setNeedsDisplay();
@@ -268,16 +264,8 @@ void CALayer::display() {
 }
 
 void CALayer::paintContent(CGContext& context) const {
-    if (!look_.contents)
-        return;
-    const CGSize size = look_.contents->size();
-    switch (look_.contentsGravity) {
-    case CALayerContentsGravity::resize: return look_.contents->draw(context, bounds());
-    case CALayerContentsGravity::resizeAspect: return look_.contents->draw(context, bounds().aspectFit(size));
-    case CALayerContentsGravity::center:
-        context.clip(bounds());
-        return look_.contents->draw(context, bounds().centered(size));
-    }
+    if (look_.contents)
+        look_.contents->draw(context, bounds());
 }
 
 CGPath CALayer::outline(const CGRect& rect, CGFloat inset) const {

@@ -15,8 +15,6 @@ class Compositor;
 enum class CACorner { minXMinY = 1, maxXMinY = 2, minXMaxY = 4, maxXMaxY = 8 };
 using CACornerMask = OptionSet<CACorner>;
 
-enum class CALayerContentsGravity { resize, resizeAspect, center };
-
 class CALayerDelegate {
 public:
     /// Draws the layer's picture, which is kept until the layer needs display again.
@@ -64,7 +62,6 @@ public:
     /// Whether y runs down inside the layer. Until it is set, as in the superlayer.
     bool isFlipped() const;
     void setFlipped(bool flipped);
-    AutoresizingMask autoresizingMask() const { return autoresizingMask_; }
     void setAutoresizingMask(AutoresizingMask mask) { autoresizingMask_ = mask; }
 
     CGAffineTransform transformToSuperlayer() const;
@@ -83,8 +80,6 @@ public:
     /// A tree of layers, placed like a sublayer, whose alpha says how much of this layer shows.
     CALayer* mask() const { return mask_.get(); }
     void setMask(Ref<CALayer> mask);
-    const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
 
     // Look
 
@@ -119,10 +114,7 @@ public:
 
     // Content
 
-    NSImage* contents() const { return look_.contents.get(); }
     void setContents(Ref<NSImage> image);
-    CALayerContentsGravity contentsGravity() const { return look_.contentsGravity; }
-    void setContentsGravity(CALayerContentsGravity gravity);
     void setDelegate(Weak<CALayerDelegate> delegate);
     /// Has `display` run before the next frame. A new size, scale or appearance does the same.
     void setNeedsDisplay();
@@ -213,7 +205,6 @@ private:
         CGSize shadowOffset{0, -3};
         CGFloat shadowRadius = 3;
         Ref<NSImage> contents;
-        CALayerContentsGravity contentsGravity = CALayerContentsGravity::resize;
     };
 
     /// What the compositor remembers from the last frame.
@@ -246,7 +237,6 @@ private:
 
     Look look_;
     AutoresizingMask autoresizingMask_;
-    std::string name_;
     CALayer* superlayer_ = nullptr;
     std::vector<Ref<CALayer>> sublayers_;
     Ref<CALayer> mask_;

@@ -13,26 +13,19 @@ public:
     /// Black at first. Clear for no fill.
     const CGColor& fillColor() const { return shape_.fillColor; }
     void setFillColor(const CGColor& color) { change(shape_.fillColor, color, "fillColor"); }
-    CGPathFillRule fillRule() const { return shape_.fillRule; }
     void setFillRule(CGPathFillRule rule) { change(shape_.fillRule, rule); }
 
     const CGColor& strokeColor() const { return shape_.strokeColor; }
     void setStrokeColor(const CGColor& color) { change(shape_.strokeColor, color, "strokeColor"); }
-    /// The stretch that is stroked, as fractions of the path's length.
-    CGFloat strokeStart() const { return shape_.strokeStart; }
-    void setStrokeStart(CGFloat start) { change(shape_.strokeStart, start, "strokeStart"); }
-    CGFloat strokeEnd() const { return shape_.strokeEnd; }
+    /// Where the stroked stretch ends, as a fraction of the path's length. It starts at `strokeStart`, which only an
+    /// animation moves from 0.
     void setStrokeEnd(CGFloat end) { change(shape_.strokeEnd, end, "strokeEnd"); }
 
     CGFloat lineWidth() const { return shape_.line.width; }
     void setLineWidth(CGFloat width) { change(shape_.line.width, width, "lineWidth"); }
-    CGLineCap lineCap() const { return shape_.line.cap; }
     void setLineCap(CGLineCap cap) { change(shape_.line.cap, cap); }
-    CGLineJoin lineJoin() const { return shape_.line.join; }
     void setLineJoin(CGLineJoin join) { change(shape_.line.join, join); }
-    const std::vector<CGFloat>& lineDashPattern() const { return shape_.line.dashes; }
     void setLineDashPattern(const std::vector<CGFloat>& lengths) { change(shape_.line.dashes, lengths); }
-    CGFloat lineDashPhase() const { return shape_.line.dashPhase; }
     void setLineDashPhase(CGFloat phase) { change(shape_.line.dashPhase, phase, "lineDashPhase"); }
 
 protected:

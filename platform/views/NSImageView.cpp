@@ -15,11 +15,6 @@ void NSImageView::setImageScaling(NSImageScaling scaling) {
     setNeedsDisplay();
 }
 
-void NSImageView::setContentTintColor(std::optional<NSColor> color) {
-    contentTintColor_ = color;
-    setNeedsDisplay();
-}
-
 void NSImageView::setDesaturated(bool desaturated) {
     isDesaturated_ = desaturated;
     setNeedsDisplay();
@@ -58,14 +53,7 @@ void NSImageView::draw(CGContext& context) {
         const CGFloat scale = context.scale() * imageRect().width() / image_->size().width;
         return context.draw(image_->cgImage(scale).desaturated(), context.alignedToPixels(imageRect()));
     }
-    if (!contentTintColor_)
-        return image_->draw(context, imageRect());
-    context.drawTransparencyLayer(bounds(), [&] {
-        image_->draw(context, imageRect());
-        context.setBlendMode(CGBlendMode::sourceIn);
-        context.setFillColor(*contentTintColor_);
-        context.fill(bounds().insetBy(-1, -1));
-    });
+    image_->draw(context, imageRect());
 }
 
 } // namespace orvane

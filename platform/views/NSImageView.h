@@ -14,13 +14,8 @@ public:
 
     const Ref<NSImage>& image() const { return image_; }
     void setImage(Ref<NSImage> image);
-    NSImageScaling imageScaling() const { return imageScaling_; }
     void setImageScaling(NSImageScaling scaling);
-    /// Paints the image's shape in one colour.
-    const std::optional<NSColor>& contentTintColor() const { return contentTintColor_; }
-    void setContentTintColor(std::optional<NSColor> color);
     /// Shows the image in shades of grey.
-    bool isDesaturated() const { return isDesaturated_; }
     void setDesaturated(bool desaturated);
 
     CGSize intrinsicContentSize() const override;
@@ -34,7 +29,6 @@ private:
 
     Ref<NSImage> image_;
     NSImageScaling imageScaling_ = NSImageScaling::scaleProportionallyDown;
-    std::optional<NSColor> contentTintColor_;
     bool isDesaturated_ = false;
 };
 

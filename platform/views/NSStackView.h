@@ -31,7 +31,6 @@ public:
     /// An attribute across the stack; its width or height makes the views fill it. Any other means the centre.
     NSLayoutAttribute alignment() const;
     void setAlignment(NSLayoutAttribute alignment);
-    NSStackViewDistribution distribution() const { return distribution_; }
     void setDistribution(NSStackViewDistribution distribution);
     CGFloat spacing() const { return spacing_; }
     void setSpacing(CGFloat spacing);

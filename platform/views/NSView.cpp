@@ -298,10 +298,6 @@ void NSView::Animator::setAlphaValue(CGFloat alpha) const {
     animating([&] { view.setAlphaValue(alpha); });
 }
 
-void NSView::Animator::setFrame(const CGRect& frame) const {
-    animating([&] { view.setFrame(frame); });
-}
-
 NSResponder* NSView::nextResponder() const {
     if (NSViewController* controller = controller_.get())
         return controller;
@@ -314,12 +310,6 @@ bool NSView::performKeyEquivalent(const NSEvent& event) {
             return true;
     }
     return false;
-}
-
-NSView* NSView::hitTest(CGPoint point) {
-    NSViews views;
-    collectViewsAt(point, views);
-    return views.empty() ? nullptr : views.front().get();
 }
 
 void NSView::collectViewsAt(CGPoint point, NSViews& views) {

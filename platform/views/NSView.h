@@ -28,7 +28,6 @@ public:
     /// Animates changes in the current animation context. The properties take their final values at once.
     struct Animator {
         void setAlphaValue(CGFloat alpha) const;
-        void setFrame(const CGRect& frame) const;
 
         NSView& view;
     };
@@ -92,7 +91,6 @@ public:
 
     bool translatesAutoresizingMaskIntoConstraints() const { return translatesAutoresizingMask_; }
     void setTranslatesAutoresizingMaskIntoConstraints(bool translates);
-    AutoresizingMask autoresizingMask() const { return autoresizingMask_; }
     void setAutoresizingMask(AutoresizingMask mask) { autoresizingMask_ = mask; }
     NSUserInterfaceLayoutDirection userInterfaceLayoutDirection() const;
 
@@ -102,7 +100,6 @@ public:
     NSLayoutYAxisAnchor topAnchor() { return {this, NSLayoutAttribute::top}; }
     NSLayoutYAxisAnchor bottomAnchor() { return {this, NSLayoutAttribute::bottom}; }
     NSLayoutYAxisAnchor centerYAnchor() { return {this, NSLayoutAttribute::centerY}; }
-    NSLayoutYAxisAnchor firstBaselineAnchor() { return {this, NSLayoutAttribute::firstBaseline}; }
     NSLayoutDimension widthAnchor() { return {this, NSLayoutAttribute::width}; }
     NSLayoutDimension heightAnchor() { return {this, NSLayoutAttribute::height}; }
     /// For an attribute that is only known at run time.
@@ -129,7 +126,6 @@ public:
 
     /// The smallest size that satisfies the constraints of the view and its descendants.
     CGSize fittingSize();
-    bool needsLayout() const { return needsLayout_; }
     virtual void setNeedsLayout();
     /// Lays out the whole tree that the view is in, be that in a window or not.
     void layoutSubtreeIfNeeded();
@@ -149,8 +145,6 @@ public:
     // Events
 
     NSResponder* nextResponder() const override;
-    /// The frontmost visible view at a point of the superview.
-    NSView* hitTest(CGPoint point);
     /// Appends all visible views at a point of the superview, from front to back.
     virtual void collectViewsAt(CGPoint point, NSViews& views);
     /// Whether Tab stops here.

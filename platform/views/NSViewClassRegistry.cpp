@@ -41,10 +41,4 @@ Ref<NSView> makeView(std::string_view className, const CGRect& frame) {
     return initializer(frame);
 }
 
-bool isRegistered(std::string_view className) {
-    Registry& classes = registry();
-    const std::scoped_lock lock(classes.mutex);
-    return classes.initializers.contains(className);
-}
-
 } // namespace orvane::NSViewClassRegistry

@@ -17,7 +17,6 @@ using FrameInitializer = std::function<Ref<NSView>(const CGRect& frame)>;
 void registerClass(std::string name, FrameInitializer initializer);
 /// A new view of the class of that name, or null when no class has it.
 Ref<NSView> makeView(std::string_view className, const CGRect& frame = {});
-bool isRegistered(std::string_view className);
 
 } // namespace NSViewClassRegistry
 

@@ -88,13 +88,6 @@ void NSWindow::setContentSize(CGSize size) {
     setFrame({{frame_.minX(), frame_.maxY() - size.height}, size});
 }
 
-void NSWindow::setContentMinSize(CGSize size) {
-    contentMinSize_ = size;
-    if (surface_)
-        surface_->resetSizeLimits();
-    setNeedsUpdate();
-}
-
 void NSWindow::Animator::setFrame(const CGRect& frame) const {
     window.frameAnimator_.animate(window.frame(), frame, [&animated = window](const CAValue& value) {
         animated.setFrame(std::get<CGRect>(value).integral());
@@ -152,10 +145,6 @@ WindowSurface& NSWindow::surface() {
     if (!shown.surface_)
         shown.surface_ = WindowSurface::open(shown);
     return *shown.surface_;
-}
-
-CGFloat NSWindow::backingScaleFactor() const {
-    return top().surface_ ? top().surface_->devicePixelRatio() : 1;
 }
 
 Compositor& NSWindow::compositor() {

@@ -64,7 +64,6 @@ public:
     void setFrame(const CGRect& frame);
     /// Keeps the top left corner.
     void setContentSize(CGSize size);
-    void setContentMinSize(CGSize size);
     Animator animator() { return {*this}; }
     /// Lays out the content, and takes the size that constraints stronger than the window's ask for.
     void layoutIfNeeded();
@@ -81,8 +80,6 @@ public:
     /// Runs when a window on the desktop closes, whoever closed it.
     std::function<void()> onClose;
 
-    /// Pixels a point.
-    CGFloat backingScaleFactor() const;
     /// Lays out and brings the layers up to date now rather than at the end of this turn.
     void displayIfNeeded();
     /// The handler runs after each layout of the window, before it is painted.
@@ -127,10 +124,7 @@ public:
     NSResponder* firstResponder() const;
     /// Null ends all editing. Returns whether `responder` now is the first.
     bool makeFirstResponder(NSResponder* responder);
-    /// The handler runs after each change, with the former first responder.
-    Subscription observeFirstResponder(std::function<void(NSResponder* former)> handler);
     void selectNextKeyView() { selectKeyView(1); }
-    void selectPreviousKeyView() { selectKeyView(-1); }
     /// Whether the focus in this window should be marked: it takes the keys, and the keyboard was used more recently
     /// than the pointer.
     bool isNavigatingByKeyboard() const;
@@ -179,7 +173,7 @@ private:
     /// Tells the first responders of the window at the top and of all that is attached.
     void tellFocusMarking();
     void viewWillBecomeUnavailable(NSView& view);
-    void firstResponderDidChange(NSResponder* former);
+    void firstResponderDidChange();
 
     Ref<WindowFrameView> frameView_;
     Ref<NSView> contentView_;
@@ -188,11 +182,9 @@ private:
     Ref<CALayer> rootLayer_ = make<CALayer>();
     std::string title_;
     CGRect frame_;
-    CGSize contentMinSize_;
     PropertyAnimator frameAnimator_;
     Weak<NSResponder> firstResponder_;
     bool isChangingFirstResponder_ = false;
-    CallbackList<void(NSResponder*)> firstResponderObservers_;
     CallbackList<void()> updateObservers_;
     CallbackList<void()> paintObservers_;
     std::optional<Attachment> attachment_;

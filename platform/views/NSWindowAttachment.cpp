@@ -152,7 +152,7 @@ void NSWindow::detachChildren() {
 void NSWindow::layoutAttachedWindows() {
     // Sheets first, since the window grows for one that does not fit. Pop-ups last, since they follow their anchors.
     auto sizes = frameView_->sizes();
-    sizes.minimum = contentMinSize_;
+    sizes.minimum = {};
     for (const auto& window : std::vector(attached_)) {
         if (window->sheetParent()) {
             window->layoutAsSheet(frame_.size);
@@ -177,8 +177,7 @@ void NSWindow::layoutAttachedWindows() {
 }
 
 void NSWindow::layoutAsSheet(CGSize room) {
-    frameView_->setSizes(
-        {frameView_->sizes().held, contentMinSize_, CGRect{{}, room}.insetBy(sheetMargin, sheetMargin).size});
+    frameView_->setSizes({frameView_->sizes().held, {}, CGRect{{}, room}.insetBy(sheetMargin, sheetMargin).size});
     frameView_->layoutSubtreeIfNeeded();
     const CGRect centered = CGRect{{}, room}.centered(frameView_->frame().size);
     frame_ = {{std::round(centered.minX()), std::round(centered.minY())}, centered.size};
@@ -195,10 +194,9 @@ void NSWindow::layoutAsPopUp(CGSize room) {
     const CGRect target = anchor->convertTo(anchor->bounds(), nullptr).offsetBy(shift.x, shift.y);
     const CGFloat roomBelow = target.minY() - options.gap - popUpMargin;
     const CGFloat roomAbove = room.height - target.maxY() - options.gap - popUpMargin;
-    frameView_->setSizes(
-        {frameView_->sizes().held,
-         {std::max(contentMinSize_.width, options.alignment == fill ? target.width() : 0), contentMinSize_.height},
-         {room.width - 2 * popUpMargin, std::max(roomBelow, roomAbove)}});
+    frameView_->setSizes({frameView_->sizes().held,
+                          {options.alignment == fill ? target.width() : 0, 0},
+                          {room.width - 2 * popUpMargin, std::max(roomBelow, roomAbove)}});
     frameView_->layoutSubtreeIfNeeded();
     const auto [width, height] = frameView_->frame().size;
 

@@ -138,19 +138,14 @@ bool NSWindow::makeFirstResponder(NSResponder* responder) {
     firstResponder_ = isAvailable() ? wanted : nullptr;
     if (wanted && firstResponder_ && !wanted->becomeFirstResponder() && firstResponder_.get() == wanted.get())
         firstResponder_ = nullptr;
-    firstResponderDidChange(former.get());
+    firstResponderDidChange();
     return firstResponder_.get() == wanted.get();
 }
 
-void NSWindow::firstResponderDidChange(NSResponder* former) {
-    firstResponderObservers_.call(former);
+void NSWindow::firstResponderDidChange() {
     NSNotificationCenter::defaultCenter().post({didChangeFirstResponderNotification, firstResponder()});
     const auto view = firstResponder_.lock().as<NSView>();
     (view ? *view : frameView()).postAccessibilityNotification(NSAccessibilityNotification::focusedUIElementChanged);
-}
-
-Subscription NSWindow::observeFirstResponder(std::function<void(NSResponder*)> handler) {
-    return firstResponderObservers_.add(std::move(handler));
 }
 
 void NSWindow::viewWillBecomeUnavailable(NSView& view) {
@@ -158,7 +153,7 @@ void NSWindow::viewWillBecomeUnavailable(NSView& view) {
     const auto focused = firstResponder_.lock().as<NSView>();
     if (focused && focused->isDescendantOf(view) && !makeFirstResponder(nullptr) && focused->isFirstResponder()) {
         firstResponder_ = nullptr; // It can't refuse.
-        firstResponderDidChange(focused.get());
+        firstResponderDidChange();
     }
 }
 

@@ -26,7 +26,10 @@ namespace {
 ///     ORVANE_MONKEY_EVENTS=11000 ORVANE_MONKEY_SEED=$RANDOM build/sanitize/bin/gallery-tests
 ///         --gtest_filter='Pages/GalleryMonkey.*'
 ///
-/// (one command line).
+/// (one command line). A leak that the sanitizers report is allocated in a system library is shown only down to that
+/// library, which has no frame pointers. ASAN_OPTIONS=fast_unwind_on_malloc=0 gives the whole stack, with
+/// GALLIUM_DRIVER=softpipe: the software GL driver's compiler deadlocks with that unwinder. Every allocation then costs
+/// so much that opening the event log's 50,000 events can take longer than `hangLimit`.
 constexpr std::uint64_t defaultSeed = 12;
 constexpr long defaultEventCount = 150;
 /// Far beyond what any event takes, even under the sanitizers on a busy machine, where opening the event log's

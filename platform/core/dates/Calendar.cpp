@@ -101,11 +101,6 @@ DateComponents Calendar::dateComponents(Date from, Date to) const {
     return components;
 }
 
-int Calendar::numberOfDaysInMonth(Date date) const {
-    UErrorCode status = U_ZERO_ERROR;
-    return toICU(*this, date)->getActualMaximum(UCAL_DATE, status);
-}
-
 bool Calendar::isSameDay(Date first, Date second) const {
     return startOfDay(first) == startOfDay(second);
 }

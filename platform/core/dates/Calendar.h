@@ -39,7 +39,6 @@ struct Calendar {
     /// The whole years between the two, then the months that remain, and so on to seconds. Negative when `to` is
     /// the earlier.
     DateComponents dateComponents(Date from, Date to) const;
-    int numberOfDaysInMonth(Date date) const;
     bool isSameDay(Date first, Date second) const;
 
     /// What is absent takes its lowest value, and what is too large carries over. The weekday is ignored.

@@ -14,20 +14,10 @@ void NSOperationQueue::cancelAllOperations() {
     lock.unlock(); // What the operations captured may use the queue as it goes.
 }
 
-bool NSOperationQueue::isSuspended() const {
-    const std::lock_guard lock(mutex_);
-    return isSuspended_;
-}
-
 void NSOperationQueue::setSuspended(bool suspended) {
     const std::lock_guard lock(mutex_);
     isSuspended_ = suspended;
     claimTurns();
-}
-
-int NSOperationQueue::maxConcurrentOperationCount() const {
-    const std::lock_guard lock(mutex_);
-    return maxConcurrentOperationCount_;
 }
 
 void NSOperationQueue::setMaxConcurrentOperationCount(int count) {

@@ -22,11 +22,9 @@ public:
     /// Drops the operations that have not started.
     void cancelAllOperations();
 
-    bool isSuspended() const;
     /// While suspended, no operation starts. One that is running goes on.
     void setSuspended(bool suspended);
 
-    int maxConcurrentOperationCount() const;
     /// How many operations the underlying queue may have at once. A negative count sets no limit.
     void setMaxConcurrentOperationCount(int count);
 

@@ -23,7 +23,6 @@ public:
     /// Stops the timer for good and releases its block. The block itself may call this.
     void invalidate();
     bool isValid() const { return block_ != nullptr; }
-    TimeInterval timeInterval() const { return interval_; }
 
 private:
     void scheduleNextBeat();

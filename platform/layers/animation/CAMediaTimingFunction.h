@@ -7,7 +7,6 @@ struct CAMediaTimingFunction {
     double x1 = 0, y1 = 0, x2 = 1, y2 = 1;
 
     static CAMediaTimingFunction linear() { return {}; }
-    static CAMediaTimingFunction easeIn() { return {0.42, 0, 1, 1}; }
     static CAMediaTimingFunction easeOut() { return {0, 0, 0.58, 1}; }
     static CAMediaTimingFunction easeInEaseOut() { return {0.42, 0, 0.58, 1}; }
     /// That of implicit animations.

@@ -4,26 +4,17 @@
 
 namespace orvane {
 
-/// A part of a view that a screen reader treats as a thing of its own, such as a link in a text.
+/// A part of a view that a screen reader treats as a thing of its own, such as the notification that carries an
+/// announcement. It takes no room of its own.
 class NSAccessibilityElement : public Object, public NSAccessibility {
 public:
     explicit NSAccessibilityElement(Weak<NSView> view) : view_(std::move(view)) {}
 
-    std::function<void()> onPress;
-
     NSView* accessibilityView() const override { return view_.get(); }
-    CGRect accessibilityFrameInView() const override { return frame_; }
-    void setAccessibilityFrameInView(const CGRect& frame) { frame_ = frame; }
-
-    bool accessibilityPerformPress() override {
-        const bool isPressable = onPress != nullptr;
-        invokeCallback(*this, onPress);
-        return isPressable;
-    }
+    CGRect accessibilityFrameInView() const override { return {}; }
 
 private:
     Weak<NSView> view_;
-    CGRect frame_;
 };
 
 } // namespace orvane

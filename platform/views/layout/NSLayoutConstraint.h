@@ -48,7 +48,6 @@ public:
     NSLayoutRelation relation() const { return relation_; }
     NSView* secondItem() const { return second_ ? second_->view.get() : nullptr; }
     std::optional<NSLayoutAttribute> secondAttribute() const;
-    CGFloat multiplier() const { return multiplier_; }
 
     CGFloat constant() const { return constant_; }
     void setConstant(CGFloat constant);

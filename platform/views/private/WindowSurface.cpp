@@ -60,7 +60,7 @@ void WindowSurface::followFrame(const CGRect& former, const CGRect& frame) {
 void WindowSurface::resetSizeLimits() {
     refusedSize_ = {};
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    setMinimumSize(widgetSize(owner() ? owner()->contentMinSize_ : CGSize{}));
+    setMinimumSize(0, 0);
 }
 
 void WindowSurface::repaintLater(const CGRect& damage) {

@@ -17,12 +17,9 @@ public:
     void setDocumentView(Ref<NSView> view) { contentView_->setDocumentView(std::move(view)); }
 
     /// A scroller shows only while there is something to scroll.
-    bool hasVerticalScroller() const { return hasVerticalScroller_; }
     void setHasVerticalScroller(bool has);
-    bool hasHorizontalScroller() const { return hasHorizontalScroller_; }
     void setHasHorizontalScroller(bool has);
     NSScroller& verticalScroller() const { return *verticalScroller_; }
-    NSScroller& horizontalScroller() const { return *horizontalScroller_; }
     /// Between the scrollers and the edges. Left and right swap with the vertical scroller's side.
     const NSEdgeInsets& scrollerInsets() const { return scrollerInsets_; }
     virtual void setScrollerInsets(const NSEdgeInsets& insets);

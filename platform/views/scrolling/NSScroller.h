@@ -15,7 +15,6 @@ public:
     std::function<void(double position)> onScroll;
 
     /// From 0 at the top or left to 1.
-    double position() const { return position_; }
     /// `knobProportion` is the share of the document that is on show.
     void setPosition(double position, double knobProportion);
     CGRect knobRect() const;

@@ -43,11 +43,6 @@ void NSOutlineView::setDataSource(Weak<NSOutlineViewDataSource> dataSource, Weak
     });
 }
 
-void NSOutlineView::setDelegate(Weak<NSOutlineViewDelegate> delegate) {
-    delegate_ = std::move(delegate);
-    reloadData();
-}
-
 int NSOutlineView::loadRows() {
     rows_.clear();
     const auto formerRoot = std::exchange(root_, std::make_unique<Node>());

@@ -38,7 +38,6 @@ public:
 
     /// Forgets all items of the former source.
     void setDataSource(Weak<NSOutlineViewDataSource> dataSource);
-    void setDelegate(Weak<NSOutlineViewDelegate> delegate);
     /// Both, with one reload, so that neither is asked about the other's items.
     void setDataSource(Weak<NSOutlineViewDataSource> dataSource, Weak<NSOutlineViewDelegate> delegate);
 

@@ -105,16 +105,34 @@ void NSTableView::didReplaceRows(int row, int removed, int inserted) {
     if (selectedRow_)
         selectedRow_ = isRemoved(*selectedRow_) ? row : moved(*selectedRow_);
     rowCount_ += inserted - removed;
-    measureRows();
+    if (!rowBottoms_.empty()) {
+        // Only the new rows are measured; those below move by the difference.
+        const auto after = rowBottoms_.begin() + row + 1;
+        const CGFloat formerEnd = *(after + removed - 1);
+        const auto end = rowBottoms_.insert(rowBottoms_.erase(after, after + removed), inserted, 0) + inserted;
+        CGFloat bottom = rowBottoms_[row];
+        for (int added = row + 1; added <= row + inserted; ++added)
+            rowBottoms_[added] = bottom += rowHeightToUse(added);
+        std::ranges::for_each(end, rowBottoms_.end(), [&](CGFloat& later) { later += bottom - formerEnd; });
+    }
+    rowHeightsDidChange();
+}
+
+CGFloat NSTableView::rowHeightToUse(int row) {
+    return usableHeight(loadHeight(row).value_or(rowHeight_));
 }
 
 void NSTableView::measureRows() {
     rowBottoms_.clear();
     if (rowCount_ > 0 && loadHeight(0)) {
+        rowBottoms_.reserve(rowCount_);
         for (int row = 0; row < rowCount_; ++row)
-            rowBottoms_.push_back((row > 0 ? rowBottoms_.back() : 0) +
-                                  usableHeight(loadHeight(row).value_or(rowHeight_)));
+            rowBottoms_.push_back((row > 0 ? rowBottoms_.back() : 0) + rowHeightToUse(row));
     }
+    rowHeightsDidChange();
+}
+
+void NSTableView::rowHeightsDidChange() {
     placeSelf();
     invalidateIntrinsicContentSize();
     setNeedsLayout();

@@ -109,7 +109,8 @@ protected:
 
     /// Runs a change of the rows now or, from inside the delegate, as soon as that has returned.
     void changeRows(std::function<void()> change);
-    /// Says that after `row`, `removed` rows have given way to `inserted` ones. The other rows keep their views.
+    /// Says that after `row`, `removed` rows have given way to `inserted` ones. The other rows keep their views and
+    /// heights: only the new ones are measured.
     void didReplaceRows(int row, int removed, int inserted);
     /// The row that has the focus in it, or else the selected one.
     std::optional<int> currentRow() const;
@@ -117,7 +118,10 @@ protected:
 
 private:
     CGFloat topOfRow(int row) const;
+    /// Asks the delegate, and keeps the answer within bounds.
+    CGFloat rowHeightToUse(int row);
     void measureRows();
+    void rowHeightsDidChange();
     void placeSelf();
     /// Returns whether any row came or went.
     bool updateRowsInSight();

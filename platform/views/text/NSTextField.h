@@ -44,7 +44,6 @@ public:
     NSLineBreakMode lineBreakMode() const { return paragraphStyle_.lineBreakMode; }
     void setLineBreakMode(NSLineBreakMode mode);
     /// Extra room after each letter.
-    CGFloat kern() const { return kern_; }
     void setKern(CGFloat kern);
 
     /// 0 for no limit.
@@ -54,7 +53,6 @@ public:
     bool usesSingleLineMode() const { return usesSingleLineMode_; }
     void setUsesSingleLineMode(bool usesSingleLine);
     /// Room between the bounds and the text.
-    const NSEdgeInsets& textInsets() const { return textInsets_; }
     void setTextInsets(const NSEdgeInsets& insets);
 
     bool isEditable() const { return isEditable_; }
@@ -62,9 +60,6 @@ public:
     /// Whether the person can select and copy the text of a label. One that is selectable takes clicks.
     bool isSelectable() const { return isSelectable_ || isEditable_; }
     void setSelectable(bool selectable);
-    /// Keeps clicks and Tab from giving it the focus, and so from editing or selecting.
-    bool refusesFirstResponder() const { return refusesFirstResponder_; }
-    void setRefusesFirstResponder(bool refuses) { refusesFirstResponder_ = refuses; }
     bool isEnabled() const { return isEnabled_; }
     virtual void setEnabled(bool enabled);
     bool isEditing() const { return editor_ != nullptr; }
@@ -78,7 +73,7 @@ public:
     CGFloat intrinsicHeightForWidth(CGFloat width) const override;
     std::optional<CGFloat> firstBaselineOffsetFromTop() const override;
 
-    bool acceptsFirstResponder() const override { return isSelectable() && isEnabled_ && !refusesFirstResponder_; }
+    bool acceptsFirstResponder() const override { return isSelectable() && isEnabled_; }
     /// Tab passes over a label.
     bool canBecomeKeyView() const override { return isEditable_ && NSView::canBecomeKeyView(); }
     bool becomeFirstResponder() override;
@@ -127,7 +122,6 @@ private:
     bool usesSingleLineMode_ = false;
     bool isEditable_ = true;
     bool isSelectable_ = false;
-    bool refusesFirstResponder_ = false;
     bool isEnabled_ = true;
     /// A label's, while it has the focus. The editor has its own.
     TextSelection selection_;

@@ -26,7 +26,6 @@ TEST_F(ScanScreens, TheHostMakesTheKqFAndQuorlScreensByTheirClassNames) {
     EXPECT_TRUE(makeByName<ScreenViewForScanningViewLayoutQuorl>("ScreenViewForScanningViewLayoutQuorl"));
     EXPECT_FALSE(NSViewClassRegistry::makeView("ScreenViewForScanningViewLayoutKq"))
         << "that one comes from the factory";
-    EXPECT_FALSE(NSViewClassRegistry::isRegistered("NoSuchScreen"));
 }
 
 TEST_F(ScanScreens, APathIsShortenedToItsFirstAndLastComponents) {

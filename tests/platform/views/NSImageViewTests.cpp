@@ -21,25 +21,22 @@ Ref<NSImage> pointingLeft(bool directional) {
 TEST_F(ImageView, ADirectionalImageIsMirroredWhileTheViewReadsRightToLeft) {
     const auto plain = make<NSImageView>(pointingLeft(false));
     const auto directional = make<NSImageView>(pointingLeft(true));
-    const auto tinted = make<NSImageView>(pointingLeft(true));
-    tinted->setContentTintColor(NSColor(1, 0, 0, 1));
     const auto content = make<NSView>();
-    for (const auto& [view, x] : {std::pair{plain, 0}, {directional, 40}, {tinted, 80}}) {
+    for (const auto& [view, x] : {std::pair{plain, 0}, {directional, 40}}) {
         content->addSubview(view);
         view->setFrame({static_cast<CGFloat>(x), 0, 20, 20});
     }
-    show(content, {100, 20});
+    show(content, {60, 20});
     const auto reds = [&](NSImageView& view) {
         return std::pair{pixel(view, {5, 10}) == red, pixel(view, {15, 10}) == red};
     };
-    for (const auto& view : {plain, directional, tinted})
+    for (const auto& view : {plain, directional})
         EXPECT_EQ(reds(*view), (std::pair{true, false}));
 
     NSApplication::shared().setUserInterfaceLayoutDirection(NSUserInterfaceLayoutDirection::rightToLeft);
     settle();
     EXPECT_EQ(reds(*plain), (std::pair{true, false}));
     EXPECT_EQ(reds(*directional), (std::pair{false, true}));
-    EXPECT_EQ(reds(*tinted), (std::pair{false, true}));
 }
 
 /// Where a 20 x 10 picture lands in views of 40 x 40 and 10 x 40, from the top left corner, in each mode.

@@ -18,7 +18,6 @@ TEST_F(ViewClassRegistry, AHostMakesARegisteredViewByItsNameWithAFrame) {
     ASSERT_TRUE(view.as<RegisteredView>());
     EXPECT_EQ(view->frame(), (CGRect{10, 20, 300, 200}));
     EXPECT_NE(NSViewClassRegistry::makeView("RegisteredView"), view) << "a new one each time";
-    EXPECT_TRUE(NSViewClassRegistry::isRegistered("RegisteredView"));
     for (const std::string_view unknown : {"", "registeredview", "RegisteredView ", "NSView"})
         EXPECT_FALSE(NSViewClassRegistry::makeView(unknown)) << unknown;
 }

@@ -70,6 +70,7 @@ struct Folder final : Object {
     std::vector<Ref<Folder>> children;
     int timesOpened = 0;
     bool opensItself = false;
+    std::optional<CGFloat> height;
 };
 
 class Tree final : public Object, public NSOutlineViewDataSource, public NSOutlineViewDelegate {
@@ -87,13 +88,17 @@ public:
             outline.expandItem(item);
         return cellFor(outline, folder(item).name, madeCount);
     }
+    std::optional<CGFloat> heightOfRowByItem(NSOutlineView&, const Ref<Object>& item) override {
+        ++heightQueries;
+        return folder(item).height;
+    }
 
     Folder& folder(const Ref<Object>& item) const { return item ? *item.as<Folder>() : *root; }
 
     Ref<Folder> b = make<Folder>("b", std::vector{make<Folder>("c")});
     Ref<Folder> a = make<Folder>("a", std::vector{b, make<Folder>("d")});
     Ref<Folder> root = make<Folder>("", std::vector{a, make<Folder>("e")});
-    int madeCount = 0;
+    int madeCount = 0, heightQueries = 0;
 };
 
 class Table : public UITest {
@@ -101,8 +106,12 @@ protected:
     template <class View, class Source>
     Ref<View> showList(const Ref<Source>& source) {
         auto list = make<View>();
-        list->setDataSource(source);
-        list->setDelegate(source);
+        if constexpr (std::is_same_v<View, NSOutlineView>) {
+            list->setDataSource(source, source);
+        } else {
+            list->setDataSource(source);
+            list->setDelegate(source);
+        }
         list->setRowHeight(20);
         scrollView->setDocumentView(list);
         show(scrollView, {200, 100});
@@ -236,6 +245,41 @@ TEST_F(Table, AnOutlinesDelegateMayExpandTheItemItIsAskedAbout) {
     tree->a->opensItself = tree->b->opensItself = true;
     showList<NSOutlineView>(tree);
     EXPECT_EQ(rows(), "a b c d e");
+}
+
+TEST_F(Table, AnOutlineMeasuresOnlyTheRowsThatComeOrGo) {
+    const auto tree = make<Tree>();
+    for (const auto& [folder, height] : {std::pair(tree->a, 30),
+                                         {tree->b, 40},
+                                         {tree->b->children[0], 50},
+                                         {tree->a->children[1], 60},
+                                         {tree->root->children[1], 70}}) {
+        folder->height = height;
+    }
+    for (int more = 0; more < 10000; ++more)
+        tree->root->children.push_back(make<Folder>("f", std::vector<Ref<Folder>>{}));
+    const auto outline = showList<NSOutlineView>(tree);
+    const auto last = [&] { return outline->rectOfRow(outline->numberOfRows() - 1); };
+    EXPECT_EQ(outline->rectOfRow(1), (CGRect{0, 30, 200, 70}));
+    EXPECT_EQ(last(), (CGRect{0, 100 + 9999 * 20, 200, 20}));
+
+    const auto expectMeasured = [&](const Ref<Folder>& folder, bool expand, int measured, CGRect rectOfE) {
+        tree->heightQueries = 0;
+        if (expand)
+            outline->expandItem(folder);
+        else
+            outline->collapseItem(folder);
+        EXPECT_EQ(tree->heightQueries, measured) << folder->name;
+        EXPECT_EQ(outline->rectOfRow(*outline->rowForItem(tree->root->children[1])), rectOfE) << folder->name;
+        const CGRect lastRow = last();
+        EXPECT_EQ(outline->frame().height(), lastRow.maxY());
+        outline->reloadData();
+        EXPECT_EQ(last(), lastRow) << "as measured from scratch";
+    };
+    expectMeasured(tree->a, true, 2, {0, 130, 200, 70});
+    expectMeasured(tree->b, true, 1, {0, 180, 200, 70});
+    expectMeasured(tree->b, false, 0, {0, 130, 200, 70});
+    expectMeasured(tree->a, false, 0, {0, 30, 200, 70});
 }
 
 TEST(FlowLayout, BreaksLinesGreedily) {
