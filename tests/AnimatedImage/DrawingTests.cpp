@@ -47,7 +47,7 @@ TEST_F(AnimationDrawing, EachColumnKeepsItsColourWhateverItsNeighboursAreAndHowM
     // Opaque, translucent and clear pixels side by side and repeated, in a row of odd length.
     const struct {
         NSColor color;
-        std::uint32_t overWhite;
+        std::uint32_t overWhite = 0;
     } columns[] = {
         {{1, 0, 0}, 0xFF0000FF},
         {{0.2, 0.4, 0.8, 0.5}, 0x99B2E5FF},

@@ -23,8 +23,10 @@ public:
     void setEnabled(bool enabled) override;
 
     bool acceptsFirstResponder() const override { return isClickable(); }
-    /// Tab stops at a label that can be clicked, as at a button.
-    bool canBecomeKeyView() const override { return isClickable() && NSView::canBecomeKeyView(); }
+    /// Tab stops at a label that can be clicked, as at a button, though a text field stops only where it can be edited.
+    bool canBecomeKeyView() const override {
+        return isClickable() && NSView::canBecomeKeyView(); // NOLINT(bugprone-parent-virtual-call): skips that rule.
+    }
     bool becomeFirstResponder() override;
     bool resignFirstResponder() override;
     bool mouseDown(const NSEvent& event) override;

@@ -35,7 +35,7 @@ void collectButtons(NSView& view, std::vector<Ref<BRXStackButton>>& buttons) {
     if (view.isHidden())
         return;
     if (auto* button = dynamic_cast<BRXStackButton*>(&view); button && button->isEnabled())
-        buttons.push_back(button);
+        buttons.emplace_back(button);
     for (const auto& subview : view.subviews())
         collectButtons(*subview, buttons);
 }

@@ -78,8 +78,9 @@ void convertRow(const std::uint8_t* source, std::uint8_t* target, int width) {
         }
         return lastTarget;
     };
+    constexpr auto pairBytes = std::ptrdiff_t{2} * bytesPerPixel;
     int x = 0;
-    for (; x + 2 <= width; x += 2, source += 2 * bytesPerPixel, target += 2 * bytesPerPixel) {
+    for (; x + 2 <= width; x += 2, source += pairBytes, target += pairBytes) {
         std::uint64_t pair = 0;
         std::memcpy(&pair, source, sizeof pair);
         if ((pair & opaquePair) == opaquePair)

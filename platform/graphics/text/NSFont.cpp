@@ -37,7 +37,8 @@ std::optional<Metrics> designedMetrics(const QFont& font) {
         return std::nullopt; // FreeType takes the other tables then.
     const std::int64_t pixels = font.pixelSize();
     const std::int64_t scale = ((pixels << 22) + unitsPerEm / 2) / unitsPerEm; // 26.6 pixels over units, in 16.16.
-    return Metrics{multiplyFixed(ascender, scale) / 64.0, -multiplyFixed(descender, scale) / 64.0};
+    return Metrics{static_cast<double>(multiplyFixed(ascender, scale)) / 64.0,
+                   static_cast<double>(-multiplyFixed(descender, scale)) / 64.0};
 }
 
 Metrics metricsOf(const NSFont& font) {

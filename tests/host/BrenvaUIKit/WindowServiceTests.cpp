@@ -67,7 +67,7 @@ TEST_F(WindowServices, ASheetIsKeptAliveUntilItsOwnButtonEndsIt) {
 TEST_F(WindowServices, ReturnAndEscapePressTheButtonsOfASheetWhereverTheFocusIs) {
     using Style = BRXComponentType::Control::Style;
     std::vector<std::string> pressed;
-    const auto present = [&](std::vector<std::tuple<const char*, Style, std::vector<NSEvent::Key>>> buttons) {
+    const auto present = [&](const std::vector<std::tuple<const char*, Style, std::vector<NSEvent::Key>>>& buttons) {
         const auto body = make<BRXGenericSheetView>(BRXGenericSheetViewSettings{400});
         const auto controller = make<NSViewController>();
         controller->setView(body);
@@ -75,7 +75,7 @@ TEST_F(WindowServices, ReturnAndEscapePressTheButtonsOfASheetWhereverTheFocusIs)
             body->buttonStack()->addView(make<BRXTextButton>(BRXTextButton::Settings{
                                              .title = title,
                                              .style = style,
-                                             .action = [&pressed, title](auto&) { pressed.push_back(title); },
+                                             .action = [&pressed, title](auto&) { pressed.emplace_back(title); },
                                              .keyEquivalents = keys,
                                          }),
                                          NSStackViewGravity::leading);

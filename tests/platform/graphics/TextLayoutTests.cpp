@@ -70,7 +70,7 @@ TEST_F(TextLayoutTest, AFontReachesAsFarAsItsDesignSaysWithoutRoundingToPixels) 
     using enum NSFont::Weight;
     const struct {
         NSFont font;
-        CGFloat ascent, descent;
+        CGFloat ascent = 0, descent = 0;
     } cases[] = {
         {{.pointSize = 13}, 12.59375, 3.140625},
         {{.pointSize = 11, .weight = semibold}, 10.65625, 2.65625},
