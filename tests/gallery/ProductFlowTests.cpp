@@ -88,6 +88,13 @@ protected:
         press(NSEvent::Key::space);
         advance(1);
     }
+    /// Presses the place of the dashboard by keys, and tells whether its screen is on show.
+    testing::AssertionResult reachByKeys(std::string_view place, std::string_view route) {
+        pressOn(place);
+        if (navigator().route() == route)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << place << " leads to " << navigator().route() << ", not " << route;
+    }
     NSView* focused() { return Ref(keyWindow(window()).firstResponder()).as<NSView>().get(); }
 
     bool pageShows(std::string_view text) {
@@ -240,8 +247,7 @@ TEST_F(ProductFlow, TheSmartScanRunsFromTheDashboardAndAsksBeforeItStops) {
 // By the keyboard alone: Tab moves the focus, Space presses, Return and Escape answer sheets.
 
 TEST_F(ProductFlow, TheSmartScanRunsAndStopsByKeys) {
-    pressOn("Smart scan");
-    ASSERT_EQ(navigator().route(), sampleRoutes::smartScan);
+    ASSERT_TRUE(reachByKeys("Smart scan", sampleRoutes::smartScan));
     advance(1);
     EXPECT_TRUE(pageShows("Scanning…"));
 
@@ -264,8 +270,7 @@ TEST_F(ProductFlow, TheSmartScanRunsAndStopsByKeys) {
 }
 
 TEST_F(ProductFlow, TheEventLogIsSearchedAndARowOpenedByKeys) {
-    pressOn("Event log");
-    ASSERT_EQ(navigator().route(), sampleRoutes::eventLog);
+    ASSERT_TRUE(reachByKeys("Event log", sampleRoutes::eventLog));
     ASSERT_TRUE(tabTo("Search the event log"));
     type("keydnap");
     advance(1);
@@ -289,8 +294,7 @@ TEST_F(ProductFlow, TheEventLogIsSearchedAndARowOpenedByKeys) {
 }
 
 TEST_F(ProductFlow, AScheduleIsAddedAndANetworkTrustedByKeys) {
-    pressOn("Scheduled scans");
-    ASSERT_EQ(navigator().route(), sampleRoutes::schedules);
+    ASSERT_TRUE(reachByKeys("Scheduled scans", sampleRoutes::schedules));
     pressOn("Show the sheet");
     ASSERT_TRUE(window().attachedSheet());
     // Another frequency from its menu, then Save by Return.
@@ -310,8 +314,7 @@ TEST_F(ProductFlow, AScheduleIsAddedAndANetworkTrustedByKeys) {
         << "the schedule is saved as " << frequency;
     pressOn("Back");
 
-    pressOn("Trusted networks");
-    ASSERT_EQ(navigator().route(), sampleRoutes::trustedNetworks);
+    ASSERT_TRUE(reachByKeys("Trusted networks", sampleRoutes::trustedNetworks));
     // The list of trusted networks in place, which is the page's one table.
     NSTableView& trusted = *findAll<NSTableView>(page()).at(0);
     pressOn("At the airport");
@@ -332,8 +335,7 @@ TEST_F(ProductFlow, AScheduleIsAddedAndANetworkTrustedByKeys) {
 }
 
 TEST_F(ProductFlow, SignInAPreferenceAndTheCatalogueByKeys) {
-    pressOn("Sign in");
-    ASSERT_EQ(navigator().route(), sampleRoutes::signIn);
+    ASSERT_TRUE(reachByKeys("Sign in", sampleRoutes::signIn));
     pressOn("Browser stays away");
     advance(10);
     ASSERT_TRUE(window().attachedSheet());
@@ -346,8 +348,7 @@ TEST_F(ProductFlow, SignInAPreferenceAndTheCatalogueByKeys) {
     EXPECT_TRUE(pageShows("Signed in: the sheet ended with 1"));
     pressOn("Back");
 
-    pressOn("Preferences");
-    ASSERT_EQ(navigator().route(), sampleRoutes::preferences);
+    ASSERT_TRUE(reachByKeys("Preferences", sampleRoutes::preferences));
     pressOn("notificationsPanel");
     EXPECT_TRUE(pageShows("Choose which events tell you about themselves, and which stay in the log."));
     pressOn("Back");
