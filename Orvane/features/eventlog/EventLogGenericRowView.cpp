@@ -103,7 +103,7 @@ void EventLogGenericRowView::cellDidCreateColumnViews() {
 }
 
 void EventLogGenericRowView::setData(NSOutlineView& outlineView, const Ref<EventLogItemProtocol>& item) {
-    reporting_ = basicReporting_.appended(item->category().feature.rawValue);
+    reporting_ = basicReporting_.appended(std::string(rawValue(item->category().feature)));
     moreButton_->setHidden(true);
     moreButton_->actionBlock = [](BRXStatefulView&) {};
 

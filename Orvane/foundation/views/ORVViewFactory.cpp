@@ -34,12 +34,12 @@ Ref<Label> makeStyledLabel(const BRXFontSettings& style) {
 }
 
 BRXLineStyle meterLine(const NSColor& color) {
-    return {.color = color,
-            .width = 4,
-            .cap = CGLineCap::round,
-            .pattern = {0, 12},
-            .patternModification = BRXLinePatternModification::resizePatternDashes,
-            .patternCount = 3};
+    return {{.color = color,
+             .width = 4,
+             .cap = CGLineCap::round,
+             .pattern = {0, 12},
+             .patternModification = BRXLinePatternModification::resizePatternDashes,
+             .patternCount = 3}};
 }
 
 CGFloat maximumCardWidth(ProductFeatureStatusInfoPlacement placement) {
@@ -209,7 +209,7 @@ Ref<BRXCircularProgressView> CreateSmallSpinner() {
 
 Ref<BRXCircularProgressView> progressViewForTextButton() {
     auto spinner = CreateSmallSpinner();
-    spinner->setBackgroundBorder({.color = brx::on(base, BRXThemeColorOpacity::light), .width = 1.5});
+    spinner->setBackgroundBorder({{.color = brx::on(base, BRXThemeColorOpacity::light), .width = 1.5}});
     spinner->startAnimating();
     return spinner;
 }

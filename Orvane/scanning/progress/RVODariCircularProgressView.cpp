@@ -13,15 +13,15 @@ using enum BRXThemeColorOpacity;
 constexpr auto progressKey = "progress";
 
 /// A dash of 1.5 starting half a dash early, with the gaps stretched so that 100 fit: ticks centred on each percent.
-BRXLineStyle::Stroke dialLine(NSColor color) {
+BRXLineStroke dialLine(NSColor color) {
     return {.color = color, .width = 6, .pattern = {1.5}, .phase = -0.75, .patternCount = 100};
 }
 
-BRXLineStyle::Stroke solidLine(NSColor color, CGFloat width) {
+BRXLineStroke solidLine(NSColor color, CGFloat width) {
     return {.color = color, .width = width};
 }
 
-BRXLineStyle styled(BRXLineStyle line, const BRXLineStyle::Stroke& stroke) {
+BRXLineStyle styled(BRXLineStyle line, const BRXLineStroke& stroke) {
     line.setStroke(stroke);
     return line;
 }

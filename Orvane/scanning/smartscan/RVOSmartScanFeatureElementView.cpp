@@ -20,7 +20,7 @@ const SmartScanVisualsProvider& visuals() {
 }
 
 BRXLineStyle spinnerLine(const NSColor& color, CGLineCap cap) {
-    return {.color = color, .width = 1.5, .cap = cap};
+    return {{.color = color, .width = 1.5, .cap = cap}};
 }
 
 } // namespace

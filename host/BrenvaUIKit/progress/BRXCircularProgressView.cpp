@@ -18,8 +18,8 @@ constexpr auto spinKey = "spin";
 
 void BRXCircularProgressView::apply(BRXComponentType::BRXCircularProgressView,
                                     OptionSet<ConstraintDimension> withConstraints) {
-    setProgressLine({.color = brx::accent(), .width = 2, .cap = CGLineCap::round});
-    setBackgroundLine({.color = brx::accent().withAlphaComponent(0.2), .width = 2});
+    setProgressLine({{.color = brx::accent(), .width = 2, .cap = CGLineCap::round}});
+    setBackgroundLine({{.color = brx::accent().withAlphaComponent(0.2), .width = 2}});
     setProgress(0.3);
 
     NSLayoutConstraint::deactivate(std::exchange(sizeConstraints_, {}));

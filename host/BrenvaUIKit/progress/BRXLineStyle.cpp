@@ -6,16 +6,6 @@
 
 namespace orvane {
 
-void BRXLineStyle::setStroke(const Stroke& stroke) {
-    color = stroke.color;
-    width = stroke.width;
-    cap = stroke.cap;
-    pattern = stroke.pattern;
-    phase = stroke.phase;
-    patternModification = stroke.patternModification;
-    patternCount = stroke.patternCount;
-}
-
 std::vector<CGFloat> BRXLineStyle::dashes(CGFloat length, bool isClosed) const {
     if (pattern.empty() || patternCount.value_or(0) < 1)
         return pattern;

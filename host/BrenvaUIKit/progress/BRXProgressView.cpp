@@ -8,10 +8,10 @@
 namespace orvane {
 
 BRXProgressView::BRXProgressView()
-    : progressLine_{.color = brx::accent(), .width = 4, .cap = CGLineCap::round},
-      backgroundLine_{.color = brx::on(BRXThemeColorBase::background, BRXThemeColorOpacity::extraLight),
-                      .width = 4,
-                      .cap = CGLineCap::round} {
+    : progressLine_{{.color = brx::accent(), .width = 4, .cap = CGLineCap::round}},
+      backgroundLine_{{.color = brx::on(BRXThemeColorBase::background, BRXThemeColorOpacity::extraLight),
+                       .width = 4,
+                       .cap = CGLineCap::round}} {
     layer()->addSublayer(trackLayer_);
     layer()->addSublayer(progressLayer_);
     setAccessibilityRole(NSAccessibilityRole::progressIndicator);

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "host/Halvex/eventlog/ProductFeatureIdentifiers.h"
+#include "host/Halvex/features/ProductFeatureIdentifiers.h"
+
+#include <string>
 
 namespace orvane {
 

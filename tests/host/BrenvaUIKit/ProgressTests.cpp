@@ -35,12 +35,12 @@ TEST_F(KitProgress, AMarkFinishesLaterWhateverBecomesOfIt) {
 TEST_F(KitProgress, AMeterLightsWholeDashesAndClampsItsValue) {
     const auto meter = make<BRXLinearProgressView>();
     addExactConstraints(*meter, 112, 6);
-    meter->setProgressLine({.color = NSColor::white(),
-                            .width = 4,
-                            .cap = CGLineCap::round,
-                            .pattern = {0, 12},
-                            .patternModification = BRXLinePatternModification::resizePatternDashes,
-                            .patternCount = 3});
+    meter->setProgressLine({{.color = NSColor::white(),
+                             .width = 4,
+                             .cap = CGLineCap::round,
+                             .pattern = {0, 12},
+                             .patternModification = BRXLinePatternModification::resizePatternDashes,
+                             .patternCount = 3}});
     meter->setProgressGradient(BRXGradient{{NSColor::red(), NSColor::red()}});
     place(meter);
     for (const auto& [progress, expected] :

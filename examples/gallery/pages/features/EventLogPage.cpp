@@ -31,9 +31,9 @@ public:
 
     void prepareForScreenshot() override {
         // The newest scan, with its details in two columns, and the newest blocked page, with a note of its own.
-        for (const std::string feature : {"scan", "web"}) {
+        for (const std::string category : {"Scans", "Web protection"}) {
             const auto found = std::ranges::find_if(store_->events(), [&](const Ref<SampleEventProvider>& provider) {
-                return provider->event()->category().feature.rawValue == feature;
+                return provider->event()->category().text == category;
             });
             if (found != store_->events().end())
                 (*found)->event()->expanded()->assign(true);

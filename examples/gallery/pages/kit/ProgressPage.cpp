@@ -67,12 +67,12 @@ private:
         NSViews meters;
         for (int severity = 0; severity <= 3; ++severity) {
             const auto meter = bar(severity / 3.0, 112);
-            BRXLineStyle line{.color = NSColor::white(),
-                              .width = 4,
-                              .cap = CGLineCap::round,
-                              .pattern = {0, 12},
-                              .patternModification = BRXLinePatternModification::resizePatternDashes,
-                              .patternCount = 3};
+            BRXLineStyle line{{.color = NSColor::white(),
+                               .width = 4,
+                               .cap = CGLineCap::round,
+                               .pattern = {0, 12},
+                               .patternModification = BRXLinePatternModification::resizePatternDashes,
+                               .patternCount = 3}};
             meter->setProgressLine(line);
             line.color = brx::on(BRXThemeColorBase::background, BRXThemeColorOpacity::light);
             meter->setBackgroundLine(line);
@@ -95,7 +95,7 @@ private:
         spinner->startAnimating();
 
         const auto ring = make<BRXCircularProgressView>(), dial = make<BRXCircularProgressView>();
-        BRXLineStyle ticks{.color = brx::accent(), .width = 6, .pattern = {1.5}, .phase = -0.75, .patternCount = 60};
+        BRXLineStyle ticks{{.color = brx::accent(), .width = 6, .pattern = {1.5}, .phase = -0.75, .patternCount = 60}};
         dial->setProgressLine(ticks);
         ticks.color = dial->backgroundLine().color;
         dial->setBackgroundLine(ticks);

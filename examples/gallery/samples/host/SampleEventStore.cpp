@@ -13,6 +13,7 @@ namespace orvane::gallery {
 namespace {
 
 using Severity = NotificationSeverity;
+using Feature = ProductFeatureIdentifiers;
 
 /// The same numbers for the same seed, unlike the environment's random source, so that the log stays put.
 class Sequence {
@@ -55,8 +56,8 @@ private:
     std::map<BRXVectorImage (*)(), Ref<NSImage>> made_;
 };
 
-EventLogCategory category(std::string text, std::string feature) {
-    return {std::move(text), {std::move(feature)}};
+EventLogCategory category(std::string text, ProductFeatureIdentifiers feature) {
+    return {std::move(text), feature};
 }
 
 std::string pathOf(Sequence& sequence) {
@@ -72,7 +73,7 @@ SampleEvent::Contents makeEvent(Sequence& sequence, Icons& icon, Date timestamp)
         const std::string path = pathOf(sequence);
         event.icon = icon(vectorImages::ic_24_malware);
         event.severity = Severity::critical;
-        event.category = category("Real-time protection", "realtime");
+        event.category = category("Real-time protection", Feature::antivirus);
         event.description = "[h]" + threat + "[/h] was moved to quarantine";
         // The gallery's own kinds of detail go in the columns, which take any kind that the factory knows.
         event.details = {
@@ -86,7 +87,7 @@ SampleEvent::Contents makeEvent(Sequence& sequence, Icons& icon, Date timestamp)
         const auto files = static_cast<int>(sequence.next() % 90000 + 1000);
         event.icon = icon(vectorImages::ic_24_graph);
         event.severity = Severity::success;
-        event.category = category("Scans", "scan");
+        event.category = category("Scans", Feature::antivirus);
         const std::string count = localizedDecimal(files);
         event.description = "Quick scan finished: " + count + " files checked, nothing found";
         event.details = {make<EventLogTwoColumnsDetailItem>(
@@ -99,17 +100,19 @@ SampleEvent::Contents makeEvent(Sequence& sequence, Icons& icon, Date timestamp)
         const std::string version =
             "26.12." + std::to_string(sequence.next() % 28 + 1) + "." + std::to_string(sequence.next() % 9 + 1);
         event.icon = icon(vectorImages::ic_24_reload);
-        event.category = category("Updates", "update");
+        event.category = category("Updates", Feature::antivirus);
         event.description = "Threat definitions updated to " + version;
         break;
     }
     case 3: {
         const bool enabled = sequence.next() % 2 == 0;
-        const std::string component =
-            sequence.pick(std::vector<std::string>{"Firewall", "Web protection", "Real-time protection"});
+        const auto [component, feature] =
+            sequence.pick(std::vector<std::pair<std::string, Feature>>{{"Firewall", Feature::firewall},
+                                                                       {"Web protection", Feature::webShield},
+                                                                       {"Real-time protection", Feature::antivirus}});
         event.icon = icon(vectorImages::ic_24_settings);
         event.severity = enabled ? Severity::success : Severity::warning;
-        event.category = category("Protection state", "state");
+        event.category = category("Protection state", feature);
         event.description = "[h]" + component + "[/h] was turned " + (enabled ? "on" : "off");
         event.details = {make<EventLogTextDetailItem>(EventLogTexts::component(), component),
                          make<EventLogTextDetailItem>(EventLogTexts::newState(),
@@ -124,7 +127,7 @@ SampleEvent::Contents makeEvent(Sequence& sequence, Icons& icon, Date timestamp)
         const std::string site = sequence.pick(sites);
         event.icon = icon(vectorImages::ic_24_website);
         event.severity = Severity::attention;
-        event.category = category("Web protection", "web");
+        event.category = category("Web protection", Feature::webShield);
         event.description = "Page blocked: [h]" + site + "[/h] pretended to be a bank";
         event.details = {
             make<EventLogTextDetailItem>("Address:", "https://" + site + "/login"),
@@ -137,12 +140,12 @@ SampleEvent::Contents makeEvent(Sequence& sequence, Icons& icon, Date timestamp)
         const auto port = std::to_string(sequence.next() % 60000 + 1024);
         event.icon = icon(vectorImages::ic_24_lock_filled);
         event.severity = Severity::attention;
-        event.category = category("Network Firewall", "firewall");
+        event.category = category("Network Firewall", Feature::firewall);
         event.description = application + " was refused incoming connections on port " + port;
         // The rule that refused it is an event of its own, with details of its own.
         const auto rule = make<SampleEvent>(
             SampleEvent::Contents{.icon = icon(vectorImages::ic_24_settings),
-                                  .category = category("Network Firewall", "firewall"),
+                                  .category = category("Network Firewall", Feature::firewall),
                                   .description = "Rule: refuse unknown incoming connections",
                                   .timestamp = timestamp,
                                   .details = {make<EventLogTextDetailItem>("Created:", "When the firewall was set up"),
@@ -155,7 +158,7 @@ SampleEvent::Contents makeEvent(Sequence& sequence, Icons& icon, Date timestamp)
     case 6: {
         const std::string network = sequence.pick(networks);
         event.icon = icon(vectorImages::ic_24_wifi_unknown);
-        event.category = category("Trusted networks", "networks");
+        event.category = category("Trusted networks", Feature::vpn);
         event.description = "Joined [h]" + network + "[/h], which is not a trusted network";
         event.details = {make<EventLogTextDetailItem>("Network:", network, "Trust a network from the VPN settings.")};
         break;
@@ -163,7 +166,7 @@ SampleEvent::Contents makeEvent(Sequence& sequence, Icons& icon, Date timestamp)
     default: {
         const std::string path = pathOf(sequence);
         event.icon = icon(vectorImages::ic_24_filetype_document);
-        event.category = category("Real-time protection", "realtime");
+        event.category = category("Real-time protection", Feature::antivirus);
         event.description = "Checked a new download, nothing found";
         event.details = {make<EventLogPathDetailItem>("File:", path)};
         break;

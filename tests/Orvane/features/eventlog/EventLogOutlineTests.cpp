@@ -26,11 +26,12 @@ constexpr TimeInterval day = 24 * 3600;
 
 Ref<SampleEvent> event(std::string description, std::vector<Ref<SearchableTableItem>> details = {},
                        Severity severity = Severity::info, Date timestamp = Date::now()) {
-    return make<SampleEvent>(SampleEvent::Contents{.severity = severity,
-                                                   .category = {"Network Firewall", {"firewall"}},
-                                                   .description = std::move(description),
-                                                   .timestamp = timestamp,
-                                                   .details = std::move(details)});
+    return make<SampleEvent>(
+        SampleEvent::Contents{.severity = severity,
+                              .category = {"Network Firewall", ProductFeatureIdentifiers::firewall},
+                              .description = std::move(description),
+                              .timestamp = timestamp,
+                              .details = std::move(details)});
 }
 
 Ref<EventLogTextDetailItem> text(std::string title, std::string text) {

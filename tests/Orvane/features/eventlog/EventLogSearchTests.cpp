@@ -31,15 +31,16 @@ public:
     Ref<ORVContextMenu> createContextMenu(const Reporting&) override { return nullptr; }
 
 private:
-    EventLogCategory category_{"Updates", {"update"}};
+    EventLogCategory category_{"Updates", ProductFeatureIdentifiers::antivirus};
     std::string description_;
 };
 
 Ref<SampleEvent> event(std::string description, std::vector<Ref<SearchableTableItem>> details = {},
                        std::string category = "Network Firewall") {
-    return make<SampleEvent>(SampleEvent::Contents{.category = {std::move(category), {"firewall"}},
-                                                   .description = std::move(description),
-                                                   .details = std::move(details)});
+    return make<SampleEvent>(
+        SampleEvent::Contents{.category = {std::move(category), ProductFeatureIdentifiers::firewall},
+                              .description = std::move(description),
+                              .details = std::move(details)});
 }
 
 using EventLogSearch = HostTest;
