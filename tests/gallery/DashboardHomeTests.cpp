@@ -189,10 +189,16 @@ TEST_F(DashboardHome, TheQuickActionsSwitchTheVPNAndOpenPasswordGuard) {
 TEST_F(DashboardHome, TheSidebarShowsItsEntriesAsIconsAlone) {
     const auto vpn = findNamed(root(), "feature.Vpn");
     const CGRect full = placeIn(*vpn, root());
-    click(*findNamed(root(), "sidebarLayout"));
+    const auto fold = findNamed(root(), "sidebarLayout");
+    const CGRect foldFull = placeIn(*fold, root());
+    EXPECT_EQ(foldFull.minX(), full.minX()) << "the entry that folds the sidebar lines up with the others";
+    EXPECT_EQ(foldFull.width(), full.width());
+    click(*fold);
     settle();
     const CGRect iconOnly = placeIn(*vpn, root());
     EXPECT_LT(iconOnly.width(), full.width() / 2);
+    EXPECT_EQ(placeIn(*fold, root()).width(), iconOnly.width()) << "it folds with them";
+    EXPECT_EQ(fold->accessibilityName(), "Icons and titles");
     EXPECT_EQ(iconOnly.height(), full.height()) << "the entries stay where they were";
     EXPECT_EQ(iconOnly.minY(), full.minY());
     EXPECT_EQ(vpn.as<DashboardSectionItemView>()->label()->superview(), nullptr) << "the name is taken out";

@@ -3,10 +3,10 @@
 #include "UIToolKit/Constraints.h"
 #include "UIToolKit/Stacks.h"
 #include "UIToolKit/Views.h"
+#include "examples/gallery/pages/dashboard/FoldingSidebar.h"
 #include "examples/gallery/samples/dashboard/SampleDashboardFeature.h"
 #include "examples/gallery/samples/host/SampleHost.h"
 #include "examples/gallery/shell/GalleryPage.h"
-#include "host/BrenvaUIKit/controls/BRXTextButton.h"
 #include "host/BrenvaUIKit/views/BRXSeparator.h"
 #include "host/BrenvaUIKit/views/Placement.h"
 
@@ -23,30 +23,17 @@ public:
 
 private:
     void loadView() override {
-        NSViews entries;
         for (const auto& feature : dashboardSamples()) {
             const auto descriptor = make<SampleDashboardFeature>(host_, host_, feature);
             const auto section = descriptor->createSectionController(SampleHost::context("dashboard"));
             const auto controller = section.as<DashboardSectionViewControllerBase>();
             addChild(section);
             DashboardSectionItemView& item = controller->contentView();
-            item.actionBlock = weakly(this, [this, index = entries.size()](auto&) { select(index); });
-            entries.emplace_back(&item);
+            item.actionBlock = weakly(this, [this, index = items_.size()](auto&) { select(index); });
             descriptors_.push_back(descriptor);
             items_.emplace_back(&item);
         }
-        const auto collapse = make<BRXTextButton>(BRXTextButton::Settings{
-            .title = "Icons only",
-            .style = BRXComponentType::Control::Style::plain,
-            .action = weakly(this, [this](BRXStatefulView& sender) { toggleSidebar(sender); })});
-        const auto sidebar = VStack({.spacing = 4,
-                                     .alignment = HorizontalAlignment::natural,
-                                     .leadingViews = entries,
-                                     .trailingViews = {collapse}});
-        sidebar->setEdgeInsets({24, 12, 24, 12});
-        for (const auto& entry : entries)
-            sidebarWidths_.push_back(withPriority(entry->widthAnchor() == 200, NSLayoutPriority::defaultHigh));
-        NSLayoutConstraint::activate(sidebarWidths_);
+        const auto sidebar = foldingSidebar(items_, {}, 200);
 
         const auto separator = make<BRXSeparator>();
         separator->style().apply({.isHorizontal = false});
@@ -80,26 +67,11 @@ private:
         emplaceContentView(*previewArea_, preview_->view(), true);
     }
 
-    void toggleSidebar(BRXStatefulView& sender) {
-        iconsOnly_ = !iconsOnly_;
-        for (const auto& item : items_) {
-            if (iconsOnly_)
-                item->showIconOnly();
-            else
-                item->showFullView();
-        }
-        for (const auto& width : sidebarWidths_)
-            width->setActive(!iconsOnly_);
-        dynamic_cast<BRXTextButton&>(sender).setTitle(iconsOnly_ ? "Names" : "Icons only");
-    }
-
     Ref<SampleHost> host_ = make<SampleHost>();
     std::vector<Ref<SampleDashboardFeature>> descriptors_;
     std::vector<Ref<DashboardSectionItemView>> items_;
-    NSLayoutConstraints sidebarWidths_;
     Ref<NSView> previewArea_ = views::make();
     Ref<NSViewController> preview_;
-    bool iconsOnly_ = false;
 };
 
 const PageRegistration<FeaturesPage> registration("dashboard/features");

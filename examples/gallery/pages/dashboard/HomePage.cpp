@@ -11,6 +11,7 @@
 #include "UIToolKit/Views.h"
 #include "examples/gallery/pages/dashboard/CardStage.h"
 #include "examples/gallery/pages/dashboard/DashboardMessageRules.h"
+#include "examples/gallery/pages/dashboard/FoldingSidebar.h"
 #include "examples/gallery/samples/dashboard/SampleDashboardFeature.h"
 #include "examples/gallery/samples/dashboard/SampleIntro.h"
 #include "examples/gallery/samples/dashboard/SampleQuickAction.h"
@@ -18,7 +19,6 @@
 #include "examples/gallery/samples/host/SampleMessagingHost.h"
 #include "examples/gallery/samples/host/SampleRoutes.h"
 #include "examples/gallery/shell/GalleryPage.h"
-#include "host/BrenvaUIKit/controls/BRXTextButton.h"
 #include "host/BrenvaUIKit/views/BRXSeparator.h"
 #include "host/BrenvaUIKit/views/Placement.h"
 #include "host/Halvex/features/ProductFeatureStatusInfo.h"
@@ -99,7 +99,6 @@ private:
     Ref<NSView> makeSidebar();
     Ref<NSView> makeTiles();
     void setStatus(std::string status);
-    void toggleSidebar(BRXTextButton& sender);
     void runPass();
     void showMessage();
     void messageEvent(const std::string& identifier, EventTypes event);
@@ -110,10 +109,6 @@ private:
     Ref<SampleMessagingHost> host_ = sharedServices().as<SampleMessagingHost>();
     Ref<ScreenView> screen_ = ScreenView::create(false);
     std::vector<Entry> entries_;
-    /// Those of `productPlaces`.
-    std::vector<Ref<DashboardSectionItemView>> places_;
-    NSLayoutConstraints sidebarWidths_;
-    bool iconsOnly_ = false;
     Ref<NSView> previewArea_ = views::make();
     Ref<NSViewController> preview_;
     Ref<NSView> messageArea_ = views::make();
@@ -221,37 +216,18 @@ void DashboardScreen::viewDidLoad() {
 }
 
 Ref<NSView> DashboardScreen::makeSidebar() {
-    NSViews items;
+    std::vector<Ref<DashboardSectionItemView>> features, places;
     for (const auto& entry : entries_)
-        items.emplace_back(entry.item);
-    NSViews places;
+        features.push_back(entry.item);
     for (const ProductPlace& place : productPlaces) {
         const auto item = make<DashboardSectionItemView>(DashboardSectionItemView::Layouts::leftSideBar);
         item->setIcon(place.icon());
         item->label()->setStringValue(place.title);
         item->setAccessibilityIdentifier(std::string("place.") + place.route);
         item->actionBlock = [route = std::string(place.route)](auto&) { navigate({.route = route}); };
-        places_.push_back(item);
-        places.emplace_back(item);
+        places.push_back(item);
     }
-    for (const NSViews* group : {&items, &places}) {
-        for (const auto& item : *group)
-            sidebarWidths_.push_back(withPriority(item->widthAnchor() == sidebarWidth, NSLayoutPriority::defaultHigh));
-    }
-    NSLayoutConstraint::activate(sidebarWidths_);
-    const auto collapse = make<BRXTextButton>(BRXTextButton::Settings{
-        .title = "Icons only",
-        .style = BRXComponentType::Control::Style::plain,
-        .accessibilityId = "sidebarLayout",
-        .action =
-            weakly(this, [this](BRXStatefulView& sender) { toggleSidebar(dynamic_cast<BRXTextButton&>(sender)); }),
-    });
-    places.emplace_back(collapse);
-    const auto sidebar = VStack(
-        {.spacing = 4, .alignment = HorizontalAlignment::natural, .leadingViews = items, .trailingViews = places});
-    // Its first entry stands as far below the screen's heading as the selected feature's own heading does.
-    sidebar->setEdgeInsets({24, 12, 24, 12});
-    return sidebar;
+    return foldingSidebar(features, places, sidebarWidth);
 }
 
 Ref<NSView> DashboardScreen::makeTiles() {
@@ -317,23 +293,6 @@ void DashboardScreen::choose(std::size_t index, bool showing) {
     else
         entry.intro->showIntro(*this, false);
     runPass();
-}
-
-void DashboardScreen::toggleSidebar(BRXTextButton& sender) {
-    iconsOnly_ = !iconsOnly_;
-    const auto apply = [this](DashboardSectionItemView& item) {
-        if (iconsOnly_)
-            item.showIconOnly();
-        else
-            item.showFullView();
-    };
-    for (const auto& entry : entries_)
-        apply(*entry.item);
-    for (const auto& item : places_)
-        apply(*item);
-    for (const auto& width : sidebarWidths_)
-        width->setActive(!iconsOnly_);
-    sender.setTitle(iconsOnly_ ? "Names" : "Icons only");
 }
 
 void DashboardScreen::runPass() {

@@ -43,6 +43,8 @@ TEST_F(SectionItem, ItShowsIconAndLabelOrTheIconAloneAndIsNeverLowerThan40) {
         item->showIconOnly();
         EXPECT_THAT(content(*item), testing::ElementsAre("icon"));
         EXPECT_EQ(item->label()->superview(), nullptr);
+        item->label()->setStringValue("Show names");
+        EXPECT_EQ(item->accessibilityName(), "Show names") << "the name follows the label that isn't shown";
         settle();
         EXPECT_GE(item->frame().height(), 40);
         item->showFullView();
