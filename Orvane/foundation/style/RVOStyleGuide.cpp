@@ -5,18 +5,21 @@
 namespace orvane::RVOStyleGuide {
 namespace {
 
-/// Becomes an entry of any type that stops the program, naming the line that tells which entry was forgotten.
+/// Becomes an entry of any type that stops the program, naming the entry that the host forgot to assign.
 class NotSet {
 public:
-    explicit NotSet(std::source_location location = std::source_location::current()) : location_(location) {}
+    explicit NotSet(std::string_view name) : name_(name) {}
 
     template <class Value>
     operator Entry<Value>() const {
-        return [location = location_]() -> Value { fatalError("Not set", location); };
+        return [name = name_]() -> Value {
+            fatalError("RVOStyleGuide::" + std::string(name) +
+                       " is not set: the host assigns it before building views");
+        };
     }
 
 private:
-    std::source_location location_;
+    std::string_view name_;
 };
 
 NSColor accentWash(CGFloat alpha) {
@@ -26,56 +29,56 @@ NSColor accentWash(CGFloat alpha) {
 } // namespace
 
 namespace RatingFeedbackStarButton {
-Entry<BRXVectorImage> selectedImage = NotSet();
-Entry<BRXVectorImage> deselectedImage = NotSet();
-Entry<BRXFontSettings> fontSettings = NotSet();
+Entry<BRXVectorImage> selectedImage = NotSet("RatingFeedbackStarButton::selectedImage");
+Entry<BRXVectorImage> deselectedImage = NotSet("RatingFeedbackStarButton::deselectedImage");
+Entry<BRXFontSettings> fontSettings = NotSet("RatingFeedbackStarButton::fontSettings");
 } // namespace RatingFeedbackStarButton
 
 namespace ScanTile {
-Entry<BRXStatefulSettings<NSColor>> badgeColor = NotSet();
+Entry<BRXStatefulSettings<NSColor>> badgeColor = NotSet("ScanTile::badgeColor");
 } // namespace ScanTile
 
 namespace DashboardTile {
-Entry<BRXCornerSettings> cornerSpec = NotSet();
-Entry<BRXCornerSettings> secondaryCornerSpec = NotSet();
-Entry<BRXStatefulSettings<NSColor>> badgeColor = NotSet();
+Entry<BRXCornerSettings> cornerSpec = NotSet("DashboardTile::cornerSpec");
+Entry<BRXCornerSettings> secondaryCornerSpec = NotSet("DashboardTile::secondaryCornerSpec");
+Entry<BRXStatefulSettings<NSColor>> badgeColor = NotSet("DashboardTile::badgeColor");
 } // namespace DashboardTile
 
 namespace DashboardItem {
-Entry<BRXCornerSettings> cornerSpec = NotSet();
+Entry<BRXCornerSettings> cornerSpec = NotSet("DashboardItem::cornerSpec");
 } // namespace DashboardItem
 
 namespace MetroView {
-Entry<NSColor> circleProgressColor = NotSet();
-Entry<NSColor> dashedLineColor = NotSet();
+Entry<NSColor> circleProgressColor = NotSet("MetroView::circleProgressColor");
+Entry<NSColor> dashedLineColor = NotSet("MetroView::dashedLineColor");
 } // namespace MetroView
 
 namespace AlertView {
-Entry<std::optional<BRXRadialGradientSettings>> successRadialGradient = NotSet();
-Entry<std::optional<BRXLinearGradientSettings>> successLinearGradient = NotSet();
-Entry<std::optional<BRXRadialGradientSettings>> criticalRadialGradient = NotSet();
-Entry<std::optional<BRXLinearGradientSettings>> criticalLinearGradient = NotSet();
+Entry<std::optional<BRXRadialGradientSettings>> successRadialGradient = NotSet("AlertView::successRadialGradient");
+Entry<std::optional<BRXLinearGradientSettings>> successLinearGradient = NotSet("AlertView::successLinearGradient");
+Entry<std::optional<BRXRadialGradientSettings>> criticalRadialGradient = NotSet("AlertView::criticalRadialGradient");
+Entry<std::optional<BRXLinearGradientSettings>> criticalLinearGradient = NotSet("AlertView::criticalLinearGradient");
 } // namespace AlertView
 
 namespace AlertDetailItem {
-Entry<BRXGradient> progressGradient = NotSet();
+Entry<BRXGradient> progressGradient = NotSet("AlertDetailItem::progressGradient");
 } // namespace AlertDetailItem
 
 namespace RVOCirclesViewCircleSettings {
-Entry<NSColor> borderColor = NotSet();
-Entry<NSColor> shadowColor = NotSet();
-Entry<CGFloat> shadowWidth = NotSet();
-Entry<CGFloat> gradientInOffset = NotSet();
-Entry<CGFloat> gradientMinimalWidth = NotSet();
-Entry<NSColor> gradientOutColor = NotSet();
-Entry<NSColor> gradientInColor = NotSet();
+Entry<NSColor> borderColor = NotSet("RVOCirclesViewCircleSettings::borderColor");
+Entry<NSColor> shadowColor = NotSet("RVOCirclesViewCircleSettings::shadowColor");
+Entry<CGFloat> shadowWidth = NotSet("RVOCirclesViewCircleSettings::shadowWidth");
+Entry<CGFloat> gradientInOffset = NotSet("RVOCirclesViewCircleSettings::gradientInOffset");
+Entry<CGFloat> gradientMinimalWidth = NotSet("RVOCirclesViewCircleSettings::gradientMinimalWidth");
+Entry<NSColor> gradientOutColor = NotSet("RVOCirclesViewCircleSettings::gradientOutColor");
+Entry<NSColor> gradientInColor = NotSet("RVOCirclesViewCircleSettings::gradientInColor");
 } // namespace RVOCirclesViewCircleSettings
 
 namespace ORVListOrderView {
-Entry<BRXStatefulSettings<BRXFontSettings>> titleFont = NotSet();
-Entry<BRXVectorImage> vectorImage = NotSet();
-Entry<BRXStatefulSettings<NSColor>> selectedColor = NotSet();
-Entry<BRXStatefulSettings<NSColor>> deselectedColor = NotSet();
+Entry<BRXStatefulSettings<BRXFontSettings>> titleFont = NotSet("ORVListOrderView::titleFont");
+Entry<BRXVectorImage> vectorImage = NotSet("ORVListOrderView::vectorImage");
+Entry<BRXStatefulSettings<NSColor>> selectedColor = NotSet("ORVListOrderView::selectedColor");
+Entry<BRXStatefulSettings<NSColor>> deselectedColor = NotSet("ORVListOrderView::deselectedColor");
 Entry<std::optional<BRXStatefulSettings<NSColor>>> backgroundColor = [] { return std::nullopt; };
 } // namespace ORVListOrderView
 

@@ -12,11 +12,12 @@ namespace {
 namespace SortCell = RVOStyleGuide::ORVListOrderView;
 namespace Row = RVOStyleGuide::ORVMultiColumnTableRowView;
 
-TEST(StyleGuideDeathTest, AnEntryThatNobodyAssignedStopsTheProgram) {
+TEST(StyleGuideDeathTest, AnEntryThatNobodyAssignedStopsTheProgramNamingIt) {
     // This style starts the program afresh, with the registry as it is loaded.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_DEATH(SortCell::titleFont(), "Not set");
-    EXPECT_DEATH((OrvaneQuorlBrand::setup(), RVOStyleGuide::DashboardTile::secondaryCornerSpec()), "Not set");
+    EXPECT_DEATH(SortCell::titleFont(), "RVOStyleGuide::ORVListOrderView::titleFont is not set");
+    EXPECT_DEATH((OrvaneQuorlBrand::setup(), RVOStyleGuide::DashboardTile::secondaryCornerSpec()),
+                 "RVOStyleGuide::DashboardTile::secondaryCornerSpec is not set");
 }
 
 using StyleGuide = HostTest;
