@@ -1,7 +1,7 @@
-#include "FocusMarks.h"
 #include "examples/gallery/shell/GalleryOptions.h"
 #include "examples/gallery/shell/GalleryPage.h"
 #include "platform/views/text/NSTextField.h"
+#include "tests/support/FocusMarks.h"
 #include "tests/support/UITest.h"
 
 #include <algorithm>
