@@ -168,6 +168,8 @@ private:
     const NSWindow& top() const { return attachment_ ? attachment_->parent->top() : *this; }
     NSWindow& keyWindow();
     bool sendKey(NSEvent event);
+    /// In a pop-up, as in a menu, Return that nothing took chooses the view that was seen to have the focus.
+    bool chooseFocusedItem(const NSEvent& event);
     static bool monitorsTake(const NSEvent& event);
     void selectKeyView(int step);
     /// Tells the first responders of the window at the top and of all that is attached.

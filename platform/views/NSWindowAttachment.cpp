@@ -76,7 +76,13 @@ void NSWindow::showPopUp(Ref<NSWindow> popUp, NSView& anchor, PopUpOptions optio
         if (onClose)
             onClose();
     };
+    NSWindow& shown = *popUp;
     attach(std::move(popUp), {this, completion, options, anchor});
+    // The keys it takes go to its first control unless it chose one.
+    if (options.behavior == PopUpOptions::Behavior::menu && !shown.firstResponder_) {
+        topLevelWindow().layoutIfNeeded();
+        shown.selectKeyView(1);
+    }
 }
 
 NSWindow* NSWindow::parentWindow() const {

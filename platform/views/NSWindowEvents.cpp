@@ -27,7 +27,8 @@ bool NSWindow::sendEvent(NSEvent event) {
         // A focus that the pointer gave, unseen, shows once the key has done what it would have done without it.
         const bool wasNavigating = std::exchange(shown->isNavigatingByKeyboard_,
                                                  shown->isNavigatingByKeyboard_ || event.key != NSEvent::Key::other);
-        const bool isTaken = Ref(&shown->keyWindow())->sendKey(std::move(event));
+        const Ref front = &shown->keyWindow();
+        const bool isTaken = front->sendKey(event) || (wasNavigating && front->chooseFocusedItem(event));
         if (!wasNavigating && shown->isNavigatingByKeyboard_)
             shown->tellFocusMarking();
         return isTaken;
@@ -92,6 +93,13 @@ bool NSWindow::sendKey(NSEvent event) {
     return true;
 }
 
+bool NSWindow::chooseFocusedItem(const NSEvent& event) {
+    const auto focused = firstResponder_.lock().as<NSView>();
+    return event.type == NSEvent::Type::keyDown && event.key == NSEvent::Key::return_ &&
+           event.modifierFlags.isEmpty() && attachment_ && attachment_->popUp && focused &&
+           focused->accessibilityPerformPress();
+}
+
 bool NSWindow::performKeyEquivalent(const NSEvent& event) {
     return frameView_->performKeyEquivalent(event);
 }
@@ -143,6 +151,12 @@ bool NSWindow::makeFirstResponder(NSResponder* responder) {
 }
 
 void NSWindow::firstResponderDidChange() {
+    // A tip is about where the focus was.
+    for (const auto& window : std::vector(top().attached_)) {
+        if (window->parentWindow() == this && window->attachment_->popUp &&
+            window->attachment_->popUp->behavior == PopUpOptions::Behavior::toolTip)
+            window->close();
+    }
     NSNotificationCenter::defaultCenter().post({didChangeFirstResponderNotification, firstResponder()});
     const auto view = firstResponder_.lock().as<NSView>();
     (view ? *view : frameView()).postAccessibilityNotification(NSAccessibilityNotification::focusedUIElementChanged);

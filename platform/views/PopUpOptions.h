@@ -10,9 +10,10 @@ struct PopUpOptions {
     /// Filling makes it at least as wide as its anchor.
     enum class Alignment { leading, center, trailing, fill };
     enum class Behavior {
-        /// Takes the keyboard, and closes on Escape or a click elsewhere.
+        /// Takes the keyboard, with the focus on its first control unless it chose one, and closes on Escape or a click
+        /// elsewhere. Return that nothing takes presses the control whose focus shows, as in a menu.
         menu,
-        /// Takes nothing, and closes on Escape or any click.
+        /// Takes nothing, and closes on Escape, any click or a move of the focus in its window.
         toolTip,
     };
 

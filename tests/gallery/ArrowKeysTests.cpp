@@ -1,8 +1,8 @@
-#include "FocusMarks.h"
 #include "Orvane/controls/table/ORVOutlineView.h"
 #include "examples/gallery/shell/GalleryOptions.h"
 #include "examples/gallery/shell/GalleryPage.h"
 #include "host/BrenvaUIKit/controls/BRXSelectionView.h"
+#include "tests/support/FocusMarks.h"
 #include "tests/support/UITest.h"
 
 namespace orvane::gallery {

@@ -1,8 +1,8 @@
-#include "FocusMarks.h"
 #include "GalleryLooks.h"
 #include "PageTestName.h"
 #include "examples/gallery/shell/Screenshots.h"
 #include "platform/views/tables/NSTableView.h"
+#include "tests/support/FocusMarks.h"
 #include "tests/support/UITest.h"
 
 namespace orvane::gallery {

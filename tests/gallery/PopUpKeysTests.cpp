@@ -1,7 +1,7 @@
-#include "FocusMarks.h"
 #include "examples/gallery/shell/GalleryOptions.h"
 #include "examples/gallery/shell/GalleryPage.h"
 #include "platform/views/text/NSTextField.h"
+#include "tests/support/FocusMarks.h"
 #include "tests/support/UITest.h"
 
 #include <algorithm>
@@ -12,13 +12,25 @@ namespace {
 
 /// A page's control that opens a sheet, menu or pop-up, and the buttons that Return and Escape should press in it.
 struct Opening {
+    enum class Kind {
+        /// It takes the keys until a choice or Escape closes it.
+        choice,
+        /// A sheet without buttons, which takes the keys until the work that it waits for ends it.
+        wait,
+        /// A tip, which takes no keys.
+        tip,
+    };
+
     const char* page;
     const char* opener;
     /// Without one, Return chooses what has the focus in it, as in a menu.
     const char* defaultButton;
     /// Without one, Escape closes it and leaves the page as it was.
     const char* cancelButton;
+    Kind kind = Kind::choice;
 };
+
+using enum Opening::Kind;
 
 void PrintTo(const Opening& opening, std::ostream* out) {
     *out << opening.page << ", " << opening.opener;
@@ -43,15 +55,25 @@ const Opening openings[] = {
     {"dashboard/feature-intro", "Show the introduction again", "Got it", "Got it"},
     {"screens/restricted-country", "Open the product's window", "CLOSE", "CLOSE"},
     {"platform/sheets", "Empty the quarantine", "Delete", "Cancel"},
+    {"platform/sheets", "Choose a location", nullptr, nullptr},
+    {"platform/sheets", "Show a tip", nullptr, nullptr, tip},
+    {"scanning/sheets", "Show the busy sheet for 3 s", nullptr, nullptr, wait},
     {"kit/menus", "Country", nullptr, nullptr},
     {"kit/menus", "Friday, March 20, 2026", nullptr, nullptr},
     {"kit/menus", "More options", nullptr, nullptr},
+    {"kit/menus", "What is a deep scan?", nullptr, nullptr, tip},
     {"controls/menus", "Export report", nullptr, nullptr},
     {"controls/menus", "More options for the file", nullptr, nullptr},
     {"controls/pickers", "Start time", nullptr, nullptr},
     {"features/schedule", "Frequency", nullptr, nullptr},
     {"features/component-errors", "fileShield", nullptr, nullptr},
 };
+
+std::vector<Opening> openingsOf(Opening::Kind kind) {
+    std::vector<Opening> found;
+    std::ranges::copy_if(openings, std::back_inserter(found), [kind](const auto& each) { return each.kind == kind; });
+    return found;
+}
 
 std::string upper(std::string text) {
     std::ranges::transform(text, text.begin(), [](unsigned char each) { return std::toupper(each); });
@@ -103,7 +125,7 @@ protected:
         return nullptr;
     }
 
-    /// Tabs to the opener and presses Space. Returns what opened, which takes the keys.
+    /// Tabs to the opener and presses Space. Returns what opened: what takes the keys, or a tip.
     NSWindow* open() {
         const auto limit = findAll(page->frameView()).size();
         for (std::size_t step = 0; step < limit && page->firstResponder() != opener.get(); ++step)
@@ -114,8 +136,25 @@ protected:
         }
         press(NSEvent::Key::space);
         advance(0.5);
+        if (GetParam().kind == tip)
+            return page->attachedWindows().empty() ? nullptr : page->attachedWindows().back().get();
         NSWindow& front = keyWindow(*page);
         return &front == page ? nullptr : &front;
+    }
+
+    /// Tab and Shift-Tab go round inside `front`, which keeps the keys.
+    void expectTabKeepsTheFocusIn(NSWindow& front) {
+        const auto stops = std::ranges::count_if(findAll(front.frameView()), &NSView::canBecomeKeyView) + 1;
+        for (const bool isBackwards : {false, true}) {
+            for (long step = 0; step < stops; ++step) {
+                press(NSEvent::Key::tab, isBackwards ? NSEvent::Modifier::shift : NSEvent::ModifierFlags{});
+                ASSERT_TRUE(isOpen(front)) << "Tab closes it";
+                EXPECT_EQ(&keyWindow(*page), &front);
+                const auto focused = Ref(front.firstResponder()).as<NSView>();
+                EXPECT_TRUE(!focused || focused->window() == &front)
+                    << (focused ? focused->description() : "") << " is outside";
+            }
+        }
     }
 
     /// The button with the title or name, whatever its case.
@@ -155,17 +194,7 @@ TEST_P(PopUpKeys, OpensByKeysAndKeepsTheFocusInside) {
     ASSERT_TRUE(opener) << "no " << GetParam().opener;
     NSWindow* front = open();
     ASSERT_TRUE(front) << "Space on " << GetParam().opener << " opens nothing that takes the keys";
-    const auto stops = std::ranges::count_if(findAll(front->frameView()), &NSView::canBecomeKeyView) + 1;
-    for (const bool isBackwards : {false, true}) {
-        for (long step = 0; step < stops; ++step) {
-            press(NSEvent::Key::tab, isBackwards ? NSEvent::Modifier::shift : NSEvent::ModifierFlags{});
-            ASSERT_TRUE(isOpen(*front)) << "Tab closes it";
-            EXPECT_EQ(&keyWindow(*page), front);
-            const auto focused = Ref(front->firstResponder()).as<NSView>();
-            EXPECT_TRUE(!focused || focused->window() == front)
-                << (focused ? focused->description() : "") << " is outside";
-        }
-    }
+    expectTabKeepsTheFocusIn(*front);
 }
 
 /// Escape does what the cancelling button does, or closes a menu without a choice; the opener has the focus back.
@@ -228,12 +257,65 @@ TEST_P(PopUpKeys, ReturnPressesTheDefaultButton) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, PopUpKeys, testing::ValuesIn(openings), [](const auto& info) {
+/// A sheet that waits for work to end.
+using WaitKeys = PopUpKeys;
+
+/// It keeps the keys, though it has no control to give the focus to, and no key ends it: the work does, and then the
+/// opener has the focus back.
+TEST_P(WaitKeys, KeepsTheKeysUntilTheWorkEndsAndGivesTheFocusBack) {
+    ASSERT_TRUE(opener) << "no " << GetParam().opener;
+    NSWindow* front = open();
+    ASSERT_TRUE(front) << "Space on " << GetParam().opener << " opens nothing that takes the keys";
+    const Weak<NSWindow> opened = front;
+    expectTabKeepsTheFocusIn(*front);
+    const auto before = seen(*page);
+    for (const auto key : {NSEvent::Key::escape, NSEvent::Key::return_, NSEvent::Key::space}) {
+        press(key);
+        ASSERT_TRUE(opened && isOpen(*opened.lock())) << "a key ends the wait";
+    }
+    EXPECT_EQ(seen(*page), before) << "a key does something behind the sheet";
+    EXPECT_EQ(&keyWindow(*page), front);
+    advance(3);
+    EXPECT_FALSE(opened && isOpen(*opened.lock())) << "the end of the work leaves it open";
+    expectFocusBackOnTheOpener();
+}
+
+/// A tip.
+using TipKeys = PopUpKeys;
+
+/// It leaves the focus where it was, and goes on Escape, which gives the focus nothing new, or as the focus moves on.
+TEST_P(TipKeys, TakesNoFocusAndGoesOnEscapeOrAsTheFocusMovesOn) {
+    ASSERT_TRUE(opener) << "no " << GetParam().opener;
+    for (const bool byEscape : {true, false}) {
+        SCOPED_TRACE(byEscape ? "by Escape" : "by Tab");
+        showPage();
+        NSWindow* shown = open();
+        ASSERT_TRUE(shown) << "Space on " << GetParam().opener << " shows no tip";
+        const Weak<NSWindow> tip = shown;
+        EXPECT_EQ(shown->frameView().accessibilityRole(), NSAccessibilityRole::toolTip);
+        EXPECT_EQ(&keyWindow(*page), page) << "the tip takes the keys";
+        EXPECT_EQ(page->firstResponder(), opener.get()) << "the tip takes the focus";
+        press(byEscape ? NSEvent::Key::escape : NSEvent::Key::tab);
+        EXPECT_FALSE(tip && isOpen(*tip.lock())) << "the tip stays";
+        if (!byEscape) {
+            const auto next = Ref(page->firstResponder()).as<NSView>();
+            EXPECT_TRUE(next && next != opener) << "Tab loses the focus";
+            press(NSEvent::Key::tab, NSEvent::Modifier::shift);
+        }
+        expectFocusBackOnTheOpener();
+    }
+}
+
+std::string nameOf(const testing::TestParamInfo<Opening>& info) {
     std::string name = std::string(info.param.page) + "_" + info.param.opener;
     std::ranges::replace_if(
         name, [](unsigned char character) { return !std::isalnum(character); }, '_');
     return name;
-});
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, PopUpKeys, testing::ValuesIn(openingsOf(choice)), nameOf);
+INSTANTIATE_TEST_SUITE_P(Pages, WaitKeys, testing::ValuesIn(openingsOf(wait)), nameOf);
+INSTANTIATE_TEST_SUITE_P(Pages, TipKeys, testing::ValuesIn(openingsOf(tip)), nameOf);
 
 } // namespace
 } // namespace orvane::gallery

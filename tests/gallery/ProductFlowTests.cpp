@@ -1,4 +1,3 @@
-#include "FocusMarks.h"
 #include "Orvane/controls/table/ORVOutlineView.h"
 #include "Orvane/features/eventlog/EventLogItemProtocol.h"
 #include "Orvane/features/networks/ORVTrustedNetworksTableCellView.h"
@@ -11,6 +10,7 @@
 #include "examples/gallery/shell/GalleryScreen.h"
 #include "host/BrenvaUIKit/controls/BRXStackButton.h"
 #include "platform/layers/animation/CATransition.h"
+#include "tests/support/FocusMarks.h"
 #include "tests/support/host/HostTest.h"
 
 #include <gmock/gmock.h>

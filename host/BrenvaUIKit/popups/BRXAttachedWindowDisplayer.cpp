@@ -58,10 +58,6 @@ void BRXAttachedWindowDisplayer::openInAttachedWindow(Ref<NSView> view, NSView& 
     } else {
         popUp->frameView().layer()->setBackgroundColor(brx::desktopMenu());
     }
-    if (placement.makeKey) {
-        window->topLevelWindow().layoutIfNeeded();
-        popUp->selectNextKeyView();
-    }
     if (isOpen())
         invokeCallback(*this, windowDidOpenCallback);
 }

@@ -2,6 +2,7 @@
 #include "platform/views/scrolling/NSScrollView.h"
 #include "platform/views/tables/NSOutlineView.h"
 #include "platform/views/text/NSTextField.h"
+#include "tests/support/FocusMarks.h"
 #include "tests/support/UITest.h"
 
 #include <gmock/gmock.h>
@@ -60,6 +61,17 @@ class FocusableRows final : public Object, public NSTableViewDataSource, public 
 public:
     int numberOfRows(NSTableView&) override { return 1000; }
     Ref<NSView> viewForRow(NSTableView&, int) override { return make<FocusableRow>(); }
+};
+
+/// A heading that takes no focus over rows that do, as a day over its events.
+class HeadedRows final : public Object, public NSTableViewDataSource, public NSTableViewDelegate {
+public:
+    int numberOfRows(NSTableView&) override { return count; }
+    Ref<NSView> viewForRow(NSTableView&, int row) override {
+        return row == 0 ? make<NSView>() : Ref<NSView>(make<FocusableRow>());
+    }
+
+    int count = 50;
 };
 
 struct Folder final : Object {
@@ -213,6 +225,53 @@ TEST_F(Table, TabStopsAtOneRowAndTheArrowsGoToTheOthers) {
     EXPECT_TRUE(after->isFirstResponder());
     press(Key::tab, NSEvent::Modifier::shift);
     EXPECT_EQ(focusedRow(), 2) << "Tab comes back to the row it left";
+}
+
+TEST_F(Table, TabLeavesATableToTheNextViewAndShiftTabComesBackWhateverItsRows) {
+    for (const int count : {50, 0}) {
+        SCOPED_TRACE(count == 0 ? "empty" : "under a heading");
+        const auto rows = make<HeadedRows>();
+        rows->count = count;
+        const auto table = make<NSTableView>();
+        table->setDataSource(rows);
+        table->setDelegate(rows);
+        table->setRowHeight(20);
+        const auto scrolling = make<NSScrollView>(CGRect{0, 20, 200, 80});
+        scrolling->setDocumentView(table);
+        const auto before = make<FocusableRow>(CGRect{0, 100, 200, 20}),
+                   after = make<FocusableRow>(CGRect{0, 0, 200, 20});
+        const auto container = make<NSView>();
+        for (const auto& view : NSViews{before, scrolling, after})
+            container->addSubview(view);
+        show(container, {200, 120});
+
+        for (const auto& [isBackwards, focused] :
+             {std::pair(false, Ref<NSView>(before)), {false, table}, {false, after}, {true, table}, {true, before}}) {
+            if (count == 0 && focused == table)
+                continue;
+            press(Key::tab, isBackwards ? NSEvent::Modifier::shift : NSEvent::ModifierFlags{});
+            EXPECT_TRUE(focused->isFirstResponder()) << (isBackwards ? "Shift-Tab" : "Tab") << " goes astray";
+        }
+        closeWindow();
+    }
+}
+
+TEST_F(Table, TheRowThatTheKeysReachIsRingedAndOneChosenByThePointerIsNot) {
+    const auto numbers = make<Numbers>();
+    numbers->count = 5;
+    const auto table = showList<NSTableView>(numbers);
+    const auto rowView = [&](int row) { return Ref(table->viewAtRow(row)->superview()); };
+    const CGImage unfocused = window().snapshot();
+    const auto ringAround = [&](int row) { return markedPixels(*rowView(row), unfocused, window().snapshot()); };
+
+    press(Key::tab);
+    EXPECT_GE(ringAround(0), visibleRingPixels);
+    click(*table->viewAtRow(2));
+    EXPECT_EQ(table->selectedRow(), 2);
+    EXPECT_LT(ringAround(2), visibleRingPixels / 4) << "the pointer's choice is ringed";
+    EXPECT_LT(ringAround(0), visibleRingPixels / 4) << "the ring stays behind";
+    press(Key::downArrow);
+    EXPECT_GE(ringAround(3), visibleRingPixels);
 }
 
 TEST_F(Table, AnOutlineLoadsChildrenLazilyAndRemembersWhatIsExpanded) {

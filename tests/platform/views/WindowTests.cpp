@@ -28,6 +28,7 @@ public:
     void mouseEntered(const NSEvent&) override { note("entered"); }
     void mouseExited(const NSEvent&) override { note("exited"); }
     bool keyDown(const NSEvent& event) override { return event.characters == name_ && note("key"); }
+    bool accessibilityPerformPress() override { return note("pressed"); }
     void viewDidMoveToWindow() override { note(window() ? "in" : "out"); }
     void viewDidHide() override { note("hid"); }
     void viewDidUnhide() override { note("unhid"); }
@@ -244,12 +245,15 @@ TEST_F(Window, ASheetOrMenuKeepsTheFocusInsideAndGivesItBack) {
     const struct {
         std::function<void(Ref<NSWindow>)> open;
         std::function<void(NSWindow&)> close;
+        /// To the second control. A menu starts on its first, a sheet on none.
+        int tabs;
     } ways[] = {
-        {[&](Ref<NSWindow> sheet) { window().beginSheet(sheet); }, [&](NSWindow& sheet) { window().endSheet(sheet); }},
+        {[&](Ref<NSWindow> sheet) { window().beginSheet(sheet); }, [&](NSWindow& sheet) { window().endSheet(sheet); },
+         3},
         {[&](Ref<NSWindow> menu) { window().showPopUp(menu, *anchor, {.behavior = PopUpOptions::Behavior::menu}); },
-         [&](NSWindow&) { press(Key::escape); }},
+         [&](NSWindow&) { press(Key::escape); }, 2},
     };
-    for (const auto& [open, close] : ways) {
+    for (const auto& [open, close, tabs] : ways) {
         const auto attached = panel({200, 100});
         const auto first = addWitness(*attached->contentView(), "b", {0, 50, 50, 20});
         const auto second = addWitness(*attached->contentView(), "c", {0, 0, 50, 20});
@@ -258,7 +262,7 @@ TEST_F(Window, ASheetOrMenuKeepsTheFocusInsideAndGivesItBack) {
         open(attached);
         settle();
         EXPECT_FALSE(window().isNavigatingByKeyboard()) << "behind, the focus is not marked";
-        for (int stop = 0; stop < 3; ++stop)
+        for (int stop = 0; stop < tabs; ++stop)
             press(Key::tab);
         press(Key::tab, NSEvent::Modifier::shift);
         type("a");
@@ -270,6 +274,34 @@ TEST_F(Window, ASheetOrMenuKeepsTheFocusInsideAndGivesItBack) {
                     ElementsAre("a unmarked", "b focused", "b resigned", "c focused", "c resigned", "b focused",
                                 "b resigned", "c focused", "c resigned", "a marked", "b out", "c out", "a key"));
     }
+}
+
+TEST_F(Window, ReturnInAMenuPressesWhatIsSeenToHaveTheFocusAndATipGoesAsTheFocusMoves) {
+    const auto anchor = addWitness(*content, "a", {0, 0, 50, 20});
+    const auto next = addWitness(*content, "z", {100, 0, 50, 20});
+    anchor->takesFocus = next->takesFocus = true;
+    press(Key::tab);
+    for (const bool byPointer : {false, true}) {
+        const auto menu = panel({100, 40});
+        const auto item = addWitness(*menu->contentView(), "b", {0, 0, 100, 20});
+        item->takesFocus = true;
+        window().showPopUp(menu, *anchor, {});
+        if (byPointer)
+            mouseDown(*item);
+        press(Key::return_);
+        EXPECT_EQ(std::ranges::count(taken(), "b pressed"), byPointer ? 0 : 1);
+        press(Key::escape);
+    }
+
+    int closings = 0;
+    window().showPopUp(panel({80, 20}), *anchor, {.behavior = PopUpOptions::Behavior::toolTip}, [&] { ++closings; });
+    taken();
+    type("a");
+    EXPECT_THAT(taken(), ElementsAre("a key")) << "the tip takes the keys";
+    EXPECT_EQ(closings, 0);
+    press(Key::tab);
+    EXPECT_EQ(closings, 1);
+    EXPECT_TRUE(next->isFirstResponder());
 }
 
 TEST_F(Window, APopUpStaysInsideTheWindowAndClosesOnceByAnyWay) {

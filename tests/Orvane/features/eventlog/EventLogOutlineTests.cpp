@@ -9,6 +9,7 @@
 #include "host/BrenvaUIKit/progress/BRXStatusView.h"
 #include "host/Halvex/eventlog/EventLogTextDetailItem.h"
 #include "host/Halvex/eventlog/EventLogTwoColumnsDetailItem.h"
+#include "platform/views/NSApplication.h"
 #include "tests/support/host/HostTest.h"
 
 #include <gmock/gmock.h>
@@ -151,6 +152,29 @@ TEST_F(EventLogOutline, TheKeyboardReachesTheRowAndOpensTheEvent) {
     press(NSEvent::Key::space);
     EXPECT_TRUE(scan->expanded()->value());
     EXPECT_EQ(outline().numberOfRows(), 2);
+}
+
+TEST_F(EventLogOutline, TheArrowTowardsTheEndOfTheLineOpensTheEventAndTheOtherClosesItInEitherDirection) {
+    using enum NSEvent::Key;
+    for (const auto direction :
+         {NSUserInterfaceLayoutDirection::leftToRight, NSUserInterfaceLayoutDirection::rightToLeft}) {
+        const bool isMirrored = direction == NSUserInterfaceLayoutDirection::rightToLeft;
+        SCOPED_TRACE(isMirrored ? "right to left" : "left to right");
+        NSApplication::shared().setUserInterfaceLayoutDirection(direction);
+        const auto scan = event("Scan finished", {text("Files:", "120")});
+        showLog({top(scan)});
+        window().makeFirstResponder(nullptr);
+        press(tab);
+        const auto opening = isMirrored ? leftArrow : rightArrow, closing = isMirrored ? rightArrow : leftArrow;
+        for (const auto& [key, isOpen] :
+             {std::pair(closing, false), {opening, true}, {opening, true}, {closing, false}}) {
+            press(key);
+            EXPECT_EQ(scan->expanded()->value(), isOpen) << (key == leftArrow ? "Left" : "Right");
+            EXPECT_EQ(outline().numberOfRows(), isOpen ? 2 : 1);
+        }
+        EXPECT_THAT(takeReportLines(), ElementsAre("click expand in firewall", "click collapse in firewall"));
+    }
+    NSApplication::shared().setUserInterfaceLayoutDirection(NSUserInterfaceLayoutDirection::leftToRight);
 }
 
 TEST_F(EventLogOutline, TheMoreButtonReportsItsClickAndThenOpensTheEventsMenu) {

@@ -166,5 +166,39 @@ TEST_F(SheetFactory, NestedSheetsShareOneOverlayThatGoesWithTheLast) {
     EXPECT_EQ(sheets->openSheetsCount(), 0);
 }
 
+TEST_F(SheetFactory, TheViewThatTheOverlayTookTheFocusFromHasItBackWhenTheLastSheetGoes) {
+    const auto covered = presenter->view();
+    NSViews controls;
+    for (const auto& [name, x] : {std::pair("Scan", 0.0), {"Stop", 100.0}}) {
+        const auto control = make<BRXSimpleButton>();
+        control->setAccessibilityLabel(name);
+        control->actionBlock = [](auto&) {};
+        control->setTranslatesAutoresizingMaskIntoConstraints(true);
+        control->setFrame({x, 0, 80, 30});
+        covered->addSubview(control);
+        controls.emplace_back(control);
+    }
+    const auto sheets = make<SamplePresenter>(*covered);
+    press(NSEvent::Key::tab);
+    press(NSEvent::Key::tab);
+    ASSERT_TRUE(controls[1]->isFirstResponder());
+
+    sheets->prepareForSheet();
+    sheets->prepareForSheet();
+    EXPECT_FALSE(controls[1]->isFirstResponder());
+    sheets->clearAfterSheet();
+    EXPECT_FALSE(controls[1]->isFirstResponder()) << "a sheet is still open";
+    sheets->clearAfterSheet();
+    EXPECT_TRUE(controls[1]->isFirstResponder());
+    EXPECT_TRUE(window().isNavigatingByKeyboard()) << "the focus comes back unseen";
+
+    // One that went while it was covered doesn't come back.
+    sheets->prepareForSheet();
+    controls[1]->removeFromSuperview();
+    sheets->clearAfterSheet();
+    EXPECT_EQ(window().firstResponder(), &window());
+    EXPECT_FALSE(controls[1]->window());
+}
+
 } // namespace
 } // namespace orvane

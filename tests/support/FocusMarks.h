@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace orvane::gallery {
+namespace orvane {
 
 /// The window that keys go to: the page's, or a sheet or menu in front of it.
 inline NSWindow& keyWindow(NSWindow& window) {
@@ -51,4 +51,4 @@ inline int markedPixels(const NSView& view, const CGImage& before, const CGImage
 /// About a thin ring round the smallest control.
 constexpr int visibleRingPixels = 64;
 
-} // namespace orvane::gallery
+} // namespace orvane
