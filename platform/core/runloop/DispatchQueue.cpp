@@ -6,7 +6,9 @@
 
 #include <condition_variable>
 #include <cstdlib>
-#include <thread>
+#include <memory>
+#include <mutex>
+#include <system_error>
 
 namespace orvane {
 namespace {
@@ -33,6 +35,30 @@ Workers& workers() {
 
 thread_local const DispatchQueue* currentQueue = nullptr;
 
+/// Runs `body` on a new thread that nothing waits for. The thread is detached from its start rather than once it runs:
+/// the leak checker of the sanitizer builds doesn't see a later detach, and keeps the record of each such thread that
+/// has ended as one still to be joined, under the thread's id. Once the kernel hands that id to a newer thread, the
+/// checker takes the newer thread for the old one and doesn't look through its stack and thread-local memory, so that
+/// what only it holds is reported as leaked.
+void startDetachedThread(std::function<void()> body) {
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
+    auto owned = std::make_unique<std::function<void()>>(std::move(body));
+    pthread_t thread{};
+    const int failure = pthread_create(
+        &thread, &attributes,
+        [](void* argument) -> void* {
+            std::unique_ptr<std::function<void()>>(static_cast<std::function<void()>*>(argument))->operator()();
+            return nullptr;
+        },
+        owned.get());
+    pthread_attr_destroy(&attributes);
+    if (failure)
+        throw std::system_error(failure, std::generic_category(), "pthread_create");
+    static_cast<void>(owned.release()); // The thread's own now.
+}
+
 /// Has a thread only while it has work.
 class SerialQueue final : public DispatchQueue {
 public:
@@ -46,12 +72,12 @@ public:
         if (std::exchange(isRunning_, true))
             return;
         ++workers().busyCount;
-        std::thread([queue = Ref(this)]() mutable {
+        startDetachedThread([queue = Ref(this)]() mutable {
             std::exchange(queue, nullptr)->runUntilEmpty();
             const std::lock_guard lock(workers().mutex);
             --workers().busyCount;
             workers().becameIdle.notify_all();
-        }).detach();
+        });
     }
 
     bool isCurrent() const override { return currentQueue == this; }
