@@ -3,14 +3,10 @@
 #include "UIToolKit/Views.h"
 #include "examples/gallery/samples/dashboard/SamplePreviewParts.h"
 #include "examples/gallery/shell/GalleryPage.h"
-#include "host/BrenvaUIKit/controls/BRXTextButton.h"
 #include "host/BrenvaUIKit/views/Placement.h"
 
 namespace orvane::gallery {
 namespace {
-
-using BRXComponentType::Control::Size;
-using BRXComponentType::Control::Style;
 
 /// The preview of the antivirus as its panel shows it, with buttons that swap the cards in its footer.
 class PreviewPage final : public GalleryPage {
@@ -36,13 +32,8 @@ private:
             {"Remove the cards", [] { return NSViews{}; }},
         };
         for (const auto& [title, cards] : actions) {
-            preview_->buttonStack()->addView(
-                make<BRXTextButton>(BRXTextButton::Settings{
-                    .title = title,
-                    .style = preview_->buttonStack()->arrangedSubviews().empty() ? Style::primary : Style::secondary,
-                    .size = Size::large,
-                    .action = weakly(this, [this, cards = cards](auto&) { preview_->setCards(cards(), 0.6); })}),
-                NSStackViewGravity::leading);
+            addPreviewButton(*preview_, title,
+                             weakly(this, [this, cards = cards](auto&) { preview_->setCards(cards(), 0.6); }));
         }
         preview_->setCards({warning(), tip()}, 0);
         const auto page = views::make();

@@ -3,14 +3,10 @@
 #include "Orvane/dashboard/features/DashboardPreviewViewBase.h"
 #include "examples/gallery/samples/dashboard/SamplePreviewParts.h"
 #include "examples/gallery/samples/dashboard/SampleSectionController.h"
-#include "host/BrenvaUIKit/controls/BRXTextButton.h"
 #include "host/Halvex/navigation/Navigator.h"
 
 namespace orvane::gallery {
 namespace {
-
-using BRXComponentType::Control::Size;
-using BRXComponentType::Control::Style;
 
 /// The preview of a sample feature, found by the reporting name at the end of its route.
 class SamplePreviewController final : public ViewControllerBase {
@@ -31,19 +27,10 @@ protected:
         for (const auto& row : feature->rows)
             preview->featuresStack()->addView(sampleFeatureRow(row.icon, row.title, row.subtitle),
                                               NSStackViewGravity::top);
-        preview->buttonStack()->addView(make<BRXTextButton>(BRXTextButton::Settings{.title = "Open " + feature->name,
-                                                                                    .style = Style::primary,
-                                                                                    .size = Size::large,
-                                                                                    .action = [](auto&) {}}),
-                                        NSStackViewGravity::leading);
-        preview->buttonStack()->addView(
-            make<BRXTextButton>(BRXTextButton::Settings{
-                .title = "Settings",
-                .style = Style::secondary,
-                .size = Size::large,
-                .accessibilityId = "preview.settings",
-                .action = [route = feature->settingsRoute](auto&) { navigate({.route = route}); }}),
-            NSStackViewGravity::leading);
+        addPreviewButton(*preview, "Open " + feature->name, [](auto&) {});
+        addPreviewButton(
+            *preview, "Settings", [route = feature->settingsRoute](auto&) { navigate({.route = route}); },
+            "preview.settings");
         NSViews cards;
         if (feature->needsAttention)
             cards.push_back(sampleWarningCard(feature->icon, feature->name + " is paused",

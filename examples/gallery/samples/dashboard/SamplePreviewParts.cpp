@@ -5,6 +5,7 @@
 #include "Orvane/dashboard/cards/RVOCardView.h"
 #include "UIToolKit/Constraints.h"
 #include "UIToolKit/Images.h"
+#include "host/BrenvaUIKit/controls/BRXTextButton.h"
 
 namespace orvane::gallery {
 namespace {
@@ -13,6 +14,20 @@ namespace {
 constexpr CGFloat cardWidth = 488;
 
 } // namespace
+
+void addPreviewButton(DashboardPreviewViewBase& preview, std::string title, BRXStackButton::ActionBlock action,
+                      BRXAccessibilityIdentifier identifier) {
+    using namespace BRXComponentType::Control;
+    const bool isFirst = preview.buttonStack()->arrangedSubviews().empty();
+    preview.buttonStack()->addView(make<BRXTextButton>(BRXTextButton::Settings{
+                                       .title = std::move(title),
+                                       .style = isFirst ? Style::primary : Style::secondary,
+                                       .size = Size::large,
+                                       .accessibilityId = std::move(identifier),
+                                       .action = std::move(action),
+                                   }),
+                                   NSStackViewGravity::leading);
+}
 
 Ref<NSView> sampleFeatureRow(const BRXVectorImage& icon, std::string title, std::string subtitle) {
     const auto row = make<FeatureInfoView>(FeatureInfoView::LayoutStyles::dashboardFeature);
