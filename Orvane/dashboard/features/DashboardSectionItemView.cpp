@@ -108,12 +108,6 @@ void DashboardSectionItemView::showBadge(BadgeTypes type) {
     }
 }
 
-std::string DashboardSectionItemView::accessibilityTitle() const {
-    // NOLINTNEXTLINE(bugprone-parent-virtual-call): a title the host set, not the stack's, whose label may be out
-    const std::string own = BRXSimpleButton::accessibilityTitle();
-    return own.empty() ? label_->stringValue() : own;
-}
-
 void DashboardSectionItemView::updateStyle() {
     const bool selected = isSelected();
     const NSColor& tint = selected ? selectedTint_ : normalTint_;

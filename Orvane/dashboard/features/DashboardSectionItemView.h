@@ -25,8 +25,6 @@ public:
     const Ref<BRXFillView>& badgeView() const { return badgeView_; }
 
     void setSelected(bool selected) override;
-    /// The label's text, also while the icon stands alone, unless the host names the item otherwise.
-    std::string accessibilityTitle() const override;
 
     /// Each does nothing when the item is in that mode already.
     void showFullView();

@@ -104,12 +104,15 @@ void BRXStackButton::StackStyle::apply(const Dimensions& dimensions) const {
 }
 
 std::string BRXStackButton::title() const {
-    const auto label = firstTitleLabel();
-    return label ? label->stringValue() : lastTitle_;
+    if (const auto label = firstTitleLabel())
+        return label->stringValue();
+    const auto kept = lastTitleLabel_.lock();
+    return kept ? kept->stringValue() : lastTitle_;
 }
 
 void BRXStackButton::setTitle(std::string title) {
     lastTitle_ = title;
+    lastTitleLabel_ = nullptr;
     if (const auto label = firstTitleLabel())
         label->setStringValue(std::move(title));
     else if (!title.empty())
@@ -131,6 +134,8 @@ void BRXStackButton::setAssets(std::optional<BRXAssetSettings> assets) {
 
 void BRXStackButton::setContent(const Content& content) {
     lastTitle_ = title();
+    if (const auto label = firstTitleLabel())
+        lastTitleLabel_ = label;
     removeSubviews(*stack_);
     for (const auto& item : content)
         stack_->addView(makeView(item), NSStackViewGravity::center);

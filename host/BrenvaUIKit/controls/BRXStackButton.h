@@ -122,7 +122,8 @@ private:
     Ref<NSStackView> stack_ = make<NSStackView>();
     /// The labels and icons that take their look from the button's style.
     std::vector<Weak<NSView>> styledViews_;
-    /// Names the button while it shows no label.
+    /// Name the button while it shows no label: the label it showed last, while someone keeps it, or else its text.
+    Weak<BRXStatefulLabel> lastTitleLabel_;
     std::string lastTitle_;
     BRXComponentType::Control::Style controlStyle_ = BRXComponentType::Control::Style::plain;
     std::optional<BRXComponentType::Control::Size> controlSize_;

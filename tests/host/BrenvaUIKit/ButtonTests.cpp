@@ -188,6 +188,17 @@ TEST_F(ButtonTest, RestylingReachesOnlyContentWithoutALookOfItsOwn) {
     EXPECT_EQ(button->accessibilityName(), "Plain");
 }
 
+TEST_F(ButtonTest, AButtonWithoutItsLabelIsNamedByTheLabelThatItsOwnerKeeps) {
+    const auto button = make<BRXStackButton>(BRXStackButton::Settings{.title = "Icons only"});
+    const Ref<BRXStatefulLabel> kept = button->firstTitleLabel();
+    button->setContent({BRXStackContentWrapper::image(vectorImages::ic16x4ControlsMoreHoriz())});
+    kept->setStringValue("Icons and titles");
+    EXPECT_EQ(button->accessibilityName(), "Icons and titles") << "the owner renamed it while it was out of view";
+
+    button->setTitle("");
+    EXPECT_EQ(button->accessibilityName(), "") << "a title set since replaces it";
+}
+
 TEST_F(ButtonTest, AClickChangesAChoiceUnlessThatIsLeftToTheAction) {
     using enum NSControlStateValue;
     const struct {
