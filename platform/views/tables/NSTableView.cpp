@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <ranges>
 
 namespace orvane {
@@ -230,7 +231,7 @@ bool NSTableView::updateRowsInSight() {
     // The delegate may change the rows as it is asked, so what is missing is worked out anew after each. A delegate
     // that reloads every time would never let this end.
     bool changed = false;
-    for (int allowance = 1024 + 2 * rowCount_; allowance > 0; --allowance) {
+    for (std::int64_t allowance = 1024 + 2 * std::int64_t{rowCount_}; allowance > 0; --allowance) {
         const RowRange wanted = rowsIn(visibleRect());
         if (!rowsInSight_.empty() &&
             !(wanted.contains(rowsInSight_.begin()->first) && wanted.contains(rowsInSight_.rbegin()->first))) {

@@ -182,6 +182,23 @@ TEST_F(Table, RowsTakeTheirOwnHeightsAndAModelMayShrinkOrGo) {
     EXPECT_EQ(rows(), "");
 }
 
+TEST_F(Table, ReachesTheLastRowOfMoreRowsThanTwiceTheCountCanHold) {
+    for (const auto& [count, height] : {std::pair((1 << 30) + 7, 20.0), {2147483647, 50.0}}) {
+        SCOPED_TRACE(count);
+        const auto numbers = make<Numbers>();
+        numbers->count = count;
+        const auto table = showList<NSTableView>(numbers);
+        table->setRowHeight(height);
+        EXPECT_THAT(rows(), testing::StartsWith("0 "));
+        table->scrollRowToVisible(count - 1);
+        EXPECT_THAT(rows(), testing::EndsWith(" " + std::to_string(count - 1)));
+        ASSERT_NE(table->viewAtRow(count - 1), nullptr);
+        EXPECT_EQ(placeIn(*table->viewAtRow(count - 1), *scrollView), (CGRect{0, 100 - height, 200, height}));
+        table->scrollRowToVisible(count / 2);
+        EXPECT_THAT(rows(), testing::StartsWith(std::to_string(count / 2)));
+    }
+}
+
 TEST_F(Table, KeysMoveThroughTheRowsAndKeepThemInSight) {
     const auto numbers = make<Numbers>();
     const auto table = showList<NSTableView>(numbers);
