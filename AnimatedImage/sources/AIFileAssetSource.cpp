@@ -14,20 +14,7 @@ constexpr std::size_t largestMetadataFile = 1 << 20;
 
 /// Writes the text as a string literal, so that it is one line whatever the directory put in it.
 void printQuoted(std::string_view text) {
-    constexpr std::string_view special("\"\\\n\r\t\0", 6), letters = "\"\\nrt0";
-    constexpr std::string_view digits = "0123456789ABCDEF";
-    std::string line = "\"";
-    for (const char character : text) {
-        if (const auto found = special.find(character); found != std::string_view::npos) {
-            line += {'\\', letters[found]};
-        } else if (const unsigned code = static_cast<unsigned char>(character); code < 0x20 || code == 0x7F) {
-            line += "\\u{";
-            line += {digits[code / 16], digits[code % 16], '}'};
-        } else {
-            line += character;
-        }
-    }
-    line += "\"\n";
+    const std::string line = quotedLiteral(text) + '\n';
     std::fputs(line.c_str(), stdout);
     std::fflush(stdout);
 }

@@ -8,6 +8,7 @@
 #include <unicode/stsearch.h>
 #include <unicode/tblcoll.h>
 #include <unicode/uchar.h>
+#include <unicode/utf8.h>
 
 #include <map>
 #include <memory>
@@ -135,6 +136,51 @@ bool localizedStandardContains(std::string_view text, std::string_view searched)
         return false;
     }
     return last.search->first(status) != USEARCH_DONE && U_SUCCESS(status);
+}
+
+std::string quotedLiteral(std::string_view text) {
+    constexpr std::string_view digits = "0123456789ABCDEF";
+    const auto hex = [&](std::string& line, std::string_view prefix, std::uint32_t code) {
+        line += prefix;
+        line += '{';
+        int shift = 4;
+        while (shift < 28 && code >> (shift + 4) != 0)
+            shift += 4;
+        for (; shift >= 0; shift -= 4)
+            line += digits[(code >> shift) & 0xF];
+        line += '}';
+    };
+    std::string line = "\"";
+    line.reserve(text.size() + 2);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto size = static_cast<std::int64_t>(text.size());
+    for (std::int64_t position = 0; position < size;) {
+        const std::int64_t start = position;
+        UChar32 character = 0;
+        U8_NEXT(bytes, position, size, character);
+        if (character < 0) {
+            for (std::int64_t byte = start; byte < position; ++byte)
+                hex(line, "\\x", bytes[byte]);
+            continue;
+        }
+        switch (character) {
+        case '"': line += "\\\""; continue;
+        case '\\': line += "\\\\"; continue;
+        case '\n': line += "\\n"; continue;
+        case '\r': line += "\\r"; continue;
+        case '\t': line += "\\t"; continue;
+        case 0: line += "\\0"; continue;
+        default: break;
+        }
+        const auto type = u_charType(character);
+        if (type == U_CONTROL_CHAR || type == U_FORMAT_CHAR || type == U_LINE_SEPARATOR ||
+            type == U_PARAGRAPH_SEPARATOR)
+            hex(line, "\\u", static_cast<std::uint32_t>(character));
+        else
+            line.append(text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(position - start)));
+    }
+    line += '"';
+    return line;
 }
 
 std::string base64Encoded(std::string_view bytes) {
