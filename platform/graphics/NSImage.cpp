@@ -3,6 +3,7 @@
 #include "platform/core/RegularFile.h"
 #include "platform/graphics/private/Canvas.h"
 #include "platform/graphics/private/QtConversions.h"
+#include "platform/graphics/private/QtWarnings.h"
 
 #include <QSvgRenderer>
 
@@ -20,6 +21,7 @@ Ref<NSImage> readSVG(const std::filesystem::path& file) {
     const auto source = readRegularFile(file, largestSVGFile);
     if (!source)
         return nullptr;
+    const QtWarningsAsOurs warnings;
     const auto renderer = std::make_shared<QSvgRenderer>(QByteArray::fromStdString(*source));
     if (!renderer->isValid())
         return nullptr;

@@ -1,5 +1,6 @@
 #include "platform/graphics/NSGraphicsContext.h"
 #include "platform/graphics/NSImage.h"
+#include "tests/support/TemporaryDirectory.h"
 #include "tests/support/UITest.h"
 
 #include <algorithm>
@@ -141,6 +142,19 @@ TEST_F(Drawing, AFlattenedPathKeepsCloseToItsCurvesAndKeepsItsSubpaths) {
             ASSERT_LE(distanceToLines(onCurve), tolerance + 1e-9) << onCurve.x << ", " << onCurve.y;
         }
         current = element.kind == Kind::close ? current : element.point;
+    }
+}
+
+TEST_F(Drawing, WhatTheDecodersSayOfABrokenPictureIsOurWarningQuoted) {
+    const TemporaryDirectory directory;
+    // Not a JPEG, though it starts as one, with a terminal's escape where its header should be.
+    const auto file = directory.write("broken.jpg", "\xff\xd8\xff\xe0\x1b[2J and no more");
+    EXPECT_FALSE(CGImage::fromFile(file));
+    const auto warnings = takeWarnings();
+    ASSERT_FALSE(warnings.empty());
+    for (const auto& line : warnings) {
+        EXPECT_TRUE(line.starts_with("Qt: \"")) << line;
+        EXPECT_EQ(line.find('\x1b'), std::string::npos) << line;
     }
 }
 
