@@ -199,6 +199,77 @@ TEST_F(Table, ReachesTheLastRowOfMoreRowsThanTwiceTheCountCanHold) {
     }
 }
 
+/// A flipped document whose height its constraints give it, as the kit's scroll views have.
+class Column final : public NSView {
+public:
+    bool isFlipped() const override { return true; }
+};
+
+TEST_F(Table, ATableOfAnyHeightReachesItsLastRowInADocumentThatConstraintsSize) {
+    // Past 1e8 points a height is more than the layout's constants may hold.
+    for (const auto& [count, height] : {std::pair(2600000, 40.0), {100000000, 24.0}, {2147483647, 50.0}}) {
+        SCOPED_TRACE(count);
+        const auto numbers = make<Numbers>();
+        numbers->count = count;
+        auto table = make<NSTableView>();
+        table->setDataSource(numbers);
+        table->setDelegate(numbers);
+        table->setRowHeight(height);
+        const auto column = make<Column>();
+        column->setTranslatesAutoresizingMaskIntoConstraints(false);
+        scrollView = make<NSScrollView>();
+        scrollView->setDocumentView(column);
+        column->addSubview(table);
+        NSClipView& clip = *scrollView->contentView();
+        NSLayoutConstraint::activate({
+            column->topAnchor() == clip.topAnchor(),
+            column->leadingAnchor() == clip.leadingAnchor(),
+            column->trailingAnchor() == clip.trailingAnchor(),
+            table->bottomAnchor() == column->bottomAnchor(),
+        });
+        show(scrollView, {200, 100});
+        const auto rows = [&] {
+            settle();
+            std::string names;
+            for (const auto& row : NSAccessibilityUnignoredChildren(table->accessibilityChildren()))
+                names += (names.empty() ? "" : " ") + row->accessibilityName();
+            return names;
+        };
+        EXPECT_THAT(rows(), testing::StartsWith("0 "));
+
+        table->scrollRowToVisible(count - 1);
+        EXPECT_THAT(rows(), testing::EndsWith(" " + std::to_string(count - 1)));
+        ASSERT_NE(table->viewAtRow(count - 1), nullptr);
+        EXPECT_EQ(placeIn(*table->viewAtRow(count - 1), *scrollView), (CGRect{0, 100 - height, 200, height}));
+
+        // The keys reach every row, each in sight.
+        window().makeFirstResponder(table.get());
+        for (const auto& [key, row] : {std::pair(Key::home, 0), {Key::end, count - 1}, {Key::upArrow, count - 2}}) {
+            press(key);
+            EXPECT_EQ(table->selectedRow(), row);
+            ASSERT_NE(table->viewAtRow(row), nullptr);
+            EXPECT_TRUE(scrollView->bounds().contains(placeIn(*table->viewAtRow(row), *scrollView))) << row;
+        }
+        table->scrollRowToVisible(count / 2);
+        EXPECT_THAT(rows(), testing::HasSubstr(std::to_string(count / 2)));
+
+        // Scrolled by hand, it shows rows that follow each other, and a click chooses the row under it.
+        scroll(*scrollView, -300);
+        const auto range = table->rowsIn(table->visibleRect());
+        ASSERT_LT(range.first, range.end);
+        for (int row = range.first; row < range.end; ++row) {
+            ASSERT_NE(table->viewAtRow(row), nullptr) << row;
+            if (row > range.first) {
+                EXPECT_EQ(placeIn(*table->viewAtRow(row), *scrollView).minY(),
+                          placeIn(*table->viewAtRow(row - 1), *scrollView).maxY());
+            }
+        }
+        click(*table->viewAtRow(range.first + 1));
+        EXPECT_EQ(table->selectedRow(), range.first + 1);
+        closeWindow();
+    }
+}
+
 TEST_F(Table, KeysMoveThroughTheRowsAndKeepThemInSight) {
     const auto numbers = make<Numbers>();
     const auto table = showList<NSTableView>(numbers);
