@@ -152,17 +152,14 @@ private:
 
 /// One step further each time, back at the top at the end.
 template <class Table>
-Contender scrolling(std::string name, std::shared_ptr<Table> table, std::optional<int> step,
-                    Outcome (Table::*outcome)() const = &Table::outcome) {
+Contender scrolling(
+    std::string name, Table table, std::optional<int> step,
+    std::type_identity_t<std::function<Outcome(const Table&)>> outcome = [](const Table& table) {
+        return table->outcome();
+    }) {
     finishPainting();
     return {std::move(name), [table, step] { return timeScrollStep(*table, step); },
-            [table, outcome] { return (*table.*outcome)(); }};
-}
-
-std::shared_ptr<OurTable> ourTable(int rowCount) {
-    // Kept alive by the shared pointer as well as by its own count.
-    const Ref<OurTable> table = make<OurTable>(rowCount);
-    return {table.get(), [keep = table](OurTable*) {}};
+            [table, outcome] { return outcome(table); }};
 }
 
 /// From nothing to the first rows on show.
@@ -212,18 +209,19 @@ Contender holding(std::string name, int rowCount) {
 }
 
 const Registration scrollPage("table-scroll-page", 1.0, [] {
-    return Comparison{scrolling("Orvane", ourTable(manyRows), std::nullopt),
+    return Comparison{scrolling("Orvane", make<OurTable>(manyRows), std::nullopt),
                       scrolling("QTableView", std::make_shared<QtTable>(manyRows), std::nullopt), 41};
 });
 const Registration scrollLine("table-scroll-line", 1.0, [] {
-    return Comparison{scrolling("Orvane", ourTable(manyRows), lineStep),
+    return Comparison{scrolling("Orvane", make<OurTable>(manyRows), lineStep),
                       scrolling("QTableView", std::make_shared<QtTable>(manyRows), lineStep), 101};
 });
 const Registration scrollLineGtk("table-scroll-line-gtk", 1.0, [] {
     auto peer = std::make_shared<RemotePeer>(besideThisProgram("bench-gtk-peer"),
                                              std::vector<std::string>{"table-scroll-line"});
     // GTK's list may stand a pixel short of where it was sent.
-    return Comparison{.ours = scrolling("Orvane", ourTable(manyRows), lineStep, &OurTable::geometry),
+    return Comparison{.ours = scrolling("Orvane", make<OurTable>(manyRows), lineStep,
+                                        [](const Ref<OurTable>& table) { return table->geometry(); }),
                       .peer = remoteContender("GtkColumnView", peer),
                       .repeats = 101,
                       .countTolerance = 1};
