@@ -38,11 +38,9 @@ struct Comparison {
     Contender ours, peer;
     int repeats = 15;
     Measure measure = Measure::seconds;
-    /// How far a channel of a pixel of one picture may be from the other's, out of 255: the two sides rasterise
-    /// the same content with their own antialiasing.
+    /// How far a channel of any pixel of one picture may be from the other's, out of 255: the two sides round
+    /// differently as they blend and convert.
     int channelTolerance = 2;
-    /// The share of pixels that may lie beyond that, where edges are antialiased differently.
-    double pixelShareTolerance = 0;
     /// How far a count of one side may be from the other's.
     double countTolerance = 0;
 };

@@ -111,10 +111,7 @@ const Registration chartUpdate("chart-update", 1.0, [] {
                        [peer] {
                            return Outcome{{}, peer->picture()};
                        }},
-                      31,
-                      Comparison::Measure::seconds,
-                      2,
-                      0};
+                      31};
 });
 
 } // namespace

@@ -71,7 +71,7 @@ std::optional<std::string> difference(const Outcome& ours, const Outcome& peer, 
         }
     }
     const double share = static_cast<double>(beyond) / (static_cast<double>(a.width()) * a.height());
-    if (share <= comparison.pixelShareTolerance)
+    if (beyond == 0)
         return std::nullopt;
     char text[200];
     std::snprintf(text, sizeof text,
