@@ -21,8 +21,8 @@ void handleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
     } else if (formerHandler) {
         formerHandler(type, context, message);
     } else {
-        const QString line = qFormatLogMessage(type, context, message);
-        std::fprintf(stderr, "%s\n", qPrintable(line));
+        const std::string line = qFormatLogMessage(type, context, message).toStdString() + '\n';
+        std::fputs(line.c_str(), stderr);
         std::fflush(stderr);
     }
 }

@@ -29,7 +29,7 @@ TEST_F(Text, WorksOnCharactersNotBytes) {
 TEST_F(Text, AQuotedTextStaysOnItsLineAndCantReorderIt) {
     const std::pair<std::string, std::string> cases[] = {
         {"plain é 文", R"("plain é 文")"},
-        {"say \"hi\"\\", R"("say \"hi\"\\")"},
+        {R"(say "hi"\)", R"("say \"hi\"\\")"},
         {"one\ntwo\r\tx", R"("one\ntwo\r\tx")"},
         {std::string("a\0b", 3), R"("a\0b")"},
         {"\x1b[31mred\x07\x7f", R"("\u{1B}[31mred\u{07}\u{7F}")"},
