@@ -93,7 +93,10 @@ private:
     /// Lets go of the nodes that are neither in sight nor expanded, nor hold one that is.
     void forgetUnusedNodes() const;
     void setExpanded(const Ref<Object>& item, bool expanded);
-    NSOutlineView& self() const { return const_cast<NSOutlineView&>(*this); }
+    /// For the data source, which is asked from const members too: the nodes only cache its answers.
+    NSOutlineView& self() const {
+        return const_cast<NSOutlineView&>(*this); // NOLINT(cppcoreguidelines-pro-type-const-cast): a cache fills.
+    }
 
     Weak<NSOutlineViewDataSource> dataSource_;
     Weak<NSOutlineViewDelegate> delegate_;

@@ -80,6 +80,7 @@ std::vector<std::size_t> searchOfAll(const std::vector<Item>& items, const std::
 
 TEST_F(Search, NarrowingFindsWhatASearchOfAllFinds) {
     std::vector<Item> items;
+    items.reserve(texts.size() + 2);
     for (const auto& text : texts)
         items.push_back({SearchableText(text)});
     items.push_back({.exactly = "keydnap!"});
@@ -111,6 +112,7 @@ TEST_F(Search, NarrowingFindsWhatASearchOfAllFinds) {
 
 TEST_F(Search, ALongerSearchLooksOnlyAtTheItemsThatCouldHoldTheShorterOne) {
     std::vector<Item> items;
+    items.reserve(1001);
     for (int index = 0; index < 1000; ++index)
         items.push_back({SearchableText(index % 100 == 0 ? "Keydnap was blocked" : "Checked a new download")});
     items.push_back({.exactly = "keydnap"});
