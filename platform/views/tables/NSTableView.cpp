@@ -290,7 +290,9 @@ bool NSTableView::updateRowsInSight() {
 }
 
 void NSTableView::addRow(int row) {
+    rowBeingAdded_ = row;
     const Ref<NSView> cell = loadView(row);
+    rowBeingAdded_.reset();
     Ref<NSTableRowView> rowView;
     if (cell && cell->superview()) {
         // It is one that was lent, or one that the delegate keeps for itself.

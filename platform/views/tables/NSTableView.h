@@ -122,6 +122,8 @@ protected:
     void didReplaceRows(int row, int removed, int inserted);
     /// The row that has the focus in it, or else the selected one.
     std::optional<int> currentRow() const;
+    /// Whether the row has been given a view, or is being given one.
+    bool isRowInSight(int row) const { return rowsInSight_.contains(row) || rowBeingAdded_ == row; }
     void moveKeyboardTo(int row);
 
 private:
@@ -160,6 +162,7 @@ private:
     /// Spare rows whose views the delegate has been given.
     std::vector<Ref<NSTableRowView>> lentRows_;
     bool isAskingDelegate_ = false;
+    std::optional<int> rowBeingAdded_;
     std::vector<std::function<void()>> deferredChanges_;
     Subscription windowUpdates_;
 };
