@@ -15,8 +15,7 @@ constexpr char32_t replacementCharacter = 0xFFFD;
 constexpr char32_t ellipsis = 0x2026;
 constexpr char32_t firstStrongIsolate = 0x2068;
 constexpr char32_t popDirectionalIsolate = 0x2069;
-/// The last byte that `limit` characters can take, with room for one more, since a character has at most four and a
-/// byte that is not UTF-8 counts as one.
+/// The most bytes that one character takes; a byte that is not UTF-8 counts as a character of its own.
 constexpr std::size_t bytesPerCharacter = 4;
 
 enum class Mark { none, opensEmbedding, closesEmbedding, opensIsolate, closesIsolate };
@@ -55,10 +54,6 @@ bool reorders(char32_t character) {
     }
 }
 
-bool isLineBreak(char32_t character) {
-    return (character >= 0x0A && character <= 0x0D) || character == 0x85 || character == 0x2028 || character == 0x2029;
-}
-
 /// What stands for a character on a line: controls as their pictures, those without one as replacement characters.
 char32_t visible(char32_t character) {
     if (character < 0x20)
@@ -72,9 +67,8 @@ char32_t visible(char32_t character) {
     return character;
 }
 
-/// One line, whose bidirectional marks are paired as they come, and which is isolated when anything in it could
-/// reorder the text around it.
-class Line {
+/// The text as it is shown, whose bidirectional marks are paired as they come.
+class Shown {
 public:
     void append(char32_t character) {
         switch (markOf(character)) {
@@ -105,17 +99,13 @@ public:
         text_ += character;
     }
 
-    void endIn(std::u32string& shown) {
+    /// Isolated when anything in it could reorder the text around it.
+    std::u32string end() {
         for (const auto& [index, mark] : open_)
             text_[index] = replacementCharacter;
-        const bool isolates = std::ranges::any_of(text_, reorders);
-        if (isolates)
-            shown += firstStrongIsolate;
-        shown += text_;
-        if (isolates)
-            shown += popDirectionalIsolate;
-        text_.clear();
-        open_.clear();
+        if (std::ranges::any_of(text_, reorders))
+            return firstStrongIsolate + text_ + popDirectionalIsolate;
+        return text_;
     }
 
 private:
@@ -141,47 +131,28 @@ void appendUTF8(std::string& text, char32_t character) {
     }
 }
 
-std::string shown(std::string_view text, std::size_t limit, bool keepsLineBreaks) {
+} // namespace
+
+std::string oneLine(std::string_view text, std::size_t limit) {
     // Only the part that can be shown is read, so that a text of any length costs no more than `limit`.
     const std::size_t readable = std::min<std::size_t>(limit, INT32_MAX / bytesPerCharacter - 1);
     const std::string_view read = text.substr(0, (readable + 1) * bytesPerCharacter);
     const auto size = static_cast<std::int32_t>(read.size());
-    std::u32string shownText;
-    Line line;
-    std::size_t count = 0;
+    Shown shown;
     std::int32_t offset = 0;
-    for (; offset < size && count < limit; ++count) {
+    for (std::size_t count = 0; offset < size && count < limit; ++count) {
         UChar32 character = 0;
         U8_NEXT(read.data(), offset, size, character);
-        const char32_t decoded = character < 0 ? replacementCharacter : static_cast<char32_t>(character);
-        if (keepsLineBreaks && isLineBreak(decoded)) {
-            if (decoded == '\r' && offset < size && read[offset] == '\n')
-                ++offset;
-            line.endIn(shownText);
-            shownText += '\n';
-        } else {
-            line.append(keepsLineBreaks && decoded == '\t' ? decoded : visible(decoded));
-        }
+        shown.append(character < 0 ? replacementCharacter : visible(static_cast<char32_t>(character)));
     }
-    if (offset < static_cast<std::int32_t>(text.size()))
-        line.append(ellipsis);
-    line.endIn(shownText);
+    if (static_cast<std::size_t>(offset) < text.size())
+        shown.append(ellipsis);
 
     std::string utf8;
-    utf8.reserve(shownText.size() * 2);
-    for (const char32_t character : shownText)
+    utf8.reserve(read.size() + 8);
+    for (const char32_t character : shown.end())
         appendUTF8(utf8, character);
     return utf8;
-}
-
-} // namespace
-
-std::string oneLine(std::string_view text, std::size_t limit) {
-    return shown(text, limit, false);
-}
-
-std::string withLineBreaks(std::string_view text, std::size_t limit) {
-    return shown(text, limit, true);
 }
 
 } // namespace orvane::outsideText

@@ -8,11 +8,13 @@
 // in which it may be shown. Nothing in it can then hide, draw over or reorder what is around it:
 //
 // - bytes that are not UTF-8 show as replacement characters;
-// - control characters show as their pictures ("␀", "␇", "␛"), and those without one as replacement characters;
+// - control characters, line breaks and tabs among them, show as their pictures ("␀", "␇", "␛", "␊"), and those
+//   without one as replacement characters;
 // - a bidirectional mark without its partner (an override or embedding that nothing ends, an end that nothing
 //   opened) shows as a replacement character;
 // - a text that holds a mark or anything right to left is isolated (between U+2068 and U+2069), so that it reorders
-//   nothing beyond it, not even through a mark in a pair. Other text stands as it is, since it can't;
+//   nothing beyond it, not even through a mark in a pair. Other text, left to right throughout, stands as it is: it
+//   moves no letter or separator around it;
 // - a text longer than the limit ends in an ellipsis after its first `limit` characters, and only those are read.
 //
 // Keep the text itself for searching and for anything else that is not showing it.
@@ -21,12 +23,10 @@ namespace orvane::outsideText {
 
 /// More than fits on any line, so that a label that cuts the rest short never shows where this one cut.
 constexpr std::size_t lineLimit = 2000;
-/// What a detail shows of a text that runs over several lines.
+/// What a detail that slides along under the pointer shows of a text.
 constexpr std::size_t detailLimit = 10000;
 
 /// On one line: line breaks and tabs show as their pictures too.
 std::string oneLine(std::string_view text, std::size_t limit = lineLimit);
-/// With its line breaks, each as "\n", and its tabs. Each line is isolated on its own.
-std::string withLineBreaks(std::string_view text, std::size_t limit = detailLimit);
 
 } // namespace orvane::outsideText
