@@ -44,25 +44,29 @@ TEST_F(ScanScreens, APathIsShortenedToItsFirstAndLastComponents) {
         EXPECT_EQ(abbreviatedActivityPath(path), shortened) << path;
 }
 
-TEST_F(ScanScreens, AScannedPathThatIsNotCleanTextStaysOnOneLineOfTheLabel) {
+TEST_F(ScanScreens, AScannedPathThatIsNotCleanTextStaysOnOneLineOfTheLabelAndReordersNothing) {
     const auto screen = ScreenViewForScanning::createSmartScanProgressView();
     const auto block = screen.view.as<ScanProgressViewLayoutKq>();
     const std::pair<std::string, std::string> cases[] = {
-        {"/tmp/bad\xff\xfe.bin", "/tmp/bad\uFFFD\uFFFD.bin"},
-        {"/tmp/two\nlines\r.txt", "/tmp/two\uFFFDlines\uFFFD.txt"},
-        {"/tmp/bell\a\x7f\u0085\u2028.txt", "/tmp/bell\uFFFD\uFFFD\uFFFD\uFFFD.txt"},
-        {"/tmp/caf\u00e9 \U0001F600.txt", "/tmp/caf\u00e9 \U0001F600.txt"},
+        {"/tmp/bad\xff\xfe.bin", "bad\uFFFD\uFFFD.bin"},
+        {"/tmp/two\nlines\r.txt", "two\u240Alines\u240D.txt"},
+        {"/tmp/bell\a\x7f\u0085\u2028.txt", "bell\u2407\u2421\uFFFD\u2424.txt"},
+        {"/tmp/invoice\u202Efdp.exe", "invoice\uFFFDfdp.exe"},
+        {"/tmp/\u202Bx\u202C", "\u202Bx\u202C"},
+        {"/tmp/caf\u00e9 \U0001F600.txt", "caf\u00e9 \U0001F600.txt"},
     };
     for (const auto& [path, shown] : cases) {
         screen.scanning->setCurrentActivityWithPath(path);
-        EXPECT_EQ(block->activityLabel()->stringValue(), "/.../.../" + shown.substr(5)) << "not laid out yet";
-        EXPECT_EQ(displayableActivityPath(path), shown);
+        const bool isIsolated = shown.starts_with("\u202B");
+        EXPECT_EQ(block->activityLabel()->stringValue(),
+                  (isIsolated ? "\u2068/.../.../" : "/.../.../") + shown + (isIsolated ? "\u2069" : ""))
+            << "not laid out yet";
     }
     place(screen.view, {800, 600});
     addExactConstraints(*screen.view, 700, 400);
     settle();
     screen.scanning->setCurrentActivityWithPath("//tmp/\nreport.pdf");
-    EXPECT_EQ(block->activityLabel()->stringValue(), "//tmp/\uFFFDreport.pdf") << "it fits";
+    EXPECT_EQ(block->activityLabel()->stringValue(), "//tmp/\u240Areport.pdf") << "it fits";
     settle();
     const CGFloat oneLine = block->activityLabel()->frame().height();
     screen.scanning->setCurrentActivityWithPath("/tmp/report.pdf");

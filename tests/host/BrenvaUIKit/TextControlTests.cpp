@@ -2,6 +2,7 @@
 #include "host/BrenvaUIKit/text/BRXNamedTextField.h"
 #include "host/BrenvaUIKit/text/BRXParallaxPathControlWrapper.h"
 #include "host/BrenvaUIKit/views/Placement.h"
+#include "platform/core/text/OutsideText.h"
 #include "tests/support/UITest.h"
 
 #include <gmock/gmock.h>
@@ -104,6 +105,28 @@ TEST_F(TextControls, ALongPathSlidesUnderThePointerAndReportsWhatWasClicked) {
 
     control->show(std::nullopt);
     EXPECT_FALSE(control->accessibilityPerformPress());
+}
+
+TEST_F(TextControls, APathFromOutsideShowsEachNameOnOneLineReorderingNoOtherAndAtMostALinesWorth) {
+    const auto control = make<BRXParallaxPathControlWrapper>();
+    control->show(URL::fileURLWithPath("/tmp/two\nlines/invoice\u202Efdp.exe"));
+    EXPECT_EQ(control->stringValue(), "/tmp/two\u240Alines/invoice\uFFFDfdp.exe");
+    control->show(URL::fileURLWithPath("/tmp/\u05D0\u202Bb\u202C/c"));
+    EXPECT_EQ(control->stringValue(), "/tmp/\u2068\u05D0\u202Bb\u202C\u2069/c");
+    EXPECT_EQ(control->accessibilityTitle(), control->stringValue());
+
+    std::string deep;
+    for (int level = 0; level < 100'000; ++level)
+        deep += "/folder";
+    control->show(URL::fileURLWithPath(deep));
+    EXPECT_LE(control->stringValue().size(), 2 * outsideText::lineLimit);
+    EXPECT_TRUE(control->stringValue().ends_with("\u2026"));
+    std::vector<std::string> clicked;
+    control->onClick = [&](const URL& url) { clicked.push_back(url.path()); };
+    addExactConstraints(*control, 120, std::nullopt);
+    place(control);
+    click(*control, CGPoint{115, 8});
+    EXPECT_THAT(clicked, ElementsAre(deep)) << "the ellipsis stands for the whole path";
 }
 
 TEST_F(TextControls, ANamedFieldIsKnownByItsNameAndTakesNoTypingWhileDisabled) {

@@ -3,6 +3,7 @@
 #include "Orvane/artwork/Icons.h"
 #include "Orvane/features/eventlog/EventLogGenericRowView.h"
 #include "Orvane/features/eventlog/EventLogTexts.h"
+#include "examples/gallery/samples/host/SampleOutsideText.h"
 #include "host/Halvex/eventlog/EventLogPathDetailItem.h"
 #include "host/Halvex/eventlog/EventLogTextDetailItem.h"
 #include "host/Halvex/eventlog/EventLogTwoColumnsDetailItem.h"
@@ -61,7 +62,7 @@ EventLogCategory category(std::string text, ProductFeatureIdentifiers feature) {
 }
 
 std::string pathOf(Sequence& sequence) {
-    return "/Users/" + sequence.pick(people) + "/Downloads/" + sequence.pick(files);
+    return "/Users/" + sequence.pick(people) + "/Downloads/" + fromOutside(sequence.pick(files));
 }
 
 /// One event of the log, made from the sequence. Each kind shows other details.
@@ -69,7 +70,7 @@ SampleEvent::Contents makeEvent(Sequence& sequence, Icons& icon, Date timestamp)
     SampleEvent::Contents event{.timestamp = timestamp};
     switch (sequence.next() % 8) {
     case 0: {
-        const std::string threat = sequence.pick(threats);
+        const std::string threat = fromOutside(sequence.pick(threats));
         const std::string path = pathOf(sequence);
         event.icon = icon(vectorImages::ic_24_malware);
         event.severity = Severity::critical;
@@ -124,7 +125,7 @@ SampleEvent::Contents makeEvent(Sequence& sequence, Icons& icon, Date timestamp)
         break;
     }
     case 4: {
-        const std::string site = sequence.pick(sites);
+        const std::string site = fromOutside(sequence.pick(sites));
         event.icon = icon(vectorImages::ic_24_website);
         event.severity = Severity::attention;
         event.category = category("Web protection", Feature::webShield);
@@ -136,7 +137,7 @@ SampleEvent::Contents makeEvent(Sequence& sequence, Icons& icon, Date timestamp)
         break;
     }
     case 5: {
-        const std::string application = sequence.pick(applications);
+        const std::string application = fromOutside(sequence.pick(applications));
         const auto port = std::to_string(sequence.next() % 60000 + 1024);
         event.icon = icon(vectorImages::ic_24_lock_filled);
         event.severity = Severity::attention;
@@ -156,7 +157,7 @@ SampleEvent::Contents makeEvent(Sequence& sequence, Icons& icon, Date timestamp)
         break;
     }
     case 6: {
-        const std::string network = sequence.pick(networks);
+        const std::string network = fromOutside(sequence.pick(networks));
         event.icon = icon(vectorImages::ic_24_wifi_unknown);
         event.category = category("Trusted networks", Feature::vpn);
         event.description = "Joined [h]" + network + "[/h], which is not a trusted network";
