@@ -1,5 +1,6 @@
 #include "GalleryLooks.h"
 #include "PageTestName.h"
+#include "TextContrast.h"
 #include "examples/gallery/shell/GalleryController.h"
 #include "examples/gallery/shell/GalleryOptions.h"
 #include "examples/gallery/shell/Screenshots.h"
@@ -73,6 +74,14 @@ void expectCaptionsOfARowToShareALine(NSWindow& window) {
     }
 }
 
+/// Every text stands out from what is behind it, by the colours of the theme: 4.5:1, or 3:1 when it is large.
+void expectTextsToStandOut(NSWindow& window) {
+    for (const FaintText& faint : faintTexts(window)) {
+        ADD_FAILURE() << '"' << faint.text << "\" is " << faint.contrast << ":1 of " << faint.required << ":1, "
+                      << std::hex << faint.color << " on " << faint.background;
+    }
+}
+
 /// The fixture itself fails on a broken required constraint and on an object left alive.
 class GalleryWalk : public UITest, public testing::WithParamInterface<PageEntry> {};
 
@@ -85,6 +94,7 @@ TEST_P(GalleryWalk, ShowsInEveryLook) {
         expectFocusableViewsToBeNamed(*staged);
         expectStacksToKeepTheirSpacing(*staged);
         expectCaptionsOfARowToShareALine(*staged);
+        expectTextsToStandOut(*staged);
     }
 }
 
@@ -106,6 +116,7 @@ TEST_P(WindowWalk, ShowsInEveryLook) {
         EXPECT_TRUE(window->snapshot());
         expectFocusableViewsToBeNamed(*window);
         expectStacksToKeepTheirSpacing(*window);
+        expectTextsToStandOut(*window);
     }
 }
 
