@@ -79,16 +79,15 @@ TEST_F(ScanScreens, TheKqScreenShowsACountOrAPercentOnItsSpinningRing) {
     EXPECT_FALSE(ring.percentLabel()->isHidden());
 
     screen->setItemCount(1234);
-    EXPECT_EQ(ring.valueLabel()->stringValue(), "1234");
+    EXPECT_EQ(ring.valueLabel()->stringValue(), "1,234") << "grouped as counts are everywhere";
     EXPECT_TRUE(ring.percentLabel()->isHidden());
     screen->setProgress(0.5, 10);
     EXPECT_EQ(ring.valueLabel()->stringValue(), "50") << "at once, whatever the duration";
     EXPECT_FALSE(ring.percentLabel()->isHidden());
     screen->setItemCount(5'000'000'000);
-    EXPECT_EQ(ring.valueLabel()->stringValue(), "5000000000") << "beyond 32 bits";
+    EXPECT_EQ(ring.valueLabel()->stringValue(), "5,000,000,000") << "beyond 32 bits";
     screen->setItemCount(std::numeric_limits<std::uint64_t>::max());
-    EXPECT_EQ(ring.valueLabel()->stringValue(), std::to_string(std::numeric_limits<std::int64_t>::max()))
-        << "saturated";
+    EXPECT_EQ(ring.valueLabel()->stringValue(), "9,223,372,036,854,775,807") << "saturated";
     screen->setProgress(std::nan(""), 0);
     EXPECT_EQ(ring.valueLabel()->stringValue(), "0");
 
