@@ -4,6 +4,7 @@
 #include "examples/gallery/shell/GalleryController.h"
 #include "examples/gallery/shell/GalleryOptions.h"
 #include "examples/gallery/shell/Screenshots.h"
+#include "host/BrenvaUIKit/controls/BRXStackButton.h"
 #include "tests/support/UITest.h"
 
 namespace orvane::gallery {
@@ -46,15 +47,23 @@ void expectStacksToKeepTheirSpacing(NSWindow& window) {
         expectStacksToKeepTheirSpacing(*attached);
 }
 
+/// The stacks that lay out views side by side.
+std::vector<Ref<NSStackView>> rowsOnShow(NSWindow& window) {
+    auto rows = findAll<NSStackView>(window.frameView());
+    std::erase_if(rows, [](const auto& stack) {
+        return stack->orientation() != NSUserInterfaceLayoutOrientation::horizontal ||
+               stack->isHiddenOrHasHiddenAncestor();
+    });
+    return rows;
+}
+
 /// Under samples of different heights side by side, each note that `captioned` puts under its sample would stand at
 /// a height of its own unless the row gives every sample the room of the tallest.
 void expectCaptionsOfARowToShareALine(NSWindow& window) {
     const auto baseline = [&](const NSTextField& label) {
         return placeIn(label, window.frameView()).minY() + label.firstBaselineOffsetFromTop().value_or(0);
     };
-    for (const auto& row : findAll<NSStackView>(window.frameView())) {
-        if (row->orientation() != NSUserInterfaceLayoutOrientation::horizontal || row->isHiddenOrHasHiddenAncestor())
-            continue;
+    for (const auto& row : rowsOnShow(window)) {
         const NSTextField* first = nullptr;
         for (const auto& cell : row->arrangedSubviews()) {
             const auto column = cell.as<NSStackView>();
@@ -72,6 +81,25 @@ void expectCaptionsOfARowToShareALine(NSWindow& window) {
                     << '"' << caption->stringValue() << "\" and \"" << first->stringValue() << '"';
         }
     }
+}
+
+/// Buttons side by side in one row are of one size, whatever each says.
+void expectButtonsOfARowToShareAHeight(NSWindow& window) {
+    for (const auto& row : rowsOnShow(window)) {
+        const BRXStackButton* first = nullptr;
+        for (const auto& view : row->arrangedSubviews()) {
+            const auto button = view.as<BRXStackButton>();
+            if (!button || button->isHidden())
+                continue;
+            if (!first)
+                first = button.get();
+            else
+                EXPECT_EQ(button->frame().height(), first->frame().height())
+                    << button->accessibilityName() << " beside " << first->accessibilityName();
+        }
+    }
+    for (const auto& attached : window.attachedWindows())
+        expectButtonsOfARowToShareAHeight(*attached);
 }
 
 /// Every text stands out from what is behind it, by the colours of the theme: 4.5:1, or 3:1 when it is large.
@@ -95,6 +123,7 @@ TEST_P(GalleryWalk, ShowsInEveryLook) {
         expectStacksToKeepTheirSpacing(*staged);
         expectCaptionsOfARowToShareALine(*staged);
         expectTextsToStandOut(*staged);
+        expectButtonsOfARowToShareAHeight(*staged);
     }
 }
 
