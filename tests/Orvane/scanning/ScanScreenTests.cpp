@@ -70,6 +70,19 @@ TEST_F(ScanScreens, AScannedPathThatIsNotCleanTextStaysOnOneLineOfTheLabel) {
     EXPECT_EQ(block->activityLabel()->frame().height(), oneLine) << "the line break was not kept";
 }
 
+TEST_F(ScanScreens, TheKqScreensCancelButtonStaysUnderTheTextsOfAShortScreen) {
+    const auto [view, screen] = ScreenViewForScanning::create();
+    const auto kq = view.as<ScreenViewForScanningViewLayoutKq>();
+    screen->setupWithTitle("Smart scan");
+    screen->setCurrentActivityWithPath("/Applications/Mail.app/Contents/MacOS/Mail");
+    screen->setCurrentActivityDetail("299 files checked", std::nullopt);
+    place(view, {800, 480});
+    const CGRect texts = placeIn(*kq->progressView()->activityDetail(), *view);
+    const CGRect button = placeIn(*kq->cancelButton(), *view);
+    EXPECT_GE(button.minY(), texts.maxY() + 24);
+    EXPECT_EQ(view->frame().height() - button.maxY(), 40) << "where the screen has room for it";
+}
+
 TEST_F(ScanScreens, TheKqScreenShowsACountOrAPercentOnItsSpinningRing) {
     const auto [view, screen] = ScreenViewForScanning::create();
     const auto kq = view.as<ScreenViewForScanningViewLayoutKq>();
