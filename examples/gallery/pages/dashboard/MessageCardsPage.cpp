@@ -89,7 +89,8 @@ private:
         std::string withheld = "Withheld in the last pass: " + std::to_string(host_->logLines.size() + 1);
         for (const auto& line : host_->logLines)
             withheld += "\n• " + reasonWithheld(line);
-        withheld_->setStringValue(withheld + "\n• “What's new”, which belongs with the other messages.");
+        withheld_->setStringValue(withheld +
+                                  "\n• “What's new”, which goes to the list of messages rather than the dashboard.");
     }
 
     void showCards() {
