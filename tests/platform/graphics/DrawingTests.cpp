@@ -176,6 +176,26 @@ TEST_F(Drawing, AnImageStaysUprightInAFlippedContextAndFollowsTheAppearance) {
     EXPECT_NE(rgba(NSColor::label()), light);
 }
 
+TEST_F(Drawing, AnSVGFileIsDrawnInThePaletteThatItsColoursStandForAsTheyLookNow) {
+    const TemporaryDirectory directory;
+    // The palette names the paper; the mark, which it doesn't name, keeps the colour that the file gives it. The dark
+    // paper put in is never taken for the colour that the palette also names.
+    const auto file = directory.write("card.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="2">
+        <rect x="0" y="0" width="2" height="2" fill="#FFFFFF"/><rect x="2" y="0" width="2" height="2" fill="#00FF00"/>
+    </svg>)");
+    const auto image = NSImage::fromFile(file, {{"#FFFFFF", NSColor::windowBackground()}, {"#13161E", NSColor::red()}});
+    ASSERT_TRUE(image);
+    const auto paperAndMark = [&] {
+        const CGImage pixels = image->cgImage();
+        return std::pair(rgba(pixels.pixel(0, 0)), rgba(pixels.pixel(3, 1)));
+    };
+    for (const auto appearance : {NSAppearance::light, NSAppearance::dark}) {
+        NSApplication::shared().setAppearance(appearance);
+        EXPECT_EQ(paperAndMark(), std::pair(rgba(NSColor::windowBackground()), 0x00FF00FFu));
+    }
+    EXPECT_FALSE(NSImage::fromFile(directory.write("broken.svg", "<svg"), {{"#FFFFFF", NSColor::red()}}));
+}
+
 TEST_F(Drawing, ADynamicColourComparesByWhatItStandsFor) {
     EXPECT_EQ(NSColor::label().withAlphaComponent(0.5), NSColor::label().withAlphaComponent(0.5));
     EXPECT_NE(NSColor::label(), NSColor::label().withAlphaComponent(0.5));
