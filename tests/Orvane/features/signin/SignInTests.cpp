@@ -166,6 +166,9 @@ TEST_F(SignInSheetTests, TheWaitingPageShowsTheFailureWhenNoBrowserStarts) {
     advance(1);
     EXPECT_TRUE(findNamed(*sheet->view(), "A glitch prevented us from signing you in."));
     EXPECT_EQ(takeWarnings().size(), 1u);
+    click(*findNamed(*sheet->view(), "cancel"));
+    settle();
+    EXPECT_EQ(codes_, std::vector<ModalResponse>{0});
 }
 
 TEST_F(SignInSheetTests, KeyPageRetriesAfterAFailureAndCancelEndsWithZero) {
