@@ -14,7 +14,7 @@ std::string isolated(std::string_view text) {
 
 TEST(OutsideText, ShowsWhatMayMisleadVisiblyAndKeepsItsMarksToItself) {
     using namespace std::string_literals;
-    const std::pair<std::string_view, std::string> cases[] = {
+    const std::pair<std::string, std::string> cases[] = {
         {"report.pdf", "report.pdf"},
         // An override that nothing ends.
         {"invoice\u202Efdp.exe", "invoice\uFFFDfdp.exe"},
