@@ -127,7 +127,7 @@ private:
     bool subviewFocused_ = false;
     Subscription firstResponderChanges_;
     /// While a pop-up is open from the row, to notice when it has gone.
-    Subscription popUpWatch_;
+    Subscription popUpClosings_;
 
     struct Columns {
         std::vector<RVOTableColumnDescriptor> descriptors;

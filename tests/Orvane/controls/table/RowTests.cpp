@@ -144,6 +144,18 @@ TEST_F(Rows, TheBackgroundAndTheAutohideCellsFollowThePointer) {
     EXPECT_FALSE(more.isHidden());
 }
 
+TEST_F(Rows, APopUpFromARowKeepsItsCellsShownUntilItCloses) {
+    const auto row = placeRow(make<RecordingRow>(std::make_shared<std::vector<std::string>>()));
+    const auto& more = *row->columnView("more");
+    hover(*row);
+    const auto popUp = make<NSWindow>(CGSize{80, 40});
+    window().showPopUp(popUp, *row->columnView("more"), {});
+    movePointerAway();
+    EXPECT_FALSE(more.isHidden());
+    popUp->close();
+    EXPECT_TRUE(more.isHidden()) << "at once, before the window lays out again";
+}
+
 /// A selectable row whose check box may hide while the row is idle.
 class HidingBoxRow final : public ORVSelectableMultiColumnTableRowView {
 public:
