@@ -69,7 +69,7 @@ void DashboardPreviewViewBase::setup() {
         featuresStack_->leadingAnchor() == header->leadingAnchor(),
         footerStack_->leadingAnchor() == header->leadingAnchor(),
         footerStack_->bottomAnchor() <= document->bottomAnchor() - 20,
-        withPriority(footerStack_->bottomAnchor() == document->bottomAnchor(), NSLayoutPriority::defaultLow - 100),
+        with(footerStack_->bottomAnchor() == document->bottomAnchor(), NSLayoutPriority::defaultLow - 100),
         buttonStack_->leadingAnchor() == header->leadingAnchor(),
         buttonStack_->trailingAnchor() == header->trailingAnchor(),
         header->leadingAnchor() == document->leadingAnchor(),
