@@ -6,6 +6,7 @@
 #include "UIToolKit/Stacks.h"
 #include "UIToolKit/Views.h"
 #include "host/BrenvaUIKit/animation/BRXAnimate.h"
+#include "host/BrenvaUIKit/animation/TimingFunctions.h"
 #include "host/BrenvaUIKit/views/BRXSeparator.h"
 #include "host/BrenvaUIKit/views/Placement.h"
 

@@ -10,6 +10,7 @@
 #include "UIToolKit/Views.h"
 #include "host/BrenvaUIKit/accessibility/BRXAccessibility.h"
 #include "host/BrenvaUIKit/animation/BRXAnimate.h"
+#include "host/BrenvaUIKit/animation/TimingFunctions.h"
 #include "host/BrenvaUIKit/views/Placement.h"
 
 namespace orvane {

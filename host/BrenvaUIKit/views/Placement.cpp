@@ -126,8 +126,4 @@ Ref<NSView> setupScrollerAndDocumentView(NSScrollView& scrollView, bool withVert
     return document;
 }
 
-void setAutosizable(CALayer& layer) {
-    layer.setAutoresizingMask({Autoresizing::width, Autoresizing::height});
-}
-
 } // namespace orvane

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/layers/animation/CAMediaTimingFunction.h"
 #include "platform/views/NSView.h"
 
 namespace orvane {
@@ -30,14 +29,4 @@ void addExactConstraints(NSView& view, std::optional<CGFloat> width, std::option
 /// The document leaves room beside it for the scroller, unless that is out of bounds and floats over its edge.
 Ref<NSView> setupScrollerAndDocumentView(NSScrollView& scrollView, bool withVerticalScroller, bool scrollerOutOfBounds);
 
-/// Makes a layer follow the size of its superlayer.
-void setAutosizable(CALayer& layer);
-
-namespace timingFunctions {
-
-inline CAMediaTimingFunction easeInOut() {
-    return CAMediaTimingFunction::easeInEaseOut();
-}
-
-} // namespace timingFunctions
 } // namespace orvane

@@ -6,7 +6,7 @@
 #include "examples/gallery/samples/screens/SampleScreen.h"
 #include "examples/gallery/shell/CataloguePage.h"
 #include "host/BrenvaUIKit/controls/BRXTextButton.h"
-#include "host/BrenvaUIKit/views/Placement.h"
+#include "host/BrenvaUIKit/animation/TimingFunctions.h"
 
 namespace orvane::gallery {
 namespace {
