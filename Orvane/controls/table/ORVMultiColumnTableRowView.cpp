@@ -3,7 +3,7 @@
 #include "Orvane/controls/table/ORVColumnCreator.h"
 #include "Orvane/foundation/style/RVOStyleGuide.h"
 #include "UIToolKit/EdgeInsets.h"
-#include "UIToolKit/Views.h"
+#include "UIToolKit/ViewTree.h"
 #include "host/BrenvaUIKit/accessibility/BRXAccessibility.h"
 #include "host/BrenvaUIKit/windows/BRXWindow.h"
 #include "platform/core/runloop/DispatchQueue.h"
