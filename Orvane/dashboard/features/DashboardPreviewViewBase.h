@@ -35,8 +35,6 @@ protected:
     void didConstruct() override;
 
 private:
-    void fadeOut(TimeInterval phase);
-    void fadeIn(TimeInterval phase);
     bool isLatest(unsigned call) const { return call == cardsCall_; }
 
     Ref<BRXTextField> titleField_;
