@@ -7,8 +7,8 @@
 
 namespace orvane {
 
-/// The networks that the Mac is connected to, under the title "Connected to", with the button that trusts them; or a
-/// notice that it is offline.
+/// The networks that the computer is connected to, under the title "Connected to", with the button that trusts them; or
+/// a notice that it is offline.
 class ORVConnectedNetworksView final : public NSView {
 public:
     explicit ORVConnectedNetworksView(const CGRect& frame = {});

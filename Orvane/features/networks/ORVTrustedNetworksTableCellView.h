@@ -9,8 +9,8 @@ namespace orvane {
 
 class ORVActivityButton;
 
-/// One trusted network: the Wi-Fi icon, the name with a Connected badge while the Mac is on it, and a Remove button
-/// that shows while the row is hovered or focused.
+/// One trusted network: the Wi-Fi icon, the name with a Connected badge while the computer is on it, and a Remove
+/// button that shows while the row is hovered or focused.
 class ORVTrustedNetworksTableCellView final : public ORVMultiColumnTableRowView {
 public:
     ORVTrustedNetworksTableCellView(Reporting reporting, std::vector<RVOTableColumnDescriptor> descriptors,
