@@ -120,16 +120,16 @@ TEST_F(Rows, NewColumnsReplaceTheCellsTheBackgroundAndTheLayout) {
 TEST_F(Rows, TheBackgroundAndTheAutohideCellsFollowThePointer) {
     const auto row = placeRow(make<RecordingRow>(std::make_shared<std::vector<std::string>>()));
     const auto& more = *row->columnView("more");
-    const auto accent = brx::accent();
+    const auto highlights = RVOStyleGuide::ORVMultiColumnTableRowView::highlightColors();
     settle();
     EXPECT_EQ(background(*row), NSColor::clear());
     EXPECT_TRUE(more.isHidden());
 
     hover(*row);
-    EXPECT_EQ(background(*row), accent.withAlphaComponent(0.12));
+    EXPECT_EQ(background(*row), highlights[BRXControlState::hover]);
     EXPECT_FALSE(more.isHidden());
     mouseDown(*row);
-    EXPECT_EQ(background(*row), accent.withAlphaComponent(0.16));
+    EXPECT_EQ(background(*row), highlights[BRXControlState::pressed]);
     mouseUp();
     row->columnView("size")->setKeepHidden(true);
     row->updateTargetState();
