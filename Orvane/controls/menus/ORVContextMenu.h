@@ -9,6 +9,7 @@ namespace orvane {
 
 class ORVContextMenu;
 
+/// Gives a context menu its options as it opens, and hears when it has closed. Held weakly.
 class ORVContextMenuDelegate {
 public:
     /// Asked at every opening. Its answer stands in for the menu's own options, even when it is empty.

@@ -18,6 +18,7 @@ public:
         int count;
         bool operator==(const Primary&) const = default;
     };
+    /// All is well.
     struct Success {
         bool operator==(const Success&) const = default;
     };
@@ -25,6 +26,7 @@ public:
     struct Info {
         bool operator==(const Info&) const = default;
     };
+    /// Something wants the person's attention.
     struct Warning {
         bool operator==(const Warning&) const = default;
     };
@@ -34,6 +36,7 @@ public:
     };
     using Status = std::variant<Primary, Success, Info, Warning, Alert>;
 
+    /// The measures of the icon, its badge and its ring.
     struct Sizes {
         CGFloat imageSize;
         CGFloat badgeSize;

@@ -7,6 +7,7 @@ namespace orvane {
 
 class RVOTextView;
 
+/// Hears of the edits and the focus of a text view. Held weakly.
 class RVOTextViewDelegate {
 public:
     /// The person has changed the text.

@@ -10,6 +10,7 @@ namespace orvane {
 /// the user is reported and published; the host places the block where it wants and reads `settings`.
 class ORVScheduleAdvancedSettingsView final : public NSView {
 public:
+    /// What the block publishes.
     struct Settings {
         bool scanOnBatteries = false;
 

@@ -7,6 +7,7 @@ namespace orvane {
 
 class NSTableView;
 
+/// Where `interleaved` puts a view beyond those between two others.
 struct Interleaving {
     /// One more before the first view.
     bool prepend = false;

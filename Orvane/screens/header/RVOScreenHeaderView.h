@@ -24,6 +24,7 @@ public:
         static const BRXFontSettings& subtitleFontSettings();
     };
 
+    /// The header's texts and where its title stack sits; what is absent stays as it is.
     struct Content {
         std::optional<std::string> title;
         std::optional<std::string> subtitle;
@@ -37,6 +38,7 @@ public:
         HorizontalAlignment alignment = HorizontalAlignment::natural;
     };
 
+    /// What the back button reports, whether it may go back, and which navigator it asks.
     struct BackButton {
         Reporting reporting;
         /// Asked after the click has been reported; false keeps the screen.
