@@ -11,6 +11,14 @@ namespace orvane {
 /// An icon on a round background inside a status ring, with a badge at the ring's trailing bottom corner. The ring's
 /// colour and length show the status, and the badge a mark, a count or a view of the owner's. While the owner waits,
 /// a half ring can spin.
+///
+/// - Shows: the icon on its disc, the status ring, and the badge where asked.
+/// - States: primary with a count, success, info, warning or alert, each with its ring's colour and length; the
+///   spinning half ring while the owner waits.
+/// - Keys: none.
+/// - Accessibility: none of its own; it is a picture.
+/// - Reports: none.
+/// - Owner: the card or row that shows it.
 class ORVIconWithStatusView final : public NSView {
 public:
     /// An accent ring and a badge with the count.
