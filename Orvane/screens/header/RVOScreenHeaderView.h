@@ -14,6 +14,13 @@ namespace orvane {
 /// A new header is the 24-point strip alone. The first `setupContent` with a text lays out the title and subtitle
 /// under a 38-point strip; later ones change only texts, alignment and gravities, until one without texts takes them
 /// away again.
+///
+/// - Shows: the strip with the back button, the title and the subtitle, and the views put beside them.
+/// - States: with or without texts; the back button shown or hidden.
+/// - Keys: those of its buttons.
+/// - Accessibility: the back button is a button named "Back"; the title and subtitle are read as text.
+/// - Reports: the click on Back through the `Reporting` given with it, before it asks the navigator to go back.
+/// - Owner: the screen view at whose top it stands.
 class RVOScreenHeaderView : public NSView {
 public:
     /// The looks of the header's texts.
