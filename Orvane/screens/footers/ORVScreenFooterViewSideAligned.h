@@ -59,6 +59,13 @@ private:
 
 /// The side-aligned footer as a type that can be made without arguments, for the screen views with footers.
 template <FooterAlignmentProvider P>
+///
+/// - Shows: as the side-aligned footer.
+/// - States: those of any footer.
+/// - Keys: those of its button.
+/// - Accessibility: those of its button and texts.
+/// - Reports: none of its own; the screen wires the button.
+/// - Owner: the screen view with a footer that makes it.
 class ORVScreenFooterViewLeftOrRightAligned : public ORVScreenFooterViewSideAligned {
 public:
     /// The frame is not used: the footer takes its height from its constraints.
