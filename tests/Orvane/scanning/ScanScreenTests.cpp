@@ -74,6 +74,19 @@ TEST_F(ScanScreens, AScannedPathThatIsNotCleanTextStaysOnOneLineOfTheLabelAndReo
     EXPECT_EQ(block->activityLabel()->frame().height(), oneLine) << "the line break was not kept";
 }
 
+TEST_F(ScanScreens, TheKqScreensCancelButtonStaysUnderTheTextsOfAShortScreen) {
+    const auto [view, screen] = ScreenViewForScanning::create();
+    const auto kq = view.as<ScreenViewForScanningViewLayoutKq>();
+    screen->setupWithTitle("Smart scan");
+    screen->setCurrentActivityWithPath("/Applications/Mail.app/Contents/MacOS/Mail");
+    screen->setCurrentActivityDetail("299 files checked", std::nullopt);
+    place(view, {800, 480});
+    const CGRect texts = placeIn(*kq->progressView()->activityDetail(), *view);
+    const CGRect button = placeIn(*kq->cancelButton(), *view);
+    EXPECT_GE(button.minY(), texts.maxY() + 24);
+    EXPECT_EQ(view->frame().height() - button.maxY(), 40) << "where the screen has room for it";
+}
+
 TEST_F(ScanScreens, TheKqScreenShowsACountOrAPercentOnItsSpinningRing) {
     const auto [view, screen] = ScreenViewForScanning::create();
     const auto kq = view.as<ScreenViewForScanningViewLayoutKq>();
@@ -83,16 +96,15 @@ TEST_F(ScanScreens, TheKqScreenShowsACountOrAPercentOnItsSpinningRing) {
     EXPECT_FALSE(ring.percentLabel()->isHidden());
 
     screen->setItemCount(1234);
-    EXPECT_EQ(ring.valueLabel()->stringValue(), "1234");
+    EXPECT_EQ(ring.valueLabel()->stringValue(), "1,234") << "grouped as counts are everywhere";
     EXPECT_TRUE(ring.percentLabel()->isHidden());
     screen->setProgress(0.5, 10);
     EXPECT_EQ(ring.valueLabel()->stringValue(), "50") << "at once, whatever the duration";
     EXPECT_FALSE(ring.percentLabel()->isHidden());
     screen->setItemCount(5'000'000'000);
-    EXPECT_EQ(ring.valueLabel()->stringValue(), "5000000000") << "beyond 32 bits";
+    EXPECT_EQ(ring.valueLabel()->stringValue(), "5,000,000,000") << "beyond 32 bits";
     screen->setItemCount(std::numeric_limits<std::uint64_t>::max());
-    EXPECT_EQ(ring.valueLabel()->stringValue(), std::to_string(std::numeric_limits<std::int64_t>::max()))
-        << "saturated";
+    EXPECT_EQ(ring.valueLabel()->stringValue(), "9,223,372,036,854,775,807") << "saturated";
     screen->setProgress(std::nan(""), 0);
     EXPECT_EQ(ring.valueLabel()->stringValue(), "0");
 

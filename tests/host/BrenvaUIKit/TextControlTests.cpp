@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 namespace orvane {
 namespace {
 
@@ -38,6 +40,23 @@ TEST_F(TextControls, OnlyBalancedTagsThatWereAskedForAreMarkup) {
                                                                         : part;
         EXPECT_EQ(written, expected);
     }
+}
+
+TEST_F(TextControls, PairingTakesTimeInProportionToTheMarksOfSeveralStyles) {
+    // Each stray closing mark of one style used to look through every mark of the others that was still open.
+    std::string markup;
+    for (int mark = 0; mark < 100000; ++mark)
+        markup += "[h]x[/b]";
+    markup += "[/h]";
+    const auto started = std::chrono::steady_clock::now();
+    const auto text = BRXAttributedTextXMLFactory::createAttributedText(
+        markup, {{"h", inColor(NSColor::red())}, {"b", inColor(NSColor::white())}}, inColor(NSColor::black()));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+    // The last opening mark pairs with the closing one; those before it stay as they are written.
+    ASSERT_FALSE(text.runs().empty());
+    EXPECT_EQ(text.runs().back().text, "x[/b]");
+    EXPECT_EQ(text.runs().back().attributes.foregroundColor, NSColor::red());
+    EXPECT_EQ(text.string().size(), markup.size() - 7);
 }
 
 TEST_F(TextControls, LinksAnswerToPointerKeyboardAndScreenReaderAndGoWithTheirText) {

@@ -215,15 +215,25 @@ Ref<Promise<std::vector<Ref<SampleEventProvider>>>> SampleEventStore::loadEvents
 }
 
 std::vector<Ref<EventsTopItem>> SampleEventStore::topItems(const std::vector<Ref<SampleEventProvider>>& events,
-                                                           const std::string& search) {
+                                                           const std::string& search, NarrowingSearch* narrowing) {
+    const auto matches = [&](std::size_t index) { return events[index]->event()->matches(search); };
+    std::vector<std::size_t> found;
+    if (narrowing) {
+        found = narrowing->filter(events.size(), search, matches);
+    } else {
+        for (std::size_t index = 0; index < events.size(); ++index) {
+            if (matches(index))
+                found.push_back(index);
+        }
+    }
+
     const Calendar calendar = Calendar::current();
     std::vector<Ref<EventsTopItem>> items;
     // The day of the last date row, and when it ends.
     std::optional<Date> day;
     Date end;
-    for (const auto& provider : events) {
-        if (!provider->event()->matches(search))
-            continue;
+    for (const std::size_t index : found) {
+        const auto& provider = events[index];
         const Date timestamp = provider->event()->timestamp();
         if (!day || timestamp < *day || timestamp >= end) {
             day = calendar.startOfDay(timestamp);
