@@ -156,6 +156,19 @@ bool isUnscaled(const CGAffineTransform& transform) {
     return transform.isAxisAligned() && std::abs(transform.a) == 1 && std::abs(transform.d) == 1;
 }
 
+/// Whether rounded corners of `radius` on `box` reach into `area`.
+bool cutsCorners(const CGRect& box, CGFloat radius, const CGRect& area) {
+    if (!(radius > 0))
+        return false;
+    for (const CGFloat x : {box.minX(), box.maxX() - radius}) {
+        for (const CGFloat y : {box.minY(), box.maxY() - radius}) {
+            if (area.intersects({x, y, radius, radius}))
+                return true;
+        }
+    }
+    return false;
+}
+
 /// What of `area` `moved` does not cover, in at most four pieces.
 std::vector<CGRect> uncovered(const CGRect& area, const CGRect& moved) {
     const CGRect kept = area.intersection(moved);
@@ -211,7 +224,7 @@ bool Compositor::moveScrolled(CALayer& layer, const CGAffineTransform& formerToR
         }
         const CGFloat alpha = look.backgroundColor().alphaComponent();
         const CGRect box = superlayerToRoot.apply(look.bounds());
-        if (alpha > 0 && (alpha < 1 || !box.contains(area) || look.cornerRadius() > 0))
+        if (alpha > 0 && (alpha < 1 || !box.contains(area) || cutsCorners(box, look.cornerRadius(), area)))
             return false;
         isBackedByOneColour = alpha > 0;
     }

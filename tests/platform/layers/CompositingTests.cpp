@@ -360,6 +360,13 @@ TEST_F(Compositing, ScrollingBySmallStepsMovesWhatWasPaintedAndPaintsOnlyWhatCom
          [](CALayer& clip) {
              clip.setBackgroundColor({0, 1, 0, 0.5});
          }},
+        {"on a card whose rounded corners lie beyond it", [&](CALayer&) { layer->setCornerRadius(8); }},
+        {"on a card whose rounded corners reach it",
+         [&](CALayer& clip) {
+             layer->setCornerRadius(8);
+             clip.setFrame({0, 0, 60, 60});
+         },
+         [](CALayer&) {}, false},
         {"over something else",
          [&](CALayer&) {
              layer->insertSublayer(filled({5, 5, 10, 10}, NSColor{0, 0, 1}), 0);
