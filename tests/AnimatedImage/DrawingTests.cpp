@@ -80,8 +80,8 @@ TEST_F(AnimationDrawing, EveryAlphaComesBackAsItWasDrawn) {
     const auto alphaAt = [](int x, int row) { return (row * side + x) / 255.0; };
     const CGImage image = CGContext::render({side, side}, 1, [&](CGContext& context) {
         for (int index = 0; index < side * side; ++index) {
-            const CGFloat x = index % side, y = side - 1 - index / side;
-            context.fill(CGPath::rect({x, y, 1, 1}), {0.9, 0.5, 0.1, alphaAt(index % side, index / side)});
+            const int x = index % side, row = index / side;
+            context.fill(CGPath::rect({1.0 * x, side - 1.0 - row, 1, 1}), {0.9, 0.5, 0.1, alphaAt(x, row)});
         }
     });
     const auto view = showAsset(stillOf(image, {side, side}));

@@ -76,12 +76,13 @@ double toEncoded(double linear) {
 
 /// A row for each alpha, of what each encoded component of the target comes to in the picture.
 std::vector<std::uint8_t> componentTable() {
-    std::vector<std::uint8_t> values(256 * 256);
+    std::vector<std::uint8_t> values(std::size_t{256} * 256);
     for (int component = 0; component < 256; ++component) {
         const double linear = toLinear(component / 255.0);
         for (int alpha = 1; alpha < 256; ++alpha) {
             const double straight = toEncoded(std::fmin(linear * 255 / alpha, 1));
-            values[alpha * 256 + component] = static_cast<std::uint8_t>(std::lround(straight * alpha));
+            values[static_cast<std::size_t>(alpha) * 256 + component] =
+                static_cast<std::uint8_t>(std::lround(straight * alpha));
         }
     }
     return values;

@@ -123,7 +123,7 @@ void LayerPainter::paint(CALayer& layer, const QRegion& hidden) {
 
 bool LayerPainter::isOpaque(const CALayer& layer, const CALayer& shown) {
     return !shown.isHidden() && shown.opacity() >= 1 && !layer.mask_ && shown.backgroundColor().alphaComponent() >= 1 &&
-           !(shown.cornerRadius() > 0 && shown.maskedCorners() != CACornerMask{}) && !shown.bounds().isEmpty();
+           (!(shown.cornerRadius() > 0) || shown.maskedCorners() == CACornerMask{}) && !shown.bounds().isEmpty();
 }
 
 const QRegion& LayerPainter::opaqueArea(CALayer& layer, const CGAffineTransform& superlayerToDevice) {

@@ -30,9 +30,9 @@ public:
 private:
     /// A picture of a layer in a transition, where it is drawn and how strongly.
     struct Piece {
-        bool isPrevious;
+        bool isPrevious = false;
         CGPoint offset;
-        CGFloat alpha;
+        CGFloat alpha = 1;
     };
     static std::vector<Piece> piecesOf(const CALayer& shown, const CALayer::RunningAnimation& running, bool isFlipped,
                                        CGFloat progress);

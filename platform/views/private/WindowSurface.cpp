@@ -113,7 +113,7 @@ void WindowSurface::paintEvent(QPaintEvent* event) {
     const CGFloat scale = devicePixelRatio();
     const CGSize size = window->frame().size;
     const QRect content({}, widgetSize(size));
-    const QRegion asked = event->region();
+    const QRegion& asked = event->region();
     damage_ = {};
     // The layers are painted straight into the pixels that Qt keeps of the window and shows the desktop, which hold
     // what was painted before. Pixels that nothing has painted yet are clear, as a new picture's are.
