@@ -148,11 +148,14 @@ public:
     std::vector<double> windowSize() const { return {window_->frame().width(), window_->frame().height()}; }
 
 private:
+    /// As the gallery's event log does, a search that lengthens the last one narrows its results.
     void show() {
-        model_ = make<EventLogViewModel>(SampleEventStore::topItems(sampleEvents(), search_->stringValue()));
+        model_ =
+            make<EventLogViewModel>(SampleEventStore::topItems(sampleEvents(), search_->stringValue(), &narrowing_));
         outline_->setup(model_, model_, EventLogViewHeights::category, nullptr);
     }
 
+    NarrowingSearch narrowing_;
     Ref<EventLogViewModel> model_;
     Ref<BRXNamedTextField> search_ = make<BRXNamedTextField>();
     Ref<ORVOutlineView> outline_ = make<ORVOutlineView>(false);

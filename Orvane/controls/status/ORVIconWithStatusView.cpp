@@ -7,6 +7,7 @@
 #include "host/BrenvaUIKit/progress/BRXStatusView.h"
 #include "host/BrenvaUIKit/text/BRXTextField.h"
 #include "host/BrenvaUIKit/views/Placement.h"
+#include "platform/core/text/StringFormat.h"
 
 namespace orvane {
 namespace {
@@ -92,7 +93,7 @@ Ref<NSView> ORVIconWithStatusView::badgeContent(const Status& status) const {
         count->setLineBreakMode(NSLineBreakMode::byWordWrapping);
         count->setContentCompressionResistancePriority(NSLayoutPriority::dontResizeWindow,
                                                        NSUserInterfaceLayoutOrientation::horizontal);
-        count->setStringValue(std::to_string(primary->count));
+        count->setStringValue(localizedDecimal(primary->count));
         emplaceContentView(*badge, count, {NSLayoutAttribute::centerX, NSLayoutAttribute::centerY}, false);
         return badge;
     }
