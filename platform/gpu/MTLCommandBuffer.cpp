@@ -1,7 +1,7 @@
 #include "platform/gpu/MTLCommandBuffer.h"
 
 #include "platform/gpu/private/GLContext.h"
-#include "platform/gpu/private/PixelTransfer.h"
+#include "platform/gpu/private/PicturePass.h"
 
 namespace orvane {
 
@@ -31,7 +31,7 @@ CGImage MTLCommandBuffer::execute() const {
             continue;
         encoder->execute();
         if (drawable_ && drawable_->texture == &target)
-            picture = readFramebuffer(target.width(), target.height());
+            picture = device_->context().picturePass().read(target);
     }
     glDeleteFramebuffers(1, &framebuffer);
     return picture;

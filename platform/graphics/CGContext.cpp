@@ -86,6 +86,24 @@ CGContext::Canvas::Sheet::Sheet(QRect area) : area(area), pixels(area.size(), QI
     }
 }
 
+CGContext::Canvas::Sheet::Sheet(QRect area, QImage borrowed) : area(area), pixels(std::move(borrowed)) {
+    if (!pixels.isNull())
+        painter.begin(&pixels);
+}
+
+std::unique_ptr<CGContext::Canvas> CGContext::Canvas::over(QImage& pixels, CGSize size, CGFloat scale) {
+    // Opaque pixels are the same words in either format, and only this one lets every blend mode work.
+    if (pixels.format() != QImage::Format_RGB32 && pixels.format() != QImage::Format_ARGB32_Premultiplied)
+        return nullptr;
+    auto canvas = std::make_unique<Canvas>();
+    const QRect area(0, 0, pixels.width(), pixels.height());
+    canvas->sheets.emplace_back(area, QImage(pixels.bits(), area.width(), area.height(), pixels.bytesPerLine(),
+                                             QImage::Format_ARGB32_Premultiplied));
+    canvas->state.clip = area;
+    canvas->state.toDevice = {scale, 0, 0, -scale, 0, size.height * scale};
+    return canvas;
+}
+
 QPainter* CGContext::Canvas::painter(const CGAffineTransform& toDevice) {
     Sheet& sheet = sheets.back();
     if (!sheet.painter.isActive() || state.clip.isEmpty() || !toDevice.isInvertible())
@@ -113,6 +131,8 @@ CGContext::CGContext(CGSize size, CGFloat scale) : canvas_(std::make_unique<Canv
     canvas_->state.clip = area;
     canvas_->state.toDevice = {scale, 0, 0, -scale, 0, size.height * scale};
 }
+
+CGContext::CGContext(std::unique_ptr<Canvas> canvas) : canvas_(std::move(canvas)) {}
 
 CGContext::~CGContext() = default;
 

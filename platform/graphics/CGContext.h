@@ -106,7 +106,8 @@ public:
     void drawTransparencyLayer(const CGRect& rect, const std::function<void()>& draw);
 
     struct Canvas;
-    /// For the rest of the platform layer.
+    /// For the rest of the platform layer: draws into pixels that someone else keeps.
+    explicit CGContext(std::unique_ptr<Canvas> canvas);
     Canvas& canvas() const { return *canvas_; }
 
 private:

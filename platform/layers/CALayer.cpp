@@ -27,6 +27,17 @@ void CALayer::setFrame(const CGRect& frame) {
 
 void CALayer::setBounds(const CGRect& bounds) {
     const CGSize oldSize = look_.bounds.size;
+    if (oldSize == bounds.size && bounds.origin != look_.bounds.origin) {
+        // Only what lies in the layer moves, which the compositor may do by moving what it painted.
+        animateChange("bounds");
+        look_.bounds = bounds;
+        if (runningAnimation("bounds"))
+            return invalidate();
+        composition_.isScrolled = true;
+        for (CALayer* layer = this; layer; layer = layer->superlayer_)
+            ++layer->composition_.subtreeVersion;
+        return markPathToRoot();
+    }
     change(look_.bounds, bounds, "bounds");
     if (oldSize == bounds.size)
         return;

@@ -29,6 +29,8 @@ class CALayerOwner {
 public:
     virtual void layerNeedsUpdate() = 0;
     virtual void paintLayerContent(CGContext& context) = 0;
+    /// False once it is known that `paintLayerContent` paints nothing.
+    virtual bool mayPaintLayerContent() const { return true; }
 
 protected:
     ~CALayerOwner() = default;
@@ -221,6 +223,8 @@ private:
         /// Grows with every change to the layer or to any layer under it.
         std::uint64_t subtreeVersion = 0;
         bool isDirty = true;
+        /// The bounds have moved and nothing else about the layer has changed.
+        bool isScrolled = false;
         bool hasDirtyDescendant = false;
         bool wasShown = false;
     };

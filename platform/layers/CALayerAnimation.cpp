@@ -53,8 +53,10 @@ void CALayer::add(const CAAnimation& animation, std::string_view key) {
     running->completionToken = NSAnimationContext::current().completionToken();
     if (dynamic_cast<const CATransition*>(copy.get())) {
         running->key = kCATransition;
-        if (composition_.wasShown)
+        if (composition_.wasShown) {
             running->previousLook = LayerPainter::snapshot(*this);
+            running->isPreviousLookOpaque = LayerPainter::isOpaque(*this, *presentation());
+        }
     }
     if (const TimeInterval remaining = copy->beginTime + copy->activeDuration() - Clock::uptime();
         !std::isinf(remaining))

@@ -20,8 +20,20 @@ public:
     CGFloat scale() const { return scale_; }
     void setScale(CGFloat scale);
 
-    /// Lays out and displays the layers that need it, samples the animations, and returns what must be repainted.
-    std::vector<CGRect> update();
+    /// What a frame changes on screen. The moves come first, in order: the pixels painted in `area` go `by` further and
+    /// stay inside it. The damage is then repainted.
+    struct Move {
+        CGRect area;
+        CGPoint by;
+        bool operator==(const Move&) const = default;
+    };
+    struct Changes {
+        std::vector<Move> moves;
+        std::vector<CGRect> damage;
+    };
+
+    /// Lays out and displays the layers that need it, samples the animations, and returns what changed.
+    Changes update();
     /// Paints the tree as of the last `update`, as far as it lies in the context's clip.
     void paint(CGContext& context) const;
 
@@ -35,12 +47,23 @@ private:
     /// Returns whether anything in the layer still moves. `clip` is empty where damage is already accounted for.
     bool place(CALayer& layer, const CGAffineTransform& superlayerToRoot, const CGRect& clip);
     void addDamage(const CGRect& rect);
+    /// Paints no more than its background, border and shadow, and the view's drawing, if any.
+    static bool isPlain(const CALayer& layer);
+    /// Whether the pixels of a scrolled layer can be moved as they are, and then what else to repaint for that.
+    bool moveScrolled(CALayer& layer, const CGAffineTransform& formerToRoot, const CGAffineTransform& toRoot,
+                      const CGRect& clip);
+    /// Damages what `layer` and its sublayers painted inside `area` as placed before this frame, and where the move
+    /// takes those pixels.
+    void damageCover(CALayer& layer, const CGAffineTransform& superlayerToRoot, const CGRect& area, CGPoint move);
 
     Ref<CALayer> root_;
     std::function<void()> needsFrame_;
     CGFloat scale_ = 1;
     bool isUpdating_ = false;
     std::vector<CGRect> damage_;
+    std::vector<Move> moves_;
+    /// The layers above the one being placed, each with its transform to the root.
+    std::vector<std::pair<CALayer*, CGAffineTransform>> path_;
     Ref<NSTimer> frameTimer_;
     Subscription appearanceChanges_;
 };

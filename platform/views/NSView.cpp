@@ -232,6 +232,10 @@ void NSView::frameDidChange() {
     }
 }
 
+void NSView::draw(CGContext&) {
+    drawsNothing_ = true;
+}
+
 void NSView::setBoundsOrigin(CGPoint origin) {
     boundsOrigin_ = origin;
     layer_->setBounds(bounds());

@@ -179,7 +179,7 @@ protected:
     /// Runs before the first display, after `setNeedsDisplay` and when the appearance or theme has changed.
     virtual void updateLayer() {}
     /// Paints over the layer's background and under the subviews, whenever that part of the window is repainted.
-    virtual void draw(CGContext&) {}
+    virtual void draw(CGContext& context);
     virtual Ref<CALayer> makeBackingLayer() { return layer_; }
 
     virtual void viewDidMoveToSuperview() {}
@@ -207,6 +207,7 @@ private:
 
     void layerNeedsUpdate() override { updateLayer(); }
     void paintLayerContent(CGContext& context) override { draw(context); }
+    bool mayPaintLayerContent() const override { return !drawsNothing_; }
 
     NSView& root();
     LayoutEngine* engine() { return root().engine_.get(); }
@@ -240,6 +241,8 @@ private:
     std::shared_ptr<LayoutEngine> engine_;
 
     bool isHidden_ = false;
+    /// Set once `draw` is found not to be overridden.
+    bool drawsNothing_ = false;
     bool translatesAutoresizingMask_ = true;
     bool needsLayout_ = true;
     bool descendantNeedsLayout_ = false;

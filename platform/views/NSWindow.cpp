@@ -174,9 +174,12 @@ void NSWindow::displayIfNeeded() {
         window->updateObservers_.call();
     updateObservers_.call();
     if (!attachment_) {
-        for (const CGRect& damage : compositor().update()) {
-            if (surface_)
-                surface_->repaintLater(damage);
+        const auto [moves, damage] = compositor().update();
+        if (surface_) {
+            for (const Compositor::Move& move : moves)
+                surface_->moveLater(move.area, move.by);
+            for (const CGRect& area : damage)
+                surface_->repaintLater(area);
         }
     }
     isUpdating_ = false;

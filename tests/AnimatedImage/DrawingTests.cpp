@@ -1,6 +1,8 @@
 #include "AnimatedImage/AIAnimatedImage.h"
 #include "AnimatedImageTest.h"
 
+#include <cmath>
+
 namespace orvane {
 namespace {
 
@@ -69,6 +71,31 @@ TEST_F(AnimationDrawing, EachColumnKeepsItsColourWhateverItsNeighboursAreAndHowM
     settle();
     for (std::size_t x = 0; x < std::size(columns); ++x)
         expectColor(pixel(*view, {static_cast<CGFloat>(x) + 0.5, 2}), columns[x].overWhite);
+}
+
+TEST_F(AnimationDrawing, EveryAlphaComesBackAsItWasDrawn) {
+    // The frame is read back from the device already premultiplied, in the window's byte order and upright: each alpha
+    // in turn, from the top.
+    constexpr int side = 16;
+    const auto alphaAt = [](int x, int row) { return (row * side + x) / 255.0; };
+    const CGImage image = CGContext::render({side, side}, 1, [&](CGContext& context) {
+        for (int index = 0; index < side * side; ++index) {
+            const int x = index % side, row = index / side;
+            context.fill(CGPath::rect({1.0 * x, side - 1.0 - row, 1, 1}), {0.9, 0.5, 0.1, alphaAt(x, row)});
+        }
+    });
+    const auto view = showAsset(stillOf(image, {side, side}));
+    view->setFrameSize({side, side});
+    settle();
+    for (int index = 0; index < side * side; ++index) {
+        const int x = index % side, row = index / side;
+        const auto over = [&](double component) {
+            const double alpha = alphaAt(x, row);
+            return static_cast<std::uint32_t>(std::lround(255 * (1 - alpha + component * alpha)));
+        };
+        expectColor(pixel(*view, {x + 0.5, side - row - 0.5}),
+                    over(0.9) << 24 | over(0.5) << 16 | over(0.1) << 8 | 0xFF);
+    }
 }
 
 TEST_F(AnimationDrawing, AFrameReplacesTheLastAndAScaledEdgeHasNoDarkFringe) {

@@ -1,6 +1,7 @@
 #include "platform/gpu/private/GLContext.h"
 
 #include "platform/core/runloop/RunLoop.h"
+#include "platform/gpu/private/PicturePass.h"
 
 #include <EGL/eglext.h>
 #include <dlfcn.h>
@@ -73,6 +74,14 @@ std::unique_ptr<GLContext> GLContext::create() {
     }
     ++contextCount;
     return std::make_unique<GLContext>(display, context);
+}
+
+GLContext::GLContext(EGLDisplay display, EGLContext context) : display_(display), context_(context) {}
+
+PicturePass& GLContext::picturePass() const {
+    if (!picturePass_)
+        picturePass_ = std::make_unique<PicturePass>();
+    return *picturePass_;
 }
 
 GLContext::~GLContext() {

@@ -8,6 +8,8 @@
 
 namespace orvane {
 
+class PicturePass;
+
 /// An OpenGL ES 3 context that needs no display and no window. Threads take turns with it.
 class GLContext {
 public:
@@ -33,15 +35,19 @@ public:
     /// Starts the driver. Null when there is none that will do.
     static std::unique_ptr<GLContext> create();
 
-    GLContext(EGLDisplay display, EGLContext context) : display_(display), context_(context) {}
+    GLContext(EGLDisplay display, EGLContext context);
     /// The last context stops the driver, and with it the driver's threads.
     ~GLContext();
     GLContext(const GLContext&) = delete;
     GLContext& operator=(const GLContext&) = delete;
 
+    /// Made on first use, and only during a turn.
+    PicturePass& picturePass() const;
+
 private:
     EGLDisplay display_;
     EGLContext context_;
+    mutable std::unique_ptr<PicturePass> picturePass_;
 };
 
 } // namespace orvane

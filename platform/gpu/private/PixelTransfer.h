@@ -10,7 +10,4 @@ namespace orvane {
 /// The image as a texture wants it: rows from the top, the bytes red, green, blue and alpha, not premultiplied.
 std::vector<std::uint8_t> texelsOf(const CGImage& image);
 
-/// What has been drawn into the bound sRGB framebuffer, upright.
-CGImage readFramebuffer(int width, int height);
-
 } // namespace orvane

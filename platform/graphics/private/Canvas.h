@@ -25,12 +25,19 @@ struct CGContext::Canvas {
 
     /// A bitmap that covers `area` of device space.
     struct Sheet {
+        /// Clear pixels of its own.
         explicit Sheet(QRect area);
+        /// Borrows the pixels, which stay as they are, and must outlive the sheet.
+        Sheet(QRect area, QImage borrowed);
 
         QRect area;
         QImage pixels;
         QPainter painter;
     };
+
+    /// Paints over `pixels` in place, at `scale` pixels a point, with y up from the bottom of `size`. Null for pixels
+    /// in a format of another kind.
+    static std::unique_ptr<Canvas> over(QImage& pixels, CGSize size, CGFloat scale);
 
     /// The painter of the top sheet, set up from the state. Null when nothing can be seen.
     QPainter* painter() { return painter(state.toDevice); }

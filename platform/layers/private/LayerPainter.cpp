@@ -1,12 +1,15 @@
 #include "platform/layers/private/LayerPainter.h"
 
 #include "platform/graphics/NSGraphicsContext.h"
+#include "platform/graphics/private/Canvas.h"
+#include "platform/graphics/private/QtConversions.h"
 #include "platform/layers/animation/CATransition.h"
 #include "platform/layers/private/RoundedClip.h"
 #include "platform/layers/private/RunningAnimation.h"
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 namespace orvane {
 
@@ -55,6 +58,19 @@ CGImage renderShadow(const CALayer& shown, const CGRect& area, bool isFlipped,
     return shape.blurred(shown.shadowRadius() * scale);
 }
 
+/// The whole device pixels that `rect` comes to, as `CGContext::alignedToPixels` moves it onto them.
+QRect pixelsOf(const CGAffineTransform& toDevice, const CGRect& rect) {
+    const auto nearest = [](CGFloat value) { return static_cast<int>(std::floor(value + 0.5001)); };
+    const CGRect exact = toDevice.apply(rect);
+    const QPoint corner(nearest(exact.minX()), nearest(exact.minY()));
+    return {corner,
+            QSize(std::max(nearest(exact.maxX()) - corner.x(), 1), std::max(nearest(exact.maxY()) - corner.y(), 1))};
+}
+
+bool isWhollyIn(const QRect& area, const QRegion& hidden) {
+    return !hidden.isEmpty() && (QRegion(area) - hidden).isEmpty();
+}
+
 } // namespace
 
 LayerPainter::LayerPainter(CGContext& context) : context_(context) {}
@@ -85,10 +101,16 @@ CGImage LayerPainter::snapshot(CALayer& layer) {
 }
 
 void LayerPainter::paint(CALayer& layer) {
+    paint(layer, hidden_);
+}
+
+void LayerPainter::paint(CALayer& layer, const QRegion& hidden) {
     const auto& composition = layer.composition_;
     const CGContext::SavedState saved(context_);
-    if (!composition.placedExtent.intersects(context_.boundingBoxOfClipPath()))
+    if (!composition.placedExtent.intersects(context_.boundingBoxOfClipPath()) ||
+        isWhollyIn(context_.canvas().devicePixels(composition.placedExtent), hidden))
         return;
+    const QRegion outer = std::exchange(hidden_, hidden);
     const Ref<CALayer> shown = composition.presentation ? composition.presentation : &layer;
     context_.concatenate(composition.toSuperlayer);
     context_.setFlipped(layer.isFlipped());
@@ -96,6 +118,83 @@ void LayerPainter::paint(CALayer& layer) {
         paintTransition(layer, *shown, *transition);
     else
         paintWithEffects(layer, *shown);
+    hidden_ = outer;
+}
+
+bool LayerPainter::isOpaque(const CALayer& layer, const CALayer& shown) {
+    return !shown.isHidden() && shown.opacity() >= 1 && !layer.mask_ && shown.backgroundColor().alphaComponent() >= 1 &&
+           (!(shown.cornerRadius() > 0) || shown.maskedCorners() == CACornerMask{}) && !shown.bounds().isEmpty();
+}
+
+const QRegion& LayerPainter::opaqueArea(CALayer& layer, const CGAffineTransform& superlayerToDevice) {
+    const CGAffineTransform placed = layer.composition_.toSuperlayer.concatenating(superlayerToDevice);
+    const auto [found, isNew] = opaqueAreas_.try_emplace(&layer);
+    auto& [toDevice, area] = found->second; // Stays in place while others are added.
+    if (!isNew && toDevice == placed)
+        return area;
+    toDevice = placed;
+    area = {};
+    const CALayer& shown = layer.composition_.presentation ? *layer.composition_.presentation : layer;
+    if (shown.isHidden() && !layer.runningAnimation(kCATransition))
+        return area;
+    if (!(shown.opacity() >= 1) || layer.mask_ || !placed.isAxisAligned() || !placed.isInvertible())
+        return area;
+    const QRect box = pixelsOf(placed, shown.bounds());
+    if (const auto* running = layer.runningAnimation(kCATransition)) {
+        const auto* transition = dynamic_cast<const CATransition*>(running->animation.get());
+        const auto progress = running->animation->progressAt(Clock::uptime());
+        if (!transition || !progress)
+            return area;
+        for (const Piece& piece : piecesOf(shown, *running, layer.isFlipped(), *progress)) {
+            const CGImage* look = piece.isPrevious ? &running->previousLook : nullptr;
+            const QRect drawn = pixelsOf(placed, shown.bounds().offsetBy(piece.offset.x, piece.offset.y));
+            const bool isWhole = look ? running->isPreviousLookOpaque && look->width() == drawn.width() &&
+                                            look->height() == drawn.height()
+                                      : isOpaque(layer, shown);
+            if (piece.alpha >= 1 && isWhole)
+                area += drawn & box;
+        }
+    } else {
+        if (isOpaque(layer, shown))
+            area = box;
+        QRegion inside = box;
+        if (shown.cornerRadius() > 0) { // Rounded corners cut into what they clip.
+            const int radius = static_cast<int>(std::ceil(shown.cornerRadius() * context_.scale()));
+            inside = QRegion(box.adjusted(radius, 0, -radius, 0)) + box.adjusted(0, radius, 0, -radius);
+        }
+        for (const auto& sublayer : layer.sublayers_) {
+            const QRegion& inner = opaqueArea(*sublayer, placed);
+            area += shown.masksToBounds() ? inner & inside : inner;
+        }
+    }
+    area &= context_.canvas().state.clip;
+    return area;
+}
+
+std::vector<LayerPainter::Piece> LayerPainter::piecesOf(const CALayer& shown, const CALayer::RunningAnimation& running,
+                                                        bool isFlipped, CGFloat progress) {
+    const auto* transition = dynamic_cast<const CATransition*>(running.animation.get());
+    const CGRect bounds = shown.bounds();
+    const CGFloat up = isFlipped ? -bounds.height() : bounds.height();
+    const CGPoint sides[] = {{-bounds.width(), 0}, {bounds.width(), 0}, {0, up}, {0, -up}};
+    const CGPoint side = sides[static_cast<int>(transition->subtype.value_or(CATransitionSubtype::fromLeft))];
+    const CGPoint entering{side.x * (1 - progress), side.y * (1 - progress)};
+    const CGPoint leaving = entering - side;
+
+    // A side that shows nothing costs nothing: a layer that enters has no previous look, and one that leaves is hidden.
+    std::vector<Piece> pieces;
+    const auto add = [&](bool isPrevious, CGPoint offset, CGFloat alpha) {
+        if ((isPrevious ? static_cast<bool>(running.previousLook) : !shown.isHidden()) && alpha > 0)
+            pieces.push_back({isPrevious, offset, alpha});
+    };
+    // What stays in place fades, since it may show through what moves over it.
+    switch (transition->type) {
+    case CATransitionType::fade: add(false, {}, progress), add(true, {}, 1 - progress); break;
+    case CATransitionType::moveIn: add(true, {}, 1 - progress), add(false, entering, 1); break;
+    case CATransitionType::push: add(true, leaving, 1), add(false, entering, 1); break;
+    case CATransitionType::reveal: add(false, {}, progress), add(true, leaving, 1); break;
+    }
+    return pieces;
 }
 
 void LayerPainter::paintTransition(CALayer& layer, const CALayer& shown, const CALayer::RunningAnimation& running) {
@@ -105,23 +204,24 @@ void LayerPainter::paintTransition(CALayer& layer, const CALayer& shown, const C
         return paintWithEffects(layer, shown);
 
     const CGRect bounds = shown.bounds();
-    // A side that shows nothing costs nothing: a layer that enters has no previous look, and one that leaves is hidden.
-    const auto paintPrevious = [&](CGPoint offset, CGFloat alpha) {
-        if (!running.previousLook || !(alpha > 0))
-            return;
+    // An opaque picture drawn whole is copied, not blended.
+    const auto drawLook = [&](const CGImage& look, bool isOpaqueLook, const CGRect& rect, CGFloat alpha) {
         const CGContext::SavedState saved(context_);
         context_.setAlpha(context_.alpha() * alpha);
-        context_.draw(running.previousLook, context_.alignedToPixels(bounds.offsetBy(offset.x, offset.y)));
+        const QRect pixels = pixelsOf(context_.canvas().state.toDevice, rect);
+        if (isOpaqueLook && context_.alpha() >= 1 && look.width() == pixels.width() && look.height() == pixels.height())
+            context_.setBlendMode(CGBlendMode::copy);
+        context_.draw(look, rect);
+    };
+    const auto paintPrevious = [&](CGPoint offset, CGFloat alpha) {
+        drawLook(running.previousLook, running.isPreviousLookOpaque,
+                 context_.alignedToPixels(bounds.offsetBy(offset.x, offset.y)), alpha);
     };
     const auto paintCurrent = [&](CGPoint offset, CGFloat alpha) {
-        if (shown.isHidden() || !(alpha > 0))
-            return;
         // What stays still is drawn once and then only moved, as what it was is.
-        if (const CGImage* still = currentLookIfStill(layer, running)) {
-            const CGContext::SavedState saved(context_);
-            context_.setAlpha(context_.alpha() * alpha);
-            return context_.draw(*still, context_.alignedToPixels(bounds.offsetBy(offset.x, offset.y)));
-        }
+        if (const CGImage* still = currentLookIfStill(layer, running))
+            return drawLook(*still, isOpaque(layer, shown),
+                            context_.alignedToPixels(bounds.offsetBy(offset.x, offset.y)), alpha);
         const CGContext::SavedState saved(context_);
         const CGPoint aligned = context_.alignedToPixels(bounds.offsetBy(offset.x, offset.y)).origin -
                                 context_.alignedToPixels(bounds).origin;
@@ -131,26 +231,30 @@ void LayerPainter::paintTransition(CALayer& layer, const CALayer& shown, const C
         context_.setAlpha(context_.alpha() * alpha);
         context_.drawTransparencyLayer(bounds, [&] { paintWithEffects(layer, shown); });
     };
+    const auto paintPiece = [&](const Piece& piece) {
+        if (piece.isPrevious)
+            paintPrevious(piece.offset, piece.alpha);
+        else
+            paintCurrent(piece.offset, piece.alpha);
+    };
 
-    const CGFloat up = context_.isFlipped() ? -bounds.height() : bounds.height();
-    const CGPoint sides[] = {{-bounds.width(), 0}, {bounds.width(), 0}, {0, up}, {0, -up}};
-    const CGPoint side = sides[static_cast<int>(transition->subtype.value_or(CATransitionSubtype::fromLeft))];
-    const CGPoint entering{side.x * (1 - *progress), side.y * (1 - *progress)};
-    const CGPoint leaving = entering - side;
-
-    // What stays in place fades, since it may show through what moves over it.
+    const std::vector<Piece> pieces = piecesOf(shown, running, context_.isFlipped(), *progress);
     context_.clip(bounds);
-    switch (transition->type) {
-    case CATransitionType::fade:
-        return context_.drawTransparencyLayer(bounds, [&] {
-            paintCurrent({}, *progress);
-            context_.setBlendMode(CGBlendMode::plusLighter);
-            context_.drawTransparencyLayer(bounds, [&] { paintPrevious({}, 1 - *progress); });
-        });
-    case CATransitionType::moveIn: paintPrevious({}, 1 - *progress); return paintCurrent(entering, 1);
-    case CATransitionType::push: paintPrevious(leaving, 1); return paintCurrent(entering, 1);
-    case CATransitionType::reveal: paintCurrent({}, *progress); return paintPrevious(leaving, 1);
+    if (transition->type != CATransitionType::fade) {
+        for (const Piece& piece : pieces)
+            paintPiece(piece);
+        return;
     }
+    context_.drawTransparencyLayer(bounds, [&] {
+        for (const Piece& piece : pieces) {
+            if (piece.isPrevious) {
+                context_.setBlendMode(CGBlendMode::plusLighter);
+                context_.drawTransparencyLayer(bounds, [&] { paintPiece(piece); });
+            } else {
+                paintPiece(piece);
+            }
+        }
+    });
 }
 
 const CGImage* LayerPainter::currentLookIfStill(CALayer& layer, const CALayer::RunningAnimation& running) {
@@ -229,13 +333,27 @@ void LayerPainter::paintShadow(CALayer& layer, const CALayer& shown) {
 void LayerPainter::paintBody(CALayer& layer, const CALayer& shown) {
     const bool isRounded = shown.cornerRadius() > 0;
     const CGRect box = context_.alignedToPixels(shown.bounds());
-    if (shown.backgroundColor().alphaComponent() > 0) {
+    const CGContext::Canvas& canvas = context_.canvas();
+    const bool isOwnHidden = isWhollyIn(canvas.devicePixels(ownExtent(layer, shown)), hidden_);
+    if (shown.backgroundColor().alphaComponent() > 0 && !isOwnHidden) {
         if (isRounded) {
             context_.fill(shown.outline(box), shown.backgroundColor());
         } else {
+            // Only what nothing over it hides.
+            const QRect whole = canvas.devicePixels(box);
+            const QRegion seen = QRegion(whole) - hidden_;
             const CGContext::SavedState saved(context_);
             context_.setFillColor(shown.backgroundColor());
-            context_.fill(box);
+            if (seen == QRegion(whole)) {
+                context_.fill(box);
+            } else {
+                const CGAffineTransform toUser = canvas.state.toDevice.inverted();
+                for (const QRect& part : seen) {
+                    const CGContext::SavedState clipped(context_);
+                    context_.clip(toUser.apply(fromQt(QRectF(part))));
+                    context_.fill(box);
+                }
+            }
         }
     }
 
@@ -251,7 +369,7 @@ void LayerPainter::paintBody(CALayer& layer, const CALayer& shown) {
             paintInterior(layer, shown);
     }
 
-    if (shown.borderWidth() > 0 && shown.borderColor().alphaComponent() > 0) {
+    if (shown.borderWidth() > 0 && shown.borderColor().alphaComponent() > 0 && !isOwnHidden) {
         const CGFloat scale = context_.scale();
         CGPath ring = shown.outline(box);
         ring.addPath(shown.outline(box, std::max(std::floor(shown.borderWidth() * scale + 0.49), 1.0) / scale));
@@ -260,24 +378,34 @@ void LayerPainter::paintBody(CALayer& layer, const CALayer& shown) {
 }
 
 void LayerPainter::paintInterior(CALayer& layer, const CALayer& shown) {
-    {
+    const bool isOwnHidden = isWhollyIn(context_.canvas().devicePixels(ownExtent(layer, shown)), hidden_);
+    if (!isOwnHidden) {
         const CGContext::SavedState saved(context_);
         shown.paintContent(context_);
     }
-    if (layer.delegateDrawing_)
+    if (layer.delegateDrawing_ && !isOwnHidden)
         context_.draw(layer.delegateDrawing_, context_.alignedToPixels(shown.bounds()));
-    if (layer.owner_ && !shown.bounds().isEmpty()) {
+    if (layer.owner_ && !shown.bounds().isEmpty() && !isOwnHidden) {
         const CGContext::SavedState saved(context_);
         const NSGraphicsContext current(context_);
         context_.clip(shown.bounds().insetBy(-overhang, -overhang));
         layer.owner_->paintLayerContent(context_);
     }
 
+    // Each sublayer is hidden by what lies over its superlayer and by the opaque sublayers after it.
     const CGRect visible = context_.boundingBoxOfClipPath();
-    for (std::size_t i = 0; i < layer.sublayers_.size(); ++i) {
-        if (layer.sublayers_[i]->composition_.placedExtent.intersects(visible))
-            paint(*layer.sublayers_[i]);
+    std::vector<std::pair<Ref<CALayer>, QRegion>> inView;
+    for (const auto& sublayer : layer.sublayers_) {
+        if (sublayer->composition_.placedExtent.intersects(visible))
+            inView.emplace_back(sublayer, QRegion());
     }
+    QRegion above = hidden_;
+    for (auto& [sublayer, hidden] : std::views::reverse(inView)) {
+        hidden = above;
+        above += opaqueArea(*sublayer, context_.canvas().state.toDevice);
+    }
+    for (const auto& [sublayer, hidden] : inView)
+        paint(*sublayer, hidden);
 }
 
 } // namespace orvane

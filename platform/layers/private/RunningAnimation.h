@@ -21,6 +21,8 @@ struct CALayer::RunningAnimation {
     bool hasStopped = false;
     /// For a transition: how the layer looked before, if it showed.
     CGImage previousLook;
+    /// Whether the layer covered all of its bounds with opaque paint then.
+    bool isPreviousLookOpaque = false;
     /// For a transition: how the layer looks now, while nothing in it changes, with the subtree version and the
     /// appearance that it was taken at.
     mutable CGImage currentLook;

@@ -8,6 +8,9 @@
 
 #include <QApplication>
 
+#include <algorithm>
+#include <cmath>
+
 namespace orvane {
 namespace {
 
@@ -36,7 +39,6 @@ WindowSurface::WindowSurface(NSWindow& window) : window_(window) {
 
 void WindowSurface::retire() {
     window_ = nullptr;
-    backing_.reset();
     hide();
     AccessibilityBridge::shared().setNeedsReport();
     deleteLater();
@@ -69,6 +71,25 @@ void WindowSurface::repaintLater(const CGRect& damage) {
     update(area);
 }
 
+void WindowSurface::moveLater(const CGRect& area, CGPoint by) {
+    const CGFloat scale = devicePixelRatio();
+    const QRectF exact =
+        toQt(CGRect{area.minX(), owner()->frame().height() - area.maxY(), area.width(), area.height()});
+    const QRect rect = exact.toAlignedRect() & this->rect();
+    const QPointF shift(by.x, -by.y);
+    const auto isWhole = [scale](qreal value) { return std::abs(value * scale - std::round(value * scale)) < 1e-6; };
+    const bool isOnPixels = isWhole(exact.left()) && isWhole(exact.top()) && isWhole(exact.right() + 1e-9) &&
+                            isWhole(exact.bottom() + 1e-9) && isWhole(shift.x()) && isWhole(shift.y());
+    const bool liesUnderAnEditor =
+        std::ranges::any_of(findChildren<QWidget*>(Qt::FindDirectChildrenOnly), [&](const QWidget* editor) {
+            return !editor->isHidden() && editor->geometry().intersects(rect);
+        });
+    if (!isOnPixels || damage_.intersects(rect) || liesUnderAnEditor || rect.isEmpty() || scale != std::round(scale))
+        return repaintLater(area);
+    // Qt moves the pixels in its store of the window's, and asks for a paint of what the move uncovered.
+    scroll(static_cast<int>(std::lround(shift.x())), static_cast<int>(std::lround(shift.y())), rect);
+}
+
 void WindowSurface::showCursor(NSCursor cursor) {
     constexpr Qt::CursorShape shapes[] = {Qt::ArrowCursor, Qt::PointingHandCursor, Qt::IBeamCursor};
     if (std::exchange(cursor_, cursor) != cursor)
@@ -91,26 +112,54 @@ void WindowSurface::paintEvent(QPaintEvent* event) {
         return;
     const CGFloat scale = devicePixelRatio();
     const CGSize size = window->frame().size;
-    if (std::exchange(backingSizeAndScale_, {size, scale}) != std::pair(size, scale) || !backing_) {
-        backing_ = std::make_unique<CGContext>(size, scale);
-        damage_ = rect();
-    }
-    const QRegion damage = std::exchange(damage_, {});
-    for (const QRect& area : damage.rectCount() > 8 ? QRegion(damage.boundingRect()) : damage) {
-        const CGContext::SavedState saved(*backing_);
-        backing_->clip(CGAffineTransform::verticalFlip({{}, size}).apply(fromQt(area)));
-        window->compositor().paint(*backing_);
+    const QRect content({}, widgetSize(size));
+    const QRegion& asked = event->region();
+    damage_ = {};
+    // The layers are painted straight into the pixels that Qt keeps of the window and shows the desktop, which hold
+    // what was painted before. Pixels that nothing has painted yet are clear, as a new picture's are.
+    QPoint offset;
+    auto* store = dynamic_cast<QImage*>(redirected(&offset));
+    const bool fits = store && offset.isNull() && store->devicePixelRatio() == scale;
+    auto canvas = fits ? CGContext::Canvas::over(*store, size, scale) : nullptr;
+    const bool isInPlace = canvas != nullptr;
+    const bool isNewSize = isInPlace && std::exchange(paintedSizeAndScale_, {size, scale}) != std::pair(size, scale);
+    if (canvas) {
+        CGContext context(std::move(canvas));
+        const CGAffineTransform toWindow = CGAffineTransform::verticalFlip({{}, size});
+        for (const QRect& area : asked.rectCount() > 8 ? QRegion(asked.boundingRect()) : asked) {
+            const CGContext::SavedState saved(context);
+            context.clip(toWindow.apply(fromQt(area)));
+            if (isNewSize) {
+                context.setBlendMode(CGBlendMode::clear);
+                context.fill(CGRect{{}, size});
+                context.setBlendMode(CGBlendMode::normal);
+            }
+            window->compositor().paint(context);
+        }
     }
 
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    for (const QRect& uncovered : event->region() - QRect({}, widgetSize(size)))
+    if (!isInPlace) // A device of another kind, which only a painter reaches: each area is painted apart.
+        paintThroughPainter(painter, asked, *window);
+    for (const QRect& uncovered : asked - content)
         painter.fillRect(uncovered, toQt(NSColor::windowBackground()));
-    painter.scale(1 / scale, 1 / scale);
-    const QRect pixels = QTransform::fromScale(scale, scale).mapRect(QRectF(event->rect())).toAlignedRect();
-    painter.drawImage(pixels.topLeft(), backing_->canvas().sheets.front().pixels, pixels);
     painter.end();
     window->paintObservers_.call();
+}
+
+void WindowSurface::paintThroughPainter(QPainter& painter, const QRegion& asked, NSWindow& window) {
+    const CGFloat scale = devicePixelRatio();
+    const CGSize size = window.frame().size;
+    for (const QRect& area : asked.rectCount() > 8 ? QRegion(asked.boundingRect()) : asked) {
+        const CGRect rect = fromQt(QRectF(area));
+        const CGImage picture = CGContext::render(rect.size, scale, [&](CGContext& context) {
+            context.translateBy(-rect.minX(), -(size.height - rect.maxY()));
+            window.compositor().paint(context);
+        });
+        if (picture)
+            painter.drawImage(QRectF(area), picture.storage()->pixels);
+    }
 }
 
 // What sizes the content can take shows only when it is laid out. Once it refuses one, the window manager is given the

@@ -24,6 +24,9 @@ public:
     /// Forgets the limits that were learnt from the content as the person resized the window.
     void resetSizeLimits();
     void repaintLater(const CGRect& damage);
+    /// Moves the pixels already painted in `area` by `by`, in the window's coordinates, and repaints what comes into
+    /// view; or repaints the whole area where what was painted there is not yet shown, or can't be moved whole.
+    void moveLater(const CGRect& area, CGPoint by);
     void showCursor(NSCursor cursor);
     void paintEditors(CGContext& context);
     void sendKey(QKeyEvent& key);
@@ -31,15 +34,16 @@ public:
 private:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void paintThroughPainter(QPainter& painter, const QRegion& asked, NSWindow& window);
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void countClick(const QMouseEvent& press);
     void sendPointer(NSEvent::Type type, const QSinglePointEvent& pointer);
 
     Weak<NSWindow> window_;
-    /// The window's pixels, kept so that only what changed is painted.
-    std::unique_ptr<CGContext> backing_;
-    std::pair<CGSize, CGFloat> backingSizeAndScale_;
+    /// What was painted last, which the desktop's store of the window's pixels still holds.
+    std::pair<CGSize, CGFloat> paintedSizeAndScale_;
+    /// Asked for since the last paint.
     QRegion damage_;
     NSCursor cursor_ = NSCursor::arrow;
     int clickCount_ = 1;

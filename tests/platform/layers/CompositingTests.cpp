@@ -29,6 +29,40 @@ protected:
         return CGContext::render(stage, 1, [&](CGContext& context) { compositor.paint(context); });
     }
 
+    struct Repaint {
+        std::size_t moveCount = 0;
+        CGFloat area = 0;
+    };
+
+    /// Brings `kept` up to date as a window does: moves what it shows, and repaints the damage.
+    Repaint repaint(CGContext& kept) {
+        const auto [moves, damage] = compositor.update();
+        for (const Compositor::Move& move : moves) {
+            const CGImage before = kept.makeImage();
+            const CGContext::SavedState saved(kept);
+            kept.clip(move.area);
+            kept.setBlendMode(CGBlendMode::copy);
+            kept.draw(before, {move.by.x, move.by.y, stage.width, stage.height});
+        }
+        CGFloat area = 0;
+        for (const CGRect& rect : damage) {
+            const CGContext::SavedState saved(kept);
+            kept.clip(rect);
+            compositor.paint(kept);
+            area += rect.intersection({{}, stage}).width() * rect.intersection({{}, stage}).height();
+        }
+        return {moves.size(), area};
+    }
+
+    static void expectSamePicture(const CGImage& patched, const CGImage& whole, const std::string& when) {
+        for (int index = 0; index < 100 * 100; ++index) {
+            const int x = index % 100, y = index / 100;
+            // A shadow is an enlarged picture, which a different clip may round differently.
+            ASSERT_NEAR(patched.pixel(x, y).green, whole.pixel(x, y).green, 0.04) << when << " at " << x << ", " << y;
+            ASSERT_NEAR(patched.pixel(x, y).blue, whole.pixel(x, y).blue, 0.04) << when << " at " << x << ", " << y;
+        }
+    }
+
     std::uint32_t at(int x, int y) { return rgba(picture().pixel(x, 99 - y)); }
 
     Ref<CALayer> root = filled({{}, stage}, NSColor::white());
@@ -150,7 +184,7 @@ TEST_F(Compositing, AnEmitterGivesOffParticlesThatFlyFadeAndDieWhileItIsOnShow) 
     advance(0.5);
     EXPECT_EQ(at(30, 10), white);
     EXPECT_EQ(emitter->particleCount(), 0u);
-    EXPECT_TRUE(compositor.update().empty()) << "nothing is left to draw";
+    EXPECT_TRUE(compositor.update().damage.empty()) << "nothing is left to draw";
 
     emitter->setBirthRate(2);
     emitter->setHidden(true);
@@ -200,14 +234,72 @@ TEST_F(Compositing, SublayersAndMasksFollowTheirLayersSize) {
     EXPECT_EQ(mask->frame(), (CGRect{0, 0, 90, 80}));
 }
 
+/// Counts how often it is painted.
+class CountedLayer final : public CALayer {
+public:
+    void paintContent(CGContext& context) const override {
+        ++paintCount;
+        CALayer::paintContent(context);
+    }
+
+    mutable int paintCount = 0;
+};
+
+TEST_F(Compositing, WhatAnOpaqueLayerCoversIsNotPaintedAtAll) {
+    const struct {
+        std::string name;
+        CGRect frame;
+        NSColor color;
+        std::function<void(CALayer& cover)> setUp = [](CALayer&) {};
+        bool hides = false;
+    } cases[] = {
+        {"opaque over all of it", {20, 20, 60, 60}, NSColor::black(), [](CALayer&) {}, true},
+        {"an opaque sublayer of a clear one",
+         {0, 0, 100, 100},
+         NSColor::clear(),
+         [](CALayer& cover) {
+             cover.addSublayer(filled({10, 10, 80, 80}, NSColor::black()));
+         },
+         true},
+        {"over part of it", {20, 20, 60, 30}, NSColor::black()},
+        {"translucent", {20, 20, 60, 60}, {0, 0, 0, 0.9}},
+        {"faded", {20, 20, 60, 60}, NSColor::black(), [](CALayer& cover) { cover.setOpacity(0.9); }},
+        {"with rounded corners", {20, 20, 60, 60}, NSColor::black(), [](CALayer& cover) { cover.setCornerRadius(8); }},
+        {"opaque inside rounded corners that cut it",
+         {20, 20, 60, 60},
+         NSColor::clear(),
+         [](CALayer& cover) {
+             cover.setCornerRadius(20);
+             cover.setMasksToBounds(true);
+             cover.addSublayer(filled({0, 0, 60, 60}, NSColor::black()));
+         }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const auto under = make<CountedLayer>();
+        under->setFrame({30, 30, 40, 40});
+        under->setBackgroundColor(NSColor::red());
+        const auto cover = filled(each.frame, each.color);
+        each.setUp(*cover);
+        root->addSublayer(under);
+        root->addSublayer(cover);
+        const CGImage shown = picture();
+        EXPECT_EQ(under->paintCount, each.hides ? 0 : 1);
+        EXPECT_EQ(rgba(shown.pixel(50, 50)), each.hides ? black : rgba(shown.pixel(50, 50)));
+        EXPECT_NE(rgba(shown.pixel(50, 50)), red);
+        under->removeFromSuperlayer();
+        cover->removeFromSuperlayer();
+    }
+}
+
 TEST_F(Compositing, ASmallChangeDamagesASmallAreaAndNoChangeNone) {
     const auto dot = filled({10, 10, 4, 4}, NSColor::black());
     layer->addSublayer(dot);
     compositor.update();
-    EXPECT_TRUE(compositor.update().empty());
+    EXPECT_TRUE(compositor.update().damage.empty());
 
     CATransaction::withoutActions([&] { dot->setBackgroundColor(NSColor::gray()); });
-    EXPECT_EQ(compositor.update(), (std::vector<CGRect>{{29, 29, 6, 6}}));
+    EXPECT_EQ(compositor.update().damage, (std::vector<CGRect>{{29, 29, 6, 6}}));
 }
 
 TEST_F(Compositing, RepaintingOnlyTheDamageGivesTheWholePicture) {
@@ -231,24 +323,85 @@ TEST_F(Compositing, RepaintingOnlyTheDamageGivesTheWholePicture) {
         [&] { any()->setMask(random() % 2 ? filled(anyFrame(), NSColor::black()) : nullptr); },
         [&] { root->addSublayer(any()); },
         [&] { any()->removeFromSuperlayer(); },
+        [&] { // Scrolls.
+            const auto scrolled = any();
+            scrolled->setBounds({{upTo(9) - 4, upTo(9) - 4}, scrolled->bounds().size});
+        },
     };
 
     CGContext kept(stage, 1);
     for (int step = 0; step < 400; ++step) {
         for (int count = 0; count <= step % 3; ++count)
             CATransaction::withoutActions(changes[random() % std::size(changes)]);
-        for (const CGRect& damage : compositor.update()) {
-            const CGContext::SavedState saved(kept);
-            kept.clip(damage);
-            compositor.paint(kept);
-        }
-        const CGImage patched = kept.makeImage(), whole = picture();
-        for (int index = 0; index < 100 * 100; index += 3) {
-            // A shadow is an enlarged picture, which a different clip may round differently.
-            ASSERT_NEAR(patched.pixel(index % 100, index / 100).green, whole.pixel(index % 100, index / 100).green,
-                        0.04)
-                << "step " << step;
-        }
+        repaint(kept);
+        expectSamePicture(kept.makeImage(), picture(), "step " + std::to_string(step));
+    }
+}
+
+// A clip that scrolls a striped document by a few points, over what the case puts beside it.
+TEST_F(Compositing, ScrollingBySmallStepsMovesWhatWasPaintedAndPaintsOnlyWhatComesIntoView) {
+    const struct {
+        std::string name;
+        std::function<void(CALayer&clip)> setUp, meanwhile = [](CALayer&) {};
+        bool moves = true;
+    } cases[] = {
+        {"over one colour", [](CALayer&) {}},
+        {"with a cover over part of it",
+         [&](CALayer&) {
+             root->addSublayer(filled({30, 30, 20, 10}, {0, 0, 1, 0.5}));
+         }},
+        {"with a bordered superlayer",
+         [&](CALayer& clip) {
+             layer->setBorderWidth(2);
+             layer->setBorderColor(NSColor::black());
+             clip.setFrame({5, 5, 60, 60});
+         }},
+        {"itself translucent",
+         [](CALayer& clip) {
+             clip.setBackgroundColor({0, 1, 0, 0.5});
+         }},
+        {"on a card whose rounded corners lie beyond it", [&](CALayer&) { layer->setCornerRadius(8); }},
+        {"on a card whose rounded corners reach it",
+         [&](CALayer& clip) {
+             layer->setCornerRadius(8);
+             clip.setFrame({0, 0, 60, 60});
+         },
+         [](CALayer&) {}, false},
+        {"over something else",
+         [&](CALayer&) {
+             layer->insertSublayer(filled({5, 5, 10, 10}, NSColor{0, 0, 1}), 0);
+         },
+         [](CALayer&) {}, false},
+        {"while what is under it changes", [](CALayer&) {},
+         [&](CALayer&) { layer->setBackgroundColor(NSColor::gray()); }, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        layer->removeFromSuperlayer();
+        layer = filled({10, 10, 80, 80}, NSColor::white());
+        root->addSublayer(layer);
+        const auto clip = make<CALayer>();
+        clip->setFrame({10, 10, 60, 60});
+        clip->setMasksToBounds(true);
+        layer->addSublayer(clip);
+        for (int row = 0; row < 20; ++row)
+            clip->addSublayer(filled({0, row * 6.0, 60, 3}, {row % 3 / 2.0, 0, row % 2 * 1.0}));
+        CATransaction::withoutActions([&] { each.setUp(*clip); });
+        CGContext kept(stage, 1);
+        compositor.update();
+        compositor.paint(kept);
+
+        CATransaction::withoutActions([&] {
+            clip->setBounds({{0, 4}, clip->bounds().size});
+            each.meanwhile(*clip);
+        });
+        const auto [moveCount, area] = repaint(kept);
+        expectSamePicture(kept.makeImage(), picture(), each.name);
+        EXPECT_EQ(moveCount, each.moves ? 1u : 0u);
+        if (each.moves)
+            EXPECT_LT(area, 60 * 60 / 2) << "a strip of 4 points, and what lies over it";
+        else
+            EXPECT_GE(area, 60 * 60);
     }
 }
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/gpu/MTLTexture.h"
+#include "platform/graphics/CGImage.h"
+
+namespace orvane {
+
+/// Turns what was drawn into a texture into the picture that windows compose: upright, premultiplied after encoding,
+/// and in the byte order of the window's pixels. The processor does all of it, so the pixels that are read back are
+/// the picture as it stands. Made and used only with the context current.
+class PicturePass {
+public:
+    PicturePass() = default;
+    PicturePass(const PicturePass&) = delete;
+    PicturePass& operator=(const PicturePass&) = delete;
+
+    /// Empty when the driver refuses. Leaves the framebuffer that was bound as it found it.
+    CGImage read(const MTLTexture& drawn);
+
+private:
+    bool prepare(int width, int height);
+
+    // The objects go with the context.
+    unsigned program_ = 0;
+    /// Whether the target's bytes can be read without decoding, and the table that then converts them.
+    bool readsEncoded_ = false;
+    unsigned table_ = 0;
+    unsigned sampler_ = 0;
+    unsigned target_ = 0;
+    unsigned framebuffer_ = 0;
+    int width_ = 0, height_ = 0;
+};
+
+} // namespace orvane
