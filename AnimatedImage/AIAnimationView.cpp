@@ -1,5 +1,7 @@
 #include "AnimatedImage/AIAnimationView.h"
 
+#include "AnimatedImage/AIConfig.h"
+
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -34,6 +36,9 @@ void AIAnimationView::setAsset(Ref<AIAsset> asset, AIFrameIndex startsWith, std:
     const Ref held = this;
     stop();
     asset_ = std::move(asset);
+    runOrder_.clear();
+    framesToLoad_.clear();
+    frameBytes_ = 0;
     animationFramerate_ = asset_ ? asset_->framerate() : defaultFramerate;
     moveToFrame(startsWith);
     invalidateIntrinsicContentSize();
@@ -91,15 +96,75 @@ void AIAnimationView::prepare(const AIAnimationProtocol& animation) {
     if (animationFrameCount() == 0)
         return;
     const auto state = factory.makeState(AIRepeatMode::once, *this);
-    std::set<std::int64_t> needed{state->frameIndex()};
+    std::set<std::int64_t> seen;
+    runOrder_.clear();
+    const auto note = [&](std::int64_t index) {
+        if (seen.insert(index).second) {
+            runOrder_.push_back(index);
+            framesToLoad_.push_back(index);
+        }
+    };
+    note(state->frameIndex());
     for (std::int64_t ticks = animationFrameCount() + preloadingReach; ticks > 0 && !state->isFinished(); --ticks) {
         state->step();
-        needed.insert(state->frameIndex());
+        note(state->frameIndex());
     }
-    for (const std::int64_t index : needed) {
-        if (const auto frame = assetFrame(index))
-            frame->load();
+    loadWithinBudget();
+}
+
+std::size_t AIAnimationView::decodedBytes() const {
+    std::size_t bytes = 0;
+    for (std::int64_t index = 0; index < animationFrameCount(); ++index) {
+        if (const auto texture = assetFrame(index)->texture())
+            bytes += static_cast<std::size_t>(texture->width()) * static_cast<std::size_t>(texture->height()) * 4;
     }
+    return bytes;
+}
+
+void AIAnimationView::loadWithinBudget() {
+    while (!framesToLoad_.empty()) {
+        const auto frame = assetFrame(framesToLoad_.front());
+        if (!frame || frame->texture() || (frame->frame() && frame->frame()->isLoading())) {
+            framesToLoad_.pop_front();
+            continue;
+        }
+        if (frameBytes_ == 0 ? loadsUnderWay_ > 0
+                             : decodedBytes() + (static_cast<std::size_t>(loadsUnderWay_) + 1) * frameBytes_ >
+                                   AIConfig::decodedFramesBudget)
+            return;
+        framesToLoad_.pop_front();
+        ++loadsUnderWay_;
+        frame->load(weakly(this, [this, frame] {
+            --loadsUnderWay_;
+            if (const auto texture = frame->texture())
+                frameBytes_ = std::max(frameBytes_, static_cast<std::size_t>(texture->width()) *
+                                                        static_cast<std::size_t>(texture->height()) * 4);
+            keepWithinBudget();
+            loadWithinBudget();
+        }));
+    }
+}
+
+void AIAnimationView::keepWithinBudget() {
+    const std::int64_t count = animationFrameCount();
+    if (count == 0 || frameBytes_ == 0 || frameBytes_ * runOrder_.size() <= AIConfig::decodedFramesBudget)
+        return;
+    // The frames to come, from the one on show on, as a run that repeats shows them.
+    std::vector<std::int64_t> ahead{currentFrameIndex_};
+    const auto place = std::ranges::find(runOrder_, currentFrameIndex_);
+    const std::size_t start = place == runOrder_.end() ? 0 : static_cast<std::size_t>(place - runOrder_.begin()) + 1;
+    for (std::size_t step = 0; step < runOrder_.size(); ++step) {
+        if (const std::int64_t index = runOrder_[(start + step) % runOrder_.size()]; index != currentFrameIndex_)
+            ahead.push_back(index);
+    }
+    const std::size_t kept =
+        std::min(ahead.size(), std::max<std::size_t>(2, AIConfig::decodedFramesBudget / frameBytes_));
+    ahead.resize(kept);
+    for (std::int64_t index = 0; index < count; ++index) {
+        if (std::ranges::find(ahead, index) == ahead.end() && assetFrame(index)->texture())
+            assetFrame(index)->releaseFrame();
+    }
+    framesToLoad_.assign(ahead.begin(), ahead.end());
 }
 
 void AIAnimationView::animate(const AIAnimationProtocol& animation, AIRepeatMode mode, Callback callback) {
@@ -126,6 +191,8 @@ void AIAnimationView::animationDidEnd(bool finished) {
 
 bool AIAnimationView::showFrame(std::int64_t index) {
     currentFrameIndex_ = resolveFrameIndex(AIFrameIndex::exact(index));
+    keepWithinBudget();
+    loadWithinBudget();
     if (currentTexture()) {
         setNeedsDisplay();
         return true;

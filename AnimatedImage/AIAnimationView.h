@@ -7,6 +7,8 @@
 #include "AnimatedImage/animations/AIConstantAnimation.h"
 #include "AnimatedImage/rendering/AIRenderView.h"
 
+#include <deque>
+
 namespace orvane {
 
 /// Shows one frame of an asset, as large as fits without changing its shape, and plays animations over the frames.
@@ -29,7 +31,8 @@ public:
     /// From 0 for the first frame to 1 for the last.
     void setAnimationProgress(double progress);
 
-    /// Starts loading the frames that the animation will show.
+    /// Starts loading the frames that the animation will show, in the order it shows them, as far as
+    /// `AIConfig::decodedFramesBudget` allows; the rest are loaded as it plays.
     void prepare(const AIAnimationProtocol& animation);
     /// Replaces the animation that is playing. Without frames, the callback gets false at once.
     void animate(const AIAnimationProtocol& animation, AIRepeatMode mode, Callback callback = {});
@@ -75,8 +78,22 @@ private:
     Ref<AIAssetFrame> assetFrame(std::int64_t index) const;
     Ref<MTLTexture> currentTexture() const;
     void updateVertices();
+    /// Of the frames that have their textures.
+    std::size_t decodedBytes() const;
+    /// Starts the loads that are waiting, as far as the budget allows. Until the size of a frame is known, one at a
+    /// time.
+    void loadWithinBudget();
+    /// Once the frames are too large for all of the run to be kept, lets go of those that are not among the next to
+    /// be shown, and queues those that are.
+    void keepWithinBudget();
 
     std::int64_t currentFrameIndex_ = 0;
+    /// The frames of the prepared run, in the order it first shows them.
+    std::vector<std::int64_t> runOrder_;
+    std::deque<std::int64_t> framesToLoad_;
+    int loadsUnderWay_ = 0;
+    /// The largest texture that has been loaded, in bytes: what each frame is reckoned to take.
+    std::size_t frameBytes_ = 0;
     double animationFramerate_ = defaultFramerate;
     /// The corners of the picture, from -1 to 1 across the view.
     std::vector<MTLRenderCommandEncoder::Float2> vertices_;

@@ -1,4 +1,5 @@
-// One tick of an animation whose frames are loaded, against the least that OpenGL and Qt need to show such a frame.
+// One tick of an animation whose frames are loaded, against the least that OpenGL and Qt need to show such a frame:
+// the same picture, premultiplied, in Qt's order of bytes and with its rows from the top.
 
 #include "AnimatedImage/AIAnimationView.h"
 #include "bench/Benchmark.h"
@@ -47,9 +48,13 @@ public:
             finishPainting();
         });
         if (view_->currentFrameIndex() == before || !view_->pixelSize())
-            fatalError("The animation did not show a new frame");
+            fail("The animation did not show a new frame");
         return seconds;
     }
+
+    Outcome outcome() const { return {{1.0 * view_->currentFrameIndex()}, shownPicture(*window_)}; }
+    /// What lies under the frame where it is clear.
+    QColor background() const { return shownPicture(*window_).pixelColor(0, 0); }
 
 private:
     ManualClock clock_;
@@ -57,14 +62,19 @@ private:
     Ref<NSWindow> window_ = make<NSWindow>(CGSize{side, side});
 };
 
-/// Uses the display that the animation has started.
+/// Uses the display that the animation has started. The shader turns each pixel into the picture's form as it draws
+/// it: red and blue change places, and the colour is multiplied by alpha as it is encoded.
 class BareGL final : public QWidget {
 public:
-    BareGL() {
+    explicit BareGL(const QColor& background) {
+        QPalette palette;
+        palette.setColor(QPalette::Window, background);
+        setPalette(palette);
+        setAutoFillBackground(true);
         constexpr EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
         context_ = eglCreateContext(display_, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attributes);
         if (!makeCurrent(context_))
-            fatalError("There is no OpenGL ES 3 context");
+            fail("There is no OpenGL ES 3 context");
         useProgram();
         for (int index = 0; index < frameCount; ++index)
             frames_[index] = makeTexture(texelsOf(drawFrame(index)).bits());
@@ -73,8 +83,6 @@ public:
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, makeTexture(nullptr), 0);
         glViewport(0, 0, side, side);
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ZERO, GL_ONE, GL_ZERO);
         makeCurrent(EGL_NO_CONTEXT);
         resize(side, side);
         show();
@@ -92,10 +100,12 @@ public:
             repaint();
         });
         if (glGetError() != GL_NO_ERROR || qAlpha(picture_.pixel(side / 2, side / 2)) == 0)
-            fatalError("The bare draw failed");
+            fail("The bare draw failed");
         makeCurrent(EGL_NO_CONTEXT);
         return seconds;
     }
+
+    Outcome outcome() { return {{1.0 * (shownCount_ % frameCount)}, shownPicture(*this)}; }
 
 private:
     static QImage texelsOf(const CGImage& image) {
@@ -114,17 +124,19 @@ private:
         glGenTextures(1, &texture);
         glBindTexture(GL_TEXTURE_2D, texture);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_SRGB8_ALPHA8, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
         return texture;
     }
 
     static void useProgram() {
+        // The texture's first row is the picture's top, and goes to the framebuffer's bottom row, which is read first.
         const std::pair<GLenum, const char*> stages[] = {
             {GL_VERTEX_SHADER,
              "#version 300 es\nout vec2 at; void main() { at = vec2(gl_VertexID % 2, gl_VertexID / 2);"
              "gl_Position = vec4(at * 2.0 - 1.0, 0, 1); }"},
             {GL_FRAGMENT_SHADER, "#version 300 es\nprecision highp float; uniform sampler2D frame; in vec2 at;"
-                                 "out vec4 color; void main() { color = texture(frame, at); }"},
+                                 "out vec4 color; void main() { vec4 texel = texture(frame, at);"
+                                 "color = vec4(texel.bgr * texel.a, texel.a); }"},
         };
         const GLuint program = glCreateProgram();
         for (const auto& [stage, source] : stages) {
@@ -144,16 +156,16 @@ private:
     EGLContext context_;
     GLuint frames_[frameCount];
     int shownCount_ = 0;
-    /// In Qt's fastest format. The peer is spared putting red and blue in their places.
+    /// In Qt's fastest format, as the driver leaves it.
     QImage picture_{side, side, QImage::Format_ARGB32_Premultiplied};
 };
 
-const Registration animationFrame("animation-frame", [] {
+const Registration animationFrame("animation-frame", 1.2, [] {
     const auto ours = std::make_shared<OurAnimation>();
-    const auto peer = std::make_shared<BareGL>();
+    const auto peer = std::make_shared<BareGL>(ours->background());
     finishPainting();
-    return Comparison{{"Orvane", [ours] { return ours->showNextFrame(); }},
-                      {"bare GL", [peer] { return peer->showNextFrame(); }},
+    return Comparison{{"Orvane", [ours] { return ours->showNextFrame(); }, [ours] { return ours->outcome(); }},
+                      {"bare GL", [peer] { return peer->showNextFrame(); }, [peer] { return peer->outcome(); }},
                       201};
 });
 

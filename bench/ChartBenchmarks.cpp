@@ -43,9 +43,11 @@ public:
             finishPainting();
         });
         if (chart_->layer()->sublayers().at(0).as<CAShapeLayer>()->path() == before)
-            fatalError("The chart did not take the new samples");
+            fail("The chart did not take the new samples");
         return seconds;
     }
+
+    QImage picture() const { return shownPicture(*window_); }
 
 private:
     Ref<BRSimpleAreaGraphView> chart_ = make<BRSimpleAreaGraphView>();
@@ -55,7 +57,8 @@ private:
 /// Builds the same path from the samples and paints it as the chart's layer would.
 class QtChart final : public QWidget {
 public:
-    QtChart() {
+    /// On the same ground as ours.
+    explicit QtChart(const QColor& background) : background_(background) {
         resize(chartWidth, chartHeight);
         show();
     }
@@ -64,6 +67,8 @@ public:
         samples_ = samplesOfRound(round);
         return secondsTaken([this] { repaint(); });
     }
+
+    QImage picture() { return shownPicture(*this); }
 
 private:
     void paintEvent(QPaintEvent*) override {
@@ -85,20 +90,27 @@ private:
 
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillRect(rect(), Qt::white);
+        painter.fillRect(rect(), background_);
         painter.fillPath(path, QColor::fromRgbF(0.3f, 0.2f, 0.8f, 0.2f));
         painter.strokePath(path, QPen(QColor::fromRgbF(0.3f, 0.2f, 0.8f), lineWidth));
     }
 
+    QColor background_;
     std::vector<double> samples_;
 };
 
-const Registration chartUpdate("chart-update", [] {
+const Registration chartUpdate("chart-update", 1.0, [] {
     const auto ours = std::make_shared<OurChart>();
-    const auto peer = std::make_shared<QtChart>();
+    const auto peer = std::make_shared<QtChart>(ours->picture().pixelColor(0, 0));
     finishPainting();
-    return Comparison{{"Orvane", [ours, round = 0]() mutable { return ours->showRound(++round); }},
-                      {"QPainter", [peer, round = 0]() mutable { return peer->showRound(++round); }},
+    return Comparison{{"Orvane", [ours, round = 0]() mutable { return ours->showRound(++round); },
+                       [ours] {
+                           return Outcome{{}, ours->picture()};
+                       }},
+                      {"QPainter", [peer, round = 0]() mutable { return peer->showRound(++round); },
+                       [peer] {
+                           return Outcome{{}, peer->picture()};
+                       }},
                       31};
 });
 

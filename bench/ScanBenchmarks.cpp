@@ -1,5 +1,6 @@
 // One frame of the second brand's scanning screen while a scan runs: the lens and its particles move, and a new path
-// and progress come in. Against Qt repainting a page of a table of the same size.
+// and progress come in. Against Qt repainting a page of a table of the same size: the pictures differ by design, so
+// what is compared is that each side painted a frame of that size.
 
 #include "Orvane/scanning/screens/ScreenViewForScanningProtocol.h"
 #include "bench/Benchmark.h"
@@ -8,6 +9,7 @@
 #include "platform/views/NSWindow.h"
 
 #include <QAbstractTableModel>
+#include <QEvent>
 #include <QHeaderView>
 #include <QTableView>
 
@@ -27,7 +29,7 @@ public:
     OurScanFrame() {
         screen_ = view_.as<ScreenViewForScanningProtocol>();
         if (!screen_)
-            fatalError("The scanning screen is not registered");
+            fail("The scanning screen is not registered");
         screen_->setupWithTitle("Deep scan");
         screen_->setProgressAnimation(ScanAnimationKind::deepScan);
         window_->setContentView(view_);
@@ -35,10 +37,12 @@ public:
         screen_->setAnimating(true);
         clock_.advance(1);
         finishPainting();
+        paints_ = window_->observePaints([this] { ++painted_; });
     }
 
     double showNextFrame() {
         ++step_;
+        painted_ = 0;
         return secondsTaken([this] {
             screen_->setCurrentActivityWithPath(pathOf(step_));
             screen_->setCurrentActivityDetail(std::to_string(step_ * 13) + " files checked", std::nullopt);
@@ -54,6 +58,16 @@ private:
     Ref<NSView> view_ = NSViewClassRegistry::makeView("ScreenViewForScanningViewLayoutQuorl");
     Ref<ScreenViewForScanningProtocol> screen_;
     int step_ = 0;
+
+public:
+    Outcome outcome() const {
+        const QImage shown = shownPicture(*window_);
+        return {{painted_ > 0 ? 1.0 : 0.0, 1.0 * shown.width(), 1.0 * shown.height()}, {}};
+    }
+
+private:
+    Subscription paints_;
+    int painted_ = 0;
 };
 
 class PathModel final : public QAbstractTableModel {
@@ -67,9 +81,10 @@ public:
     }
 };
 
-class QtTablePage {
+class QtTablePage final : public QObject {
 public:
     QtTablePage() {
+        view_.viewport()->installEventFilter(this);
         QFont font(QStringLiteral("Inter"));
         font.setPixelSize(fontSize);
         view_.setFont(font);
@@ -80,20 +95,32 @@ public:
     }
 
     double repaintPage() {
+        painted_ = 0;
         return secondsTaken([this] { view_.viewport()->repaint(); });
+    }
+
+    Outcome outcome() {
+        const QImage shown = shownPicture(view_);
+        return {{painted_ > 0 ? 1.0 : 0.0, 1.0 * shown.width(), 1.0 * shown.height()}, {}};
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        painted_ += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
     }
 
 private:
     PathModel model_;
     QTableView view_;
+    int painted_ = 0;
 };
 
-const Registration scanFrame("scan-frame", [] {
+const Registration scanFrame("scan-frame", 1.0, [] {
     const auto ours = std::make_shared<OurScanFrame>();
     const auto peer = std::make_shared<QtTablePage>();
     finishPainting();
-    return Comparison{{"Orvane", [ours] { return ours->showNextFrame(); }},
-                      {"QTableView", [peer] { return peer->repaintPage(); }},
+    return Comparison{{"Orvane", [ours] { return ours->showNextFrame(); }, [ours] { return ours->outcome(); }},
+                      {"QTableView", [peer] { return peer->repaintPage(); }, [peer] { return peer->outcome(); }},
                       101};
 });
 

@@ -1,8 +1,9 @@
-// A table of multi-column rows, four texts to a row, here and in a Qt table view.
+// A table of multi-column rows, four texts to a row, here, in a Qt table view and in a GTK column view.
 
 #include "Orvane/controls/table/ORVMultiColumnTableRowView.h"
 #include "Orvane/controls/table/ORVTableView.h"
 #include "bench/Benchmark.h"
+#include "bench/RemotePeer.h"
 #include "platform/views/NSApplication.h"
 #include "platform/views/NSWindow.h"
 
@@ -17,6 +18,8 @@ namespace {
 
 constexpr int windowWidth = 1100, windowHeight = 720, rowHeight = 40, fontSize = 13, fixedWidth = 160;
 constexpr int manyRows = 100000;
+/// One notch of a mouse wheel.
+constexpr int lineStep = 40;
 
 std::string textOf(int row, int column) {
     static const char* const words[] = {"Invoice", "Downloads", "Quarantined", "Yesterday"};
@@ -62,14 +65,28 @@ public:
         return view;
     }
 
-    /// Returns whether there was further to go.
-    bool scrollPage() {
+    /// By a page when there is no step. Returns whether there was further to go.
+    bool scroll(std::optional<int> step = std::nullopt) {
         const auto& clip = *table_->scrollView()->contentView();
         const CGFloat top = clip.bounds().minY();
-        table_->scrollView()->contentView()->scrollTo({0, top + clip.bounds().height()});
+        table_->scrollView()->contentView()->scrollTo({0, top + step.value_or(clip.bounds().height())});
         return clip.bounds().minY() > top;
     }
     void scrollToTop() { table_->scrollView()->contentView()->scrollTo({0, 0}); }
+
+    /// Where the view stands, how high all the rows are, and the rows in sight.
+    Outcome outcome() const {
+        const auto& clip = *table_->scrollView()->contentView();
+        const NSView* document = table_->scrollView()->documentView();
+        const auto& tableView = table_->tableView();
+        const auto rows = tableView->rowsIn(clip.bounds());
+        return {{clip.bounds().minY(), document->frame().height(), 1.0 * rows.first, 1.0 * rows.end}, {}};
+    }
+    /// The window's size, where the view stands and how high all the rows are.
+    Outcome geometry() const {
+        const auto counts = outcome().counts;
+        return {{window_->frame().width(), window_->frame().height(), counts[0], counts[1]}, {}};
+    }
 
 private:
     int rowCount_;
@@ -98,6 +115,7 @@ public:
         QFont font(QStringLiteral("Inter"));
         font.setPixelSize(fontSize);
         view_.setFont(font);
+        view_.setFrameShape(QFrame::NoFrame);
         view_.setModel(&model_);
         view_.verticalHeader()->hide();
         view_.horizontalHeader()->hide();
@@ -112,44 +130,56 @@ public:
         view_.show();
     }
 
-    bool scrollPage() {
+    bool scroll(std::optional<int> step = std::nullopt) {
         QScrollBar& bar = *view_.verticalScrollBar();
         const int top = bar.value();
-        bar.setValue(top + bar.pageStep());
+        bar.setValue(top + step.value_or(bar.pageStep()));
         return bar.value() > top;
     }
     void scrollToTop() { view_.verticalScrollBar()->setValue(0); }
+
+    Outcome outcome() const {
+        const QScrollBar& bar = *view_.verticalScrollBar();
+        const int height = view_.viewport()->height();
+        return {{1.0 * bar.value(), 1.0 * bar.maximum() + height, 1.0 * view_.rowAt(0), view_.rowAt(height - 1) + 1.0},
+                {}};
+    }
 
 private:
     TextModel model_;
     QTableView view_;
 };
 
-/// One page further each time, back at the top at the end.
+/// One step further each time, back at the top at the end.
 template <class Table>
-Contender scrolling(std::string name, Table table) {
+Contender scrolling(
+    std::string name, Table table, std::optional<int> step,
+    std::type_identity_t<std::function<Outcome(const Table&)>> outcome = [](const Table& table) {
+        return table->outcome();
+    }) {
     finishPainting();
-    return {std::move(name), [table] {
-                return secondsTaken([&] {
-                    if (!table->scrollPage())
-                        table->scrollToTop();
-                    finishPainting();
-                });
-            }};
+    return {std::move(name), [table, step] { return timeScrollStep(*table, step); },
+            [table, outcome] { return outcome(table); }};
 }
 
 /// From nothing to the first rows on show.
 Contender opening(std::string name, int rowCount) {
-    return {std::move(name), [rowCount] {
+    auto shown = std::make_shared<Outcome>();
+    return {std::move(name),
+            [rowCount, shown] {
                 std::optional<Ref<OurTable>> table;
                 const double seconds = secondsTaken([&] {
                     table = make<OurTable>(rowCount);
                     finishPainting();
                 });
+                // The same rows are in sight, however many there are.
+                *shown = (*table)->outcome();
+                shown->counts.erase(shown->counts.begin() + 1);
                 table.reset();
                 finishPainting();
                 return seconds;
-            }};
+            },
+            [shown] { return *shown; }};
 }
 
 std::size_t heapInUse() {
@@ -158,28 +188,48 @@ std::size_t heapInUse() {
 
 /// What the heap holds with the table open, once every row has come into sight.
 Contender holding(std::string name, int rowCount) {
-    return {std::move(name), [rowCount] {
+    auto reached = std::make_shared<Outcome>();
+    return {std::move(name),
+            [rowCount, reached] {
                 const std::size_t before = heapInUse();
                 auto table = make<OurTable>(rowCount);
                 finishPainting();
-                while (table->scrollPage())
+                while (table->scroll())
                     NSApplication::shared().processEvents();
                 finishPainting();
                 const std::size_t held = heapInUse() - before;
+                // Both reached their last row, whose end is the height of the whole.
+                const auto counts = table->outcome().counts;
+                *reached = {{counts[3] * rowHeight == counts[1] ? 1.0 : 0.0}, {}};
                 table = nullptr;
                 finishPainting();
                 return static_cast<double>(held);
-            }};
+            },
+            [reached] { return *reached; }};
 }
 
-const Registration scroll("table-scroll", [] {
-    return Comparison{scrolling("Orvane", make<OurTable>(manyRows)),
-                      scrolling("QTableView", std::make_shared<QtTable>(manyRows)), 41};
+const Registration scrollPage("table-scroll-page", 1.0, [] {
+    return Comparison{scrolling("Orvane", make<OurTable>(manyRows), std::nullopt),
+                      scrolling("QTableView", std::make_shared<QtTable>(manyRows), std::nullopt), 41};
 });
-const Registration open("table-open", [] {
+const Registration scrollLine("table-scroll-line", 1.0, [] {
+    return Comparison{scrolling("Orvane", make<OurTable>(manyRows), lineStep),
+                      scrolling("QTableView", std::make_shared<QtTable>(manyRows), lineStep), 101};
+});
+const Registration scrollLineGtk("table-scroll-line-gtk", 1.0, [] {
+    auto peer = std::make_shared<RemotePeer>(besideThisProgram("bench-gtk-peer"),
+                                             std::vector<std::string>{"table-scroll-line"});
+    // GTK's list may stand a pixel short of where it was sent.
+    return Comparison{.ours = scrolling("Orvane", make<OurTable>(manyRows), lineStep,
+                                        [](const Ref<OurTable>& table) { return table->geometry(); }),
+                      .peer = remoteContender("GtkColumnView", peer),
+                      .repeats = 101,
+                      .countTolerance = 1};
+});
+const Registration open("table-open", 2.0, [] {
     return Comparison{opening("100,000 rows", manyRows), opening("100 rows", 100)};
 });
-const Registration memory("table-memory", [] {
+const Registration memory("table-memory", 1.5, [] {
     return Comparison{holding("100,000 rows", manyRows), holding("1,000 rows", 1000), 3, Comparison::Measure::bytes};
 });
 

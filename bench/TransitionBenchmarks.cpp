@@ -1,5 +1,5 @@
-// One frame in the middle of a slide from one full screen to the next, against Qt drawing two pictures of those screens
-// side by side into the window's picture.
+// One frame in the middle of a slide from one full screen to the next, against Qt copying two opaque pictures of those
+// screens side by side into the window's picture, at the same place.
 
 #include "Orvane/screens/navigation/TransitionAnimator.h"
 #include "UIToolKit/Constraints.h"
@@ -20,8 +20,11 @@ using Transition = TransitionAnimator::Transition;
 
 constexpr int windowWidth = 1100, windowHeight = 720, rowCount = 10, fontSize = 13;
 constexpr double frameInterval = 1.0 / 60;
-/// Long enough for every frame that is timed to lie inside it.
-constexpr double slideDuration = 600;
+/// A pixel a frame, so that each frame stands on whole pixels, and long enough for every frame that is timed to lie
+/// inside it.
+constexpr double slideDuration = windowWidth * frameInterval;
+/// The frames timed start this far into the slide.
+constexpr int firstOffset = 360;
 
 std::string textOfRow(int screen, int row) {
     return "Screen " + std::to_string(screen) + ", item " + std::to_string(row) +
@@ -59,9 +62,16 @@ public:
         TransitionAnimator::run(nullptr, screens_[0], *container_, *parent_, Transition::noTransition());
         clock_.advance(0);
         finishPainting();
+        pictures_[0] = shownPicture(*window_);
+        TransitionAnimator::run(screens_[0], screens_[1], *container_, *parent_, Transition::noTransition());
+        finishPainting();
+        pictures_[1] = shownPicture(*window_);
+        TransitionAnimator::run(screens_[1], screens_[0], *container_, *parent_, Transition::noTransition());
+        finishPainting();
+
         TransitionAnimator::run(screens_[0], screens_[1], *container_, *parent_,
                                 Transition::slideFrom(CATransitionSubtype::fromRight, slideDuration, {}));
-        clock_.advance(slideDuration / 3);
+        clock_.advance(firstOffset * frameInterval);
         finishPainting();
     }
 
@@ -70,10 +80,17 @@ public:
             clock_.advance(frameInterval);
             finishPainting();
         });
+        ++frames_;
         if (!screens_[1]->view()->layer()->animationForKey(kCATransition))
-            fatalError("The slide is over");
+            fail("The slide is over");
         return seconds;
     }
+
+    /// How far the new screen has come in.
+    int offset() const { return firstOffset + frames_; }
+    /// Each screen on its own, as the window showed it.
+    const QImage& picture(int screen) const { return pictures_[screen]; }
+    QImage shown() const { return shownPicture(*window_); }
 
 private:
     ManualClock clock_;
@@ -81,65 +98,51 @@ private:
     Ref<NSViewController> parent_ = make<NSViewController>();
     Ref<NSView> container_ = views::make();
     Ref<NSViewController> screens_[2] = {makeScreen(0), makeScreen(1)};
+    QImage pictures_[2];
+    int frames_ = 0;
 };
 
-/// Has both screens drawn once, and then only moves the two pictures.
+/// Has pictures of both screens, opaque, and only copies them to their places.
 class QtSlide final : public QWidget {
 public:
-    QtSlide() {
+    explicit QtSlide(const OurSlide& slide) {
         for (int index = 0; index < 2; ++index)
-            screens_[index] = drawScreen(index);
+            screens_[index] = slide.picture(index).convertToFormat(QImage::Format_RGB32);
         resize(windowWidth, windowHeight);
         show();
     }
 
-    double showNextFrame() {
-        return secondsTaken([this] {
-            step_ = (step_ + 7) % windowWidth;
+    double showFrame(int offset) {
+        return secondsTaken([&] {
             QPainter painter(&frame_);
-            painter.drawImage(-step_, 0, screens_[0]);
-            painter.drawImage(windowWidth - step_, 0, screens_[1]);
+            painter.drawImage(-offset, 0, screens_[0]);
+            painter.drawImage(windowWidth - offset, 0, screens_[1]);
             painter.end();
             repaint();
         });
     }
 
-private:
-    static QImage drawScreen(int index) {
-        QImage image(windowWidth, windowHeight, QImage::Format_ARGB32_Premultiplied);
-        image.fill(index == 0 ? QColor::fromRgbF(0.96, 0.97, 0.98) : QColor::fromRgbF(0.93, 0.95, 1));
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QFont font(QStringLiteral("Inter"));
-        font.setPixelSize(26);
-        painter.setFont(font);
-        painter.drawText(40, 70, QStringLiteral("Screen %1").arg(index));
-        font.setPixelSize(fontSize);
-        painter.setFont(font);
-        for (int row = 0; row < rowCount; ++row) {
-            const int top = 100 + row * 40;
-            painter.setBrush(index == 0 ? QColor::fromRgbF(0.2, 0.6, 0.3) : QColor::fromRgbF(0.3, 0.3, 0.8));
-            painter.setPen(Qt::NoPen);
-            painter.drawEllipse(40, top, 24, 24);
-            painter.setPen(Qt::black);
-            painter.drawText(76, top + 17, QString::fromStdString(textOfRow(index, row)));
-        }
-        return image;
-    }
+    QImage shown() { return shownPicture(*this); }
 
+private:
     void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, frame_); }
 
     QImage screens_[2];
-    QImage frame_{windowWidth, windowHeight, QImage::Format_ARGB32_Premultiplied};
-    int step_ = 0;
+    QImage frame_{windowWidth, windowHeight, QImage::Format_RGB32};
 };
 
-const Registration transitionFrame("transition-frame", [] {
+const Registration transitionFrame("transition-frame", 1.0, [] {
     const auto ours = std::make_shared<OurSlide>();
-    const auto peer = std::make_shared<QtSlide>();
+    const auto peer = std::make_shared<QtSlide>(*ours);
     finishPainting();
-    return Comparison{{"Orvane", [ours] { return ours->showNextFrame(); }},
-                      {"QPainter", [peer] { return peer->showNextFrame(); }},
+    return Comparison{{"Orvane", [ours] { return ours->showNextFrame(); },
+                       [ours] {
+                           return Outcome{{}, ours->shown()};
+                       }},
+                      {"QPainter", [peer, ours] { return peer->showFrame(ours->offset()); },
+                       [peer] {
+                           return Outcome{{}, peer->shown()};
+                       }},
                       101};
 });
 

@@ -6,6 +6,8 @@
 #include "platform/graphics/CGImage.h"
 #include "platform/graphics/NSImage.h"
 
+#include <algorithm>
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace orvane;
     using fuzzing::expect;
@@ -15,7 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto file = fuzzing::writeScratchFile(isDrawing ? "picture.svg" : "picture.png",
                                                 {reinterpret_cast<const char*>(data) + 1, size - 1});
     if (isDrawing) {
-        NSImage::fromFile(file);
+        // Its colours are looked up as it is drawn, as the artwork's are.
+        if (const auto image =
+                NSImage::fromFile(file, {{"#FFFFFF", NSColor::windowBackground()}, {"#6470E6", NSColor::red()}}))
+            expect(image->cgImage(16 / std::max({image->size().width, image->size().height, 16.0})).width() <= 16,
+                   "a drawing is rendered at the size asked for");
         return 0;
     }
     const CGImage image = CGImage::fromFile(file);

@@ -1,6 +1,7 @@
 #include "Orvane/foundation/ThisBundle.h"
 
 #include "platform/core/text/StringFormat.h"
+#include "platform/core/text/Strings.h"
 
 namespace orvane {
 namespace {
@@ -12,7 +13,8 @@ NSBundle& makeThisBundle() {
     const auto directory = NSBundle::directoryForClass(typeid(OrvaneModule));
     std::error_code error;
     if (!std::filesystem::is_directory(directory, error))
-        logWarning(formatted("The resources are not at %@, so pictures and texts are missing", directory.native()));
+        logWarning(formatted("The resources are not at %@, so pictures and texts are missing",
+                             quotedLiteral(directory.native())));
     return makePermanent<NSBundle>(directory);
 }
 

@@ -1,6 +1,7 @@
 // A window with a screen whose button presents a sheet. With --quit-after-sheet it runs without a display, clicks the
 // button and then the sheet's primary button, and ends: with 0 if the sheet ended by that button. With
-// --quit-after-first-frame it runs without a display and ends once the window has first been painted.
+// --quit-after-first-frame it runs without a display, and once the window has first been painted it says "first frame"
+// on its standard output and ends.
 #include "Orvane/foundation/images/ImageAssets.h"
 #include "Orvane/screens/sheets/RVOSheetFactory.h"
 #include "Orvane/screens/views/ScreenView.h"
@@ -9,6 +10,8 @@
 #include "host/BrenvaUIKit/windows/BRXSheetWindowBase.h"
 #include "platform/core/runloop/DispatchQueue.h"
 #include "platform/views/NSApplication.h"
+
+#include <cstdio>
 
 using namespace orvane;
 
@@ -48,11 +51,16 @@ int main(int argc, char** argv) {
         {.horizontal = HorizontalAlignment::center, .vertical = NSLayoutAttribute::centerY});
 
     const auto window = make<NSWindow>(CGSize{900, 560});
+    bool hasPainted = false;
     window->setContentViewController(controller);
     window->makeKeyAndOrderFront();
     const auto painted = window->observePaints([&] {
-        if (quitsAfterFirstFrame)
+        if (quitsAfterFirstFrame && !hasPainted) {
+            hasPainted = true;
+            std::fputs("first frame\n", stdout);
+            std::fflush(stdout);
             application.terminate();
+        }
     });
     if (quitsAfterSheet) {
         DispatchQueue::main().asyncAfter(0.2, [&] { button->performUserAction(); });

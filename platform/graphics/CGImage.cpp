@@ -2,6 +2,7 @@
 
 #include "platform/core/RegularFile.h"
 #include "platform/graphics/private/QtConversions.h"
+#include "platform/graphics/private/QtWarnings.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -44,6 +45,7 @@ CGImage CGImage::fromFile(const std::filesystem::path& file) {
     const auto bytes = readRegularFile(file, largestFile);
     if (!bytes)
         return {};
+    const QtWarningsAsOurs warnings;
     QBuffer buffer;
     buffer.setData(bytes->data(), static_cast<int>(bytes->size()));
     // Naming the format keeps every other decoder that is installed away from the file.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <numbers>
 
 namespace orvane {
@@ -86,17 +87,17 @@ bool CGPath::hasOpenSubpath() const {
 }
 
 void CGPath::move(CGPoint to) {
-    elements_.push_back({Kind::move, to});
+    changedElements().push_back({Kind::move, to});
 }
 
 void CGPath::addLine(CGPoint to) {
-    elements_.push_back({isEmpty() ? Kind::move : Kind::line, to});
+    changedElements().push_back({isEmpty() ? Kind::move : Kind::line, to});
 }
 
 void CGPath::addCurve(CGPoint to, CGPoint control1, CGPoint control2) {
     if (isEmpty())
         move(control1);
-    elements_.push_back({Kind::curve, to, control1, control2});
+    changedElements().push_back({Kind::curve, to, control1, control2});
 }
 
 void CGPath::addArc(CGPoint center, CGFloat radius, CGFloat startAngle, CGFloat endAngle, bool clockwise) {
@@ -115,7 +116,7 @@ void CGPath::addArc(CGPoint center, CGFloat radius, CGFloat startAngle, CGFloat 
         return center + CGPoint{radius * (std::cos(angle) - alongTangent * std::sin(angle)),
                                 radius * (std::sin(angle) + alongTangent * std::cos(angle))};
     };
-    elements_.push_back({hasOpenSubpath() ? Kind::line : Kind::move, pointAt(startAngle, 0)});
+    changedElements().push_back({hasOpenSubpath() ? Kind::line : Kind::move, pointAt(startAngle, 0)});
     for (int piece = 0; piece < pieces; ++piece) {
         const CGFloat from = startAngle + piece * step, to = from + step;
         // NOLINTNEXTLINE(readability-suspicious-call-argument): the first handle leaves the start of the piece
@@ -125,12 +126,12 @@ void CGPath::addArc(CGPoint center, CGFloat radius, CGFloat startAngle, CGFloat 
 
 void CGPath::addPath(const CGPath& other) {
     const auto added = other.elements_;
-    elements_.insert(elements_.end(), added.begin(), added.end());
+    changedElements().insert(elements_.end(), added.begin(), added.end());
 }
 
 void CGPath::closeSubpath() {
     if (hasOpenSubpath())
-        elements_.push_back({Kind::close});
+        changedElements().push_back({Kind::close});
 }
 
 CGPath CGPath::flattened(CGFloat tolerance) const {
@@ -150,13 +151,70 @@ CGPath CGPath::flattened(CGFloat tolerance) const {
     return flat;
 }
 
+struct CGPath::Shared {
+    std::once_flag made;
+    Converted converted;
+};
+
+CGPath::CGPath(const CGPath& other) : elements_(other.elements_) {
+    other.shared();
+    shared_ = other.shared_.load();
+}
+
+CGPath::CGPath(CGPath&& other) noexcept
+    : elements_(std::move(other.elements_)), shared_(other.shared_.exchange(nullptr)) {}
+
+CGPath& CGPath::operator=(const CGPath& other) {
+    if (this != &other) {
+        elements_ = other.elements_;
+        other.shared();
+        shared_ = other.shared_.load();
+    }
+    return *this;
+}
+
+CGPath& CGPath::operator=(CGPath&& other) noexcept {
+    if (this != &other) {
+        elements_ = std::move(other.elements_);
+        shared_ = other.shared_.exchange(nullptr);
+    }
+    return *this;
+}
+
+CGPath::~CGPath() = default;
+
+std::vector<CGPath::Element>& CGPath::changedElements() {
+    if (shared_.load())
+        shared_.store({});
+    return elements_;
+}
+
+CGPath::Shared& CGPath::shared() const {
+    std::shared_ptr<Shared> current = shared_.load();
+    if (!current) {
+        auto made = std::make_shared<Shared>();
+        // Another thread may have made one meanwhile; then that one is kept.
+        current = shared_.compare_exchange_strong(current, made) ? made : current;
+    }
+    return *current;
+}
+
+const CGPath::Converted& CGPath::converted() const {
+    Shared& shared = this->shared();
+    std::call_once(shared.made, [&] {
+        shared.converted.path = toQt(elements_);
+        shared.converted.bounds = fromQt(shared.converted.path.boundingRect());
+    });
+    return shared.converted;
+}
+
 CGRect CGPath::boundingBox() const {
-    return fromQt(toQt(*this).boundingRect());
+    return converted().bounds;
 }
 
 CGPath CGPath::applying(const CGAffineTransform& transform) const {
     CGPath mapped = *this;
-    for (Element& element : mapped.elements_) {
+    for (Element& element : mapped.changedElements()) {
         if (element.kind != Kind::close)
             element.point = transform.apply(element.point);
         if (element.kind == Kind::curve) {
@@ -172,7 +230,7 @@ CGPath CGPath::trimmed(CGFloat from, CGFloat to) const {
         return *this;
 
     constexpr CGFloat fineness = 8; // Curves are flattened at this scale, so that they stay smooth when enlarged.
-    const auto polygons = toQt(*this).toSubpathPolygons(QTransform::fromScale(fineness, fineness));
+    const auto polygons = converted().path.toSubpathPolygons(QTransform::fromScale(fineness, fineness));
     std::vector<std::pair<QLineF, bool>> segments; // With whether each starts a subpath.
     CGFloat length = 0;
     for (const QPolygonF& polygon : polygons) {

@@ -3,6 +3,8 @@
 #include "platform/graphics/CGAffineTransform.h"
 
 #include <array>
+#include <atomic>
+#include <memory>
 #include <vector>
 
 namespace orvane {
@@ -32,6 +34,11 @@ public:
 
     CGPath() = default;
     explicit CGPath(std::vector<Element> elements) : elements_(std::move(elements)) {}
+    CGPath(const CGPath& other);
+    CGPath(CGPath&& other) noexcept;
+    CGPath& operator=(const CGPath& other);
+    CGPath& operator=(CGPath&& other) noexcept;
+    ~CGPath();
     static CGPath rect(const CGRect& rect);
     static CGPath ellipse(const CGRect& rect);
     /// A radius is at most half the shorter side.
@@ -57,12 +64,24 @@ public:
     /// The same subpaths in straight lines only, none further than `tolerance` from the curve it stands for.
     CGPath flattened(CGFloat tolerance) const;
 
-    bool operator==(const CGPath&) const = default;
+    bool operator==(const CGPath& other) const { return elements_ == other.elements_; }
+
+    struct Converted;
+    /// The path as the rest of the platform layer draws it, with its bounds. Made when first asked for, and shared
+    /// with the copies until they change.
+    const Converted& converted() const;
 
 private:
     bool hasOpenSubpath() const;
+    /// For a change: what was made from the old elements no longer holds.
+    std::vector<Element>& changedElements();
+    struct Shared;
+    /// Made on the first copy or conversion, so that copies made before the conversion share it too.
+    Shared& shared() const;
 
     std::vector<Element> elements_;
+    /// Atomic, since copies of one path may be drawn on several threads at once.
+    mutable std::atomic<std::shared_ptr<Shared>> shared_;
 };
 
 } // namespace orvane

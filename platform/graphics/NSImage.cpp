@@ -3,10 +3,13 @@
 #include "platform/core/RegularFile.h"
 #include "platform/graphics/private/Canvas.h"
 #include "platform/graphics/private/QtConversions.h"
+#include "platform/graphics/private/QtWarnings.h"
 
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace orvane {
 namespace {
@@ -16,18 +19,69 @@ constexpr std::size_t renderingsKept = 3;
 constexpr CGFloat largestRendering = 4096;
 constexpr std::size_t largestSVGFile = 16 << 20;
 
-Ref<NSImage> readSVG(const std::filesystem::path& file) {
-    const auto source = readRegularFile(file, largestSVGFile);
+std::string hex(const NSColor::Components& color) {
+    const auto byte = [](CGFloat channel) {
+        return static_cast<int>(std::lround(std::clamp(channel, 0.0, 1.0) * 255));
+    };
+    char written[8];
+    std::snprintf(written, sizeof written, "#%02X%02X%02X", byte(color.red), byte(color.green), byte(color.blue));
+    return written;
+}
+
+/// The source with each colour of the palette as it looks now. One pass, so that a colour put in is never replaced.
+std::string recoloured(const std::string& source, const std::vector<NSImage::SVGColor>& palette) {
+    std::string result;
+    result.reserve(source.size());
+    for (std::size_t at = 0; at < source.size();) {
+        const auto match = source[at] != '#' ? palette.end() : std::ranges::find_if(palette, [&](const auto& color) {
+            return source.compare(at, color.written.size(), color.written) == 0;
+        });
+        if (match == palette.end()) {
+            result += source[at++];
+            continue;
+        }
+        result += hex(match->shown.resolved());
+        at += match->written.size();
+    }
+    return result;
+}
+
+/// The parsed picture for the appearance now on show. The palette is resolved anew when that changes.
+class SVGSource {
+public:
+    SVGSource(std::string source, std::vector<NSImage::SVGColor> palette)
+        : source_(std::move(source)), palette_(std::move(palette)) {}
+
+    QSvgRenderer& renderer() {
+        const auto generation = currentAppearance::generation();
+        if (!renderer_ || (!palette_.empty() && generation != generation_)) {
+            const std::string source = palette_.empty() ? source_ : recoloured(source_, palette_);
+            const QtWarningsAsOurs warnings;
+            renderer_ = std::make_unique<QSvgRenderer>(QByteArray::fromStdString(source));
+            generation_ = generation;
+        }
+        return *renderer_;
+    }
+
+private:
+    std::string source_;
+    std::vector<NSImage::SVGColor> palette_;
+    std::unique_ptr<QSvgRenderer> renderer_;
+    std::uint64_t generation_ = 0;
+};
+
+Ref<NSImage> readSVG(const std::filesystem::path& file, std::vector<NSImage::SVGColor> palette) {
+    auto source = readRegularFile(file, largestSVGFile);
     if (!source)
         return nullptr;
-    const auto renderer = std::make_shared<QSvgRenderer>(QByteArray::fromStdString(*source));
-    if (!renderer->isValid())
+    const auto svg = std::make_shared<SVGSource>(std::move(*source), std::move(palette));
+    if (!svg->renderer().isValid())
         return nullptr;
-    const QSizeF size = renderer->defaultSize();
-    return make<NSImage>(CGSize{size.width(), size.height()}, [renderer](CGContext& context, const CGRect& rect) {
+    const QSizeF size = svg->renderer().defaultSize();
+    return make<NSImage>(CGSize{size.width(), size.height()}, [svg](CGContext& context, const CGRect& rect) {
         context.orient(true, rect);
         if (QPainter* painter = context.canvas().painter())
-            renderer->render(painter, toQt(rect));
+            svg->renderer().render(painter, toQt(rect));
     });
 }
 
@@ -49,9 +103,9 @@ NSImage::NSImage(CGImage bitmap, CGSize size)
     bitmap_ = std::move(bitmap);
 }
 
-Ref<NSImage> NSImage::fromFile(const std::filesystem::path& file) {
+Ref<NSImage> NSImage::fromFile(const std::filesystem::path& file, std::vector<SVGColor> palette) {
     if (file.extension() == ".svg")
-        return readSVG(file);
+        return readSVG(file, std::move(palette));
     const CGImage bitmap = CGImage::fromFile(file);
     if (!bitmap)
         return nullptr;

@@ -2,6 +2,9 @@
 
 #include "platform/core/Ref.h"
 #include "platform/graphics/CGContext.h"
+#include "platform/graphics/NSColor.h"
+
+#include <vector>
 
 namespace orvane {
 
@@ -16,8 +19,16 @@ public:
 
     NSImage(CGSize size, DrawingHandler drawingHandler);
     NSImage(CGImage bitmap, CGSize size);
-    /// Reads a PNG, JPEG or SVG file. Null when it can't be read.
-    static Ref<NSImage> fromFile(const std::filesystem::path& file);
+    /// A colour that an SVG file is drawn in, as it is written there ("#6470E6"), and the colour shown in its place.
+    struct SVGColor {
+        std::string written;
+        NSColor shown;
+        bool operator==(const SVGColor&) const = default;
+    };
+
+    /// Reads a PNG, JPEG or SVG file. Null when it can't be read. The colours of an SVG file that `palette` names are
+    /// looked up each time the picture is drawn, so that it follows the appearance as a drawing in code does.
+    static Ref<NSImage> fromFile(const std::filesystem::path& file, std::vector<SVGColor> palette = {});
 
     CGSize size() const { return size_; }
     const std::string& name() const { return name_; }

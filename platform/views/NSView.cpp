@@ -1,5 +1,6 @@
 #include "platform/views/NSView.h"
 
+#include "platform/core/text/Strings.h"
 #include "platform/layers/animation/NSAnimationContext.h"
 #include "platform/views/NSViewController.h"
 #include "platform/views/NSWindow.h"
@@ -45,7 +46,7 @@ NSView::~NSView() {
 std::string NSView::description() const {
     for (const std::string& name : {identifier_, accessibilityIdentifier(), accessibilityName()}) {
         if (!name.empty())
-            return className() + " \"" + name + '"';
+            return className() + ' ' + quotedLiteral(name);
     }
     return className();
 }

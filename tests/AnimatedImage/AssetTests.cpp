@@ -90,6 +90,54 @@ TEST_F(AnimatedAsset, AFrameThatIsNoSafeImageFailsAloneAndIsTriedAgain) {
     EXPECT_FALSE(asset->frames()[1]->frame()->error());
 }
 
+TEST_F(AnimatedAsset, AFrameThatIsALinkOutOfTheDirectoryIsNoFrame) {
+    const URL url = writeAsset("linked", "png$", {"1.png"});
+    const std::filesystem::path path = url.path();
+    ASSERT_TRUE(numbered(2).writePNG(directory.path() / "secret.png"));
+    std::filesystem::create_symlink(directory.path() / "secret.png", path / "2.png");
+    std::filesystem::create_symlink("../secret.png", path / "3.png");
+    std::filesystem::create_symlink("1.png", path / "4.png");
+    std::filesystem::create_symlink(path / "missing.png", path / "5.png");
+    std::filesystem::create_directory(directory.path() / "linked-more");
+    std::filesystem::create_symlink(directory.path() / "linked-more", path / "6.png");
+    const auto asset = AIAsset::fromURL(url);
+    ASSERT_TRUE(asset);
+    std::vector<std::string> names;
+    for (std::int64_t index = 0; const auto frame = asset->url(index); ++index)
+        names.push_back(frame->lastPathComponent());
+    EXPECT_EQ(names, (std::vector<std::string>{"1.png", "4.png"}));
+}
+
+TEST_F(AnimatedAsset, AFrameThatFailedIsDecodedAgainOnlyOnceItsFileHasChanged) {
+    const auto renderer = AIRenderer::shared();
+    const URL url = writeAsset("failing", "png$", {"0.png"});
+    const std::filesystem::path path = url.path();
+    directory.write("failing/1.png", "\x89PNG\r\n\x1a\n and no more");
+    const auto asset = AIAsset::fromURL(url);
+    ASSERT_EQ(asset->frameCount(), 2);
+    const auto& failing = asset->frames()[1];
+    failing->load();
+    settle();
+    ASSERT_TRUE(failing->frame()->error());
+
+    // Pass after pass, the failure is remembered: the load ends within the call, with no decoding on the way.
+    const auto view = showAsset(asset);
+    view->animate(AIConstantAnimation(), AIRepeatMode::indefinetly);
+    for (int pass = 0; pass < 3; ++pass) {
+        failing->load();
+        EXPECT_FALSE(failing->frame()->isLoading());
+        EXPECT_TRUE(failing->frame()->error());
+        play(*view, 2);
+    }
+    view->stop();
+
+    ASSERT_TRUE(numbered(1).writePNG(path / "1.png"));
+    failing->load();
+    EXPECT_TRUE(failing->frame()->isLoading());
+    settle();
+    EXPECT_TRUE(failing->texture());
+}
+
 TEST_F(AnimatedAsset, AssetsOfOneDirectoryShareTexturesForAsLongAsOneHoldsThem) {
     const URL url = writeAsset("shared", "png$", {"1.png", "2.png", "3.png"});
     auto other = AIAsset::fromURL(url);

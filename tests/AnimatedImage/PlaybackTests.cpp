@@ -1,3 +1,4 @@
+#include "AnimatedImage/AIConfig.h"
 #include "AnimatedImageTest.h"
 
 #include <limits>
@@ -64,6 +65,30 @@ TEST_F(AnimationPlayback, PreloadingTakesOnlyTheFramesOfTheRunAndEndsForAnyDurat
     for (const auto& frame : asset->frames())
         loaded += frame->texture() ? 'x' : '.';
     EXPECT_EQ(loaded, "x...x.xx");
+}
+
+TEST_F(AnimationPlayback, FramesTooLargeForTheBudgetAreDecodedAheadAndLetGoBehind) {
+    // Room for three frames of 4 by 4 pixels.
+    const auto budget = std::exchange(AIConfig::decodedFramesBudget, 3 * 4 * 4 * 4);
+    const auto asset = numberedAsset(10);
+    const auto view = showAsset(asset);
+    const auto decoded = [&] {
+        std::string loaded;
+        for (const auto& frame : asset->frames())
+            loaded += frame->texture() ? 'x' : '.';
+        return loaded;
+    };
+    view->animate(AIConstantAnimation(), AIRepeatMode::indefinetly);
+    settle();
+    EXPECT_EQ(decoded(), "xxx.......");
+    Frames shown;
+    for (int step = 0; step < 14; ++step) {
+        shown.push_back(play(*view, 1).front());
+        EXPECT_LE(std::ranges::count(decoded(), 'x'), 3) << decoded();
+    }
+    EXPECT_EQ(shown, (Frames{1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 1, 2, 3, 4}));
+    EXPECT_EQ(decoded(), "....xxx...");
+    AIConfig::decodedFramesBudget = budget;
 }
 
 TEST_F(AnimationPlayback, FrameNumbersAndProgressAreLimitedToTheAsset) {

@@ -80,18 +80,22 @@ def xdotool(*arguments):
 
 
 def wait_for(what, condition):
-    """Returns the first result of `condition` that is neither None nor False, taking the bus's events meanwhile."""
+    """Returns the first result of `condition` that is neither None nor False, taking the bus's events meanwhile.
+
+    Until the deadline, whatever the condition raises counts as not yet: what it asks about may not be there yet, may
+    have gone, or may be half drawn. Only at the deadline does the last of those become the failure's cause."""
     deadline, error = time.monotonic() + PATIENCE, None
-    while time.monotonic() < deadline:
+    while True:
         while GLib.MainContext.default().iteration(False):
             pass
         try:
             if (result := condition()) is not None and result is not False:  # An element without children is falsy.
                 return result
-        except (GLib.Error, subprocess.CalledProcessError) as caught:  # What was asked about is not there yet, or went.
+        except Exception as caught:  # pylint: disable=broad-exception-caught
             error = caught
+        if time.monotonic() >= deadline:
+            raise AssertionError(f"Waited in vain for {what}") from error
         time.sleep(0.02)
-    raise AssertionError(f"Waited in vain for {what}") from error
 
 
 class ScreenReader:

@@ -10,10 +10,10 @@ CONTENT_WIDTH = 1340  # The gallery's window, less the frame that the toolkit dr
 
 
 def window_in(picture):
-    """The window's rectangle in the picture, frame and all, on the black desktop, and the colours within it."""
+    """The window's rectangle in the picture, frame and all, on the black desktop, and the colours within it, or None
+    while the compositor shows nothing."""
     box = picture.getbbox()
-    assert box is not None, "The compositor shows nothing"
-    return box, picture.crop(box).getcolors(1 << 24)
+    return None if box is None else (box, picture.crop(box).getcolors(1 << 24))
 
 
 def show_gallery(reader, scale):
@@ -34,14 +34,21 @@ def show_gallery(reader, scale):
             reader.press("Sheets and pop-ups")
             reader.find("Orvane Gallery \u2013 platform/sheets", "frame")
             reader.find("Empty the quarantine", "push button")
-            wait_for("the other page to be painted", lambda: window_in(screenshot(environment))[1] != colours)
+            wait_for("the other page to be painted", lambda: repainted(screenshot(environment), colours))
 
         wait_for("the window to go", lambda: reader.search("Orvane Gallery \u2013 platform/sheets", "frame") is None)
 
 
 def painted(picture):
-    box, colours = window_in(picture)
-    return (box, colours) if len(colours) > 20 else None
+    """The window's rectangle and colours once more than a colour or two are painted in it, or else None."""
+    shown = window_in(picture)
+    return shown if shown and len(shown[1]) > 20 else None
+
+
+def repainted(picture, former):
+    """Whether the window shows other colours than `former`."""
+    shown = window_in(picture)
+    return shown is not None and shown[1] != former
 
 
 def main():

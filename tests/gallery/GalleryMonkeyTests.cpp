@@ -2,21 +2,31 @@
 #include "examples/gallery/shell/GalleryController.h"
 #include "examples/gallery/shell/GalleryOptions.h"
 #include "platform/core/runloop/RunLoop.h"
+#include "platform/views/NSPasteboard.h"
 #include "platform/views/scrolling/NSScrollView.h"
 #include "tests/support/UITest.h"
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <mutex>
 #include <random>
+#include <thread>
 
 namespace orvane::gallery {
 namespace {
 
-/// A seeded monkey on every page: in the gallery's own window it clicks, drags, hovers, scrolls, presses keys, types,
-/// resizes the window and moves between pages through the sidebar, letting time pass on the clock between each.
-/// Besides the fixture's own checks (nothing left alive, no broken required constraint) it fails when a single event
-/// takes longer than `hangLimit` and when a timer still runs once the window is gone.
+/// A seeded monkey on every page: in the gallery's own window it clicks, drags, hovers, scrolls, presses keys, types
+/// and pastes (often hostile text: controls, bidirectional marks, bytes that are not UTF-8, a megabyte at once),
+/// resizes the window, switches brand, appearance and direction, and moves between pages through the sidebar, letting
+/// time pass on the clock between each. It runs on the friendly sample data and, as `HostileGalleryMonkey`, on the
+/// hostile one, whose names, paths and descriptions try to mislead and stall the components. Besides the fixture's own
+/// checks (nothing left alive, no broken required constraint) it fails when a single event takes longer than
+/// `hangLimit` and when a timer still runs once the window is gone; an event that never ends is caught by a watchdog,
+/// which prints the events that led to it and ends the program.
 ///
 /// Each page takes ORVANE_MONKEY_EVENTS events, 150 unless set, and ORVANE_MONKEY_SEED chooses the run, the same on
 /// every machine of one build unless set. Every failure names the seed and the events that led to it. A run of a
@@ -24,7 +34,7 @@ namespace {
 ///
 ///     cmake --preset sanitize && cmake --build --preset sanitize
 ///     ORVANE_MONKEY_EVENTS=11000 ORVANE_MONKEY_SEED=$RANDOM build/sanitize/bin/gallery-tests
-///         --gtest_filter='Pages/GalleryMonkey.*'
+///         --gtest_filter='Pages/HostileGalleryMonkey.*'
 ///
 /// (one command line). A leak that the sanitizers report is allocated in a system library is shown only down to that
 /// library, which has no frame pointers. ASAN_OPTIONS=fast_unwind_on_malloc=0 gives the whole stack, with
@@ -35,8 +45,69 @@ constexpr long defaultEventCount = 150;
 /// Far beyond what any event takes, even under the sanitizers on a busy machine, where opening the event log's
 /// 50,000 events takes several seconds.
 constexpr std::chrono::seconds hangLimit{30};
+/// When an event has not ended after this long, it never will: the watchdog ends the program.
+constexpr std::chrono::seconds watchdogLimit = 3 * hangLimit;
 /// The events shown with a failure.
 constexpr std::size_t rememberedEvents = 12;
+
+/// Ends the program, saying what led to it, when nobody calls `beat` for `limit`: an event that never returns would
+/// otherwise stop the run with nothing to show.
+class Watchdog {
+public:
+    Watchdog(std::chrono::steady_clock::duration limit, std::function<std::string()> describe)
+        : limit_(limit), describe_(std::move(describe)), thread_([this] { watch(); }) {}
+    ~Watchdog() {
+        {
+            const std::lock_guard lock(mutex_);
+            isStopping_ = true;
+        }
+        stopped_.notify_one();
+        thread_.join();
+    }
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+
+    void beat() const { lastBeat_ = std::chrono::steady_clock::now().time_since_epoch().count(); }
+
+private:
+    void watch() {
+        std::unique_lock lock(mutex_);
+        while (!stopped_.wait_for(lock, limit_ / 10, [this] { return isStopping_; })) {
+            const std::chrono::steady_clock::time_point last{std::chrono::steady_clock::duration(lastBeat_.load())};
+            if (std::chrono::steady_clock::now() - last > limit_) {
+                const std::string events = describe_();
+                std::fprintf(stderr, "The monkey made no progress for %g s, after:\n%s",
+                             std::chrono::duration<double>(limit_).count(), events.c_str());
+                std::abort();
+            }
+        }
+    }
+
+    const std::chrono::steady_clock::duration limit_;
+    const std::function<std::string()> describe_;
+    mutable std::atomic<std::chrono::steady_clock::rep> lastBeat_{
+        std::chrono::steady_clock::now().time_since_epoch().count()};
+    std::mutex mutex_;
+    std::condition_variable stopped_;
+    bool isStopping_ = false;
+    std::thread thread_;
+};
+
+/// The bytes of typed text that don't print, as escapes, so that a failure's report can be read and typed again.
+std::string printable(std::string_view text) {
+    std::string shown;
+    for (const char character : text) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (byte < 0x20 || byte == 0x7F || byte >= 0x80) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            shown += escaped;
+        } else {
+            shown += character;
+        }
+    }
+    return shown;
+}
 
 std::uint64_t environmentNumber(const char* name, std::uint64_t fallback) {
     const char* value = std::getenv(name);
@@ -68,6 +139,45 @@ const std::vector<std::string_view> sampleTexts{
     "%s%n",
 };
 
+/// Pieces of what may be typed or pasted to trip a component up.
+const std::vector<std::string_view> hostilePieces{
+    "\u202E",
+    "\u202D",
+    "\u202B",
+    "\u202C",
+    "\u2066",
+    "\u2067",
+    "\u2068",
+    "\u2069",
+    "\u200F",
+    "\u061C",
+    "\n",
+    "\r\n",
+    "\t",
+    {"\0", 1},
+    "\a",
+    "\x1b[2J",
+    "\x1b]0;x\a",
+    "\u2028",
+    "\u0085",
+    "\xff",
+    "\xfe",
+    "\xc0\x80",
+    "\xed\xa0\x80",
+    "\xf4\x90\x80\x80",
+    "\u0301",
+    "\u200B",
+    "\uFEFF",
+    "\u05E9\u05DC\u05D5\u05DD",
+    "\u0645\u0631\u062D\u0628\u0627",
+    "\u0661\u0662",
+    "\U0001F468\u200D\U0001F469\u200D\U0001F467",
+    "[h]",
+    "[/h]",
+    "%s%n%@",
+    "invoice\u202Efdp.exe",
+};
+
 const std::vector<NSEvent::Key> keys{
     NSEvent::Key::tab,        NSEvent::Key::tab,       NSEvent::Key::return_,   NSEvent::Key::escape,
     NSEvent::Key::space,      NSEvent::Key::backspace, NSEvent::Key::delete_,   NSEvent::Key::leftArrow,
@@ -79,18 +189,18 @@ class GalleryMonkey : public UITest, public testing::WithParamInterface<PageEntr
 protected:
     ~GalleryMonkey() override { GalleryOptions{}.apply(); }
 
-    void run() {
+    void run(SampleData samples = SampleData::friendly) {
         const std::uint64_t seed = environmentNumber("ORVANE_MONKEY_SEED", defaultSeed);
         const auto eventCount = environmentNumber("ORVANE_MONKEY_EVENTS", defaultEventCount);
-        random_.seed(seed ^ stableHash(GetParam().name));
-        const GalleryOptions look{.brand = chance(0.5) ? BRXBrand::brenva : BRXBrand::quorl,
-                                  .appearance = chance(0.5) ? NSAppearance::light : NSAppearance::dark,
-                                  .isRightToLeft = chance(0.3)};
-        look.apply();
+        random_.seed(seed ^ stableHash(GetParam().name) ^ static_cast<std::uint64_t>(samples));
+        samples_ = samples;
+        changeLook();
         SCOPED_TRACE(testing::Message() << "repeat with ORVANE_MONKEY_SEED=" << seed << " --gtest_filter='"
                                         << testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()
                                         << "." << testing::UnitTest::GetInstance()->current_test_info()->name() << "'");
         {
+            const Watchdog watchdog(watchdogLimit, [this] { return recentEvents(); });
+            watchdog_ = &watchdog;
             controller_ = make<GalleryController>();
             show(controller_, GalleryController::windowSize);
             controller_->showPage(GetParam());
@@ -105,6 +215,7 @@ protected:
                     ADD_FAILURE() << "after:\n" << recentEvents();
             }
             controller_ = nullptr;
+            watchdog_ = nullptr;
         }
         closeWindow();
         // What is left after the fixture's own wait repeats for ever.
@@ -120,10 +231,45 @@ private:
         return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random_)];
     }
 
+    /// A brand, an appearance and a direction, at random, on the sample data of the run.
+    std::string changeLook() {
+        const GalleryOptions look{.brand = chance(0.5) ? BRXBrand::brenva : BRXBrand::quorl,
+                                  .appearance = chance(0.5) ? NSAppearance::light : NSAppearance::dark,
+                                  .isRightToLeft = chance(0.3),
+                                  .samples = samples_};
+        look.apply();
+        return std::string("look ") + (look.brand == BRXBrand::quorl ? "quorl" : "brenva") +
+               (look.appearance == NSAppearance::dark ? " dark" : " light") + (look.isRightToLeft ? " rtl" : "");
+    }
+
+    /// Mostly a few pieces that trip components up, now and then a whole megabyte of them.
+    std::string hostileText(std::size_t length) {
+        std::string text;
+        while (text.size() < length) {
+            text += pick(hostilePieces);
+            if (chance(0.3))
+                text += pick(sampleTexts);
+        }
+        return text;
+    }
+
     /// Does one thing and says what.
     std::string act() {
-        enum Kind { click_, doubleClick_, rightClick_, drag, hover_, scroll_, key, shortcut, text, resize, moveOn };
-        static const std::discrete_distribution<int> kinds{30, 4, 3, 4, 8, 10, 16, 2, 10, 3, 4};
+        enum Kind {
+            click_,
+            doubleClick_,
+            rightClick_,
+            drag,
+            hover_,
+            scroll_,
+            key,
+            shortcut,
+            text,
+            resize,
+            moveOn,
+            look
+        };
+        static const std::discrete_distribution<int> kinds{30, 4, 3, 4, 8, 10, 16, 2, 10, 3, 4, 1};
         switch (std::discrete_distribution<int>(kinds)(random_)) {
         case click_: return pointAt("click", [this](NSView& view, CGPoint point) { click(view, point); });
         case doubleClick_:
@@ -182,9 +328,15 @@ private:
             return std::string("shortcut ") + letter + " to " + firstResponder();
         }
         case text: {
-            const std::string_view typed = pick(sampleTexts);
+            if (chance(0.05)) {
+                const std::string pasted = hostileText(1 << 20);
+                NSPasteboard::general().setString(pasted);
+                pressShortcut('v');
+                return "paste " + std::to_string(pasted.size()) + " bytes to " + firstResponder();
+            }
+            const std::string typed = chance(0.5) ? std::string(pick(sampleTexts)) : hostileText(uniform(1, 12));
             typeTimingEachKey(typed);
-            return "type \"" + std::string(typed) + "\" to " + firstResponder();
+            return "type \"" + printable(typed) + "\" to " + firstResponder();
         }
         case resize: {
             const CGSize size{std::round(uniform(700, 1800)), std::round(uniform(500, 1200))};
@@ -192,6 +344,7 @@ private:
             settle();
             return "resize to " + std::to_string(size.width) + " x " + std::to_string(size.height);
         }
+        case look: return changeLook();
         default: return goElsewhere();
         }
     }
@@ -265,6 +418,8 @@ private:
 
     /// Fails when what ran since the last lap took longer than a person would wait.
     void expectNoHang(std::string_view what) {
+        if (watchdog_)
+            watchdog_->beat();
         const auto now = std::chrono::steady_clock::now();
         const std::chrono::duration<double> took = now - lap_;
         lap_ = now;
@@ -291,12 +446,15 @@ private:
     }
 
     void remember(std::string event) {
+        const std::lock_guard lock(eventsMutex_);
         events_.push_back(std::move(event));
         if (events_.size() > rememberedEvents)
             events_.pop_front();
     }
 
-    std::string recentEvents() const {
+    /// Also from the watchdog's thread.
+    std::string recentEvents() {
+        const std::lock_guard lock(eventsMutex_);
         std::string lines;
         for (const auto& event : events_)
             lines += "  " + event + "\n";
@@ -304,8 +462,11 @@ private:
     }
 
     std::mt19937_64 random_;
+    SampleData samples_ = SampleData::friendly;
     std::chrono::steady_clock::time_point lap_;
     Ref<GalleryController> controller_;
+    const Watchdog* watchdog_ = nullptr;
+    std::mutex eventsMutex_;
     std::deque<std::string> events_;
 };
 
@@ -314,6 +475,24 @@ TEST_P(GalleryMonkey, SurvivesRandomUse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, GalleryMonkey, testing::ValuesIn(allPages()), pageTestName);
+
+using HostileGalleryMonkey = GalleryMonkey;
+
+TEST_P(HostileGalleryMonkey, SurvivesRandomUseOnHostileSampleData) {
+    run(SampleData::hostile);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, HostileGalleryMonkey, testing::ValuesIn(allPages()), pageTestName);
+
+TEST(GalleryMonkeyWatchdog, EndsAProgramThatMakesNoProgressAndSaysWhatLedToIt) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto hang = [] {
+        const Watchdog watchdog(std::chrono::milliseconds(50), [] { return "  7: click Save\n"; });
+        watchdog.beat();
+        std::this_thread::sleep_for(std::chrono::seconds(5));
+    };
+    EXPECT_DEATH(hang(), "no progress for 0.05 s, after:\n  7: click Save");
+}
 
 } // namespace
 } // namespace orvane::gallery

@@ -8,9 +8,9 @@ namespace {
 using Arguments = std::vector<std::string_view>;
 
 TEST(GalleryOptions, ReadsEveryOption) {
-    const auto options =
-        GalleryOptions::parse(Arguments{"--page", "platform/text", "--appearance", "dark", "--rtl", "--scale", "1.5",
-                                        "--screenshot", "out", "--list", "--describe", "--window", "--icons-only"});
+    const auto options = GalleryOptions::parse(
+        Arguments{"--page", "platform/text", "--appearance", "dark", "--rtl", "--scale", "1.5", "--screenshot", "out",
+                  "--list", "--describe", "--window", "--icons-only", "--samples", "hostile"});
     EXPECT_EQ(options.page, "platform/text");
     EXPECT_EQ(options.appearance, NSAppearance::dark);
     EXPECT_EQ(options.scale, 1.5);
@@ -18,6 +18,7 @@ TEST(GalleryOptions, ReadsEveryOption) {
     EXPECT_TRUE(options.isRightToLeft && options.listsPages && options.describesPages && !options.showsHelp);
     EXPECT_TRUE(options.showsWindow);
     EXPECT_EQ(options.sidebarLayout, LeftSidebarLayout::small);
+    EXPECT_EQ(options.samples, SampleData::hostile);
 }
 
 TEST(GalleryOptions, SaysWhatIsWrong) {
@@ -31,6 +32,7 @@ TEST(GalleryOptions, SaysWhatIsWrong) {
         {{"--scale", "nan"}, "not 'nan'"},
         {{"--scale", "0"}, "not '0'"},
         {{"--window"}, "--window goes with --screenshot"},
+        {{"--samples", "nasty"}, "friendly or hostile"},
     };
     for (const auto& [arguments, message] : cases) {
         EXPECT_THAT([&given = arguments] { GalleryOptions::parse(given); },

@@ -1,8 +1,10 @@
 #include "GalleryLooks.h"
 #include "PageTestName.h"
+#include "TextContrast.h"
 #include "examples/gallery/shell/GalleryController.h"
 #include "examples/gallery/shell/GalleryOptions.h"
 #include "examples/gallery/shell/Screenshots.h"
+#include "host/BrenvaUIKit/controls/BRXStackButton.h"
 #include "tests/support/UITest.h"
 
 namespace orvane::gallery {
@@ -45,15 +47,23 @@ void expectStacksToKeepTheirSpacing(NSWindow& window) {
         expectStacksToKeepTheirSpacing(*attached);
 }
 
+/// The stacks that lay out views side by side.
+std::vector<Ref<NSStackView>> rowsOnShow(NSWindow& window) {
+    auto rows = findAll<NSStackView>(window.frameView());
+    std::erase_if(rows, [](const auto& stack) {
+        return stack->orientation() != NSUserInterfaceLayoutOrientation::horizontal ||
+               stack->isHiddenOrHasHiddenAncestor();
+    });
+    return rows;
+}
+
 /// Under samples of different heights side by side, each note that `captioned` puts under its sample would stand at
 /// a height of its own unless the row gives every sample the room of the tallest.
 void expectCaptionsOfARowToShareALine(NSWindow& window) {
     const auto baseline = [&](const NSTextField& label) {
         return placeIn(label, window.frameView()).minY() + label.firstBaselineOffsetFromTop().value_or(0);
     };
-    for (const auto& row : findAll<NSStackView>(window.frameView())) {
-        if (row->orientation() != NSUserInterfaceLayoutOrientation::horizontal || row->isHiddenOrHasHiddenAncestor())
-            continue;
+    for (const auto& row : rowsOnShow(window)) {
         const NSTextField* first = nullptr;
         for (const auto& cell : row->arrangedSubviews()) {
             const auto column = cell.as<NSStackView>();
@@ -73,6 +83,33 @@ void expectCaptionsOfARowToShareALine(NSWindow& window) {
     }
 }
 
+/// Buttons side by side in one row are of one size, whatever each says.
+void expectButtonsOfARowToShareAHeight(NSWindow& window) {
+    for (const auto& row : rowsOnShow(window)) {
+        const BRXStackButton* first = nullptr;
+        for (const auto& view : row->arrangedSubviews()) {
+            const auto button = view.as<BRXStackButton>();
+            if (!button || button->isHidden())
+                continue;
+            if (!first)
+                first = button.get();
+            else
+                EXPECT_EQ(button->frame().height(), first->frame().height())
+                    << button->accessibilityName() << " beside " << first->accessibilityName();
+        }
+    }
+    for (const auto& attached : window.attachedWindows())
+        expectButtonsOfARowToShareAHeight(*attached);
+}
+
+/// Every text stands out from what is behind it, by the colours of the theme: 4.5:1, or 3:1 when it is large.
+void expectTextsToStandOut(NSWindow& window) {
+    for (const FaintText& faint : faintTexts(window)) {
+        ADD_FAILURE() << '"' << faint.text << "\" is " << faint.contrast << ":1 of " << faint.required << ":1, "
+                      << std::hex << faint.color << " on " << faint.background;
+    }
+}
+
 /// The fixture itself fails on a broken required constraint and on an object left alive.
 class GalleryWalk : public UITest, public testing::WithParamInterface<PageEntry> {};
 
@@ -85,6 +122,8 @@ TEST_P(GalleryWalk, ShowsInEveryLook) {
         expectFocusableViewsToBeNamed(*staged);
         expectStacksToKeepTheirSpacing(*staged);
         expectCaptionsOfARowToShareALine(*staged);
+        expectTextsToStandOut(*staged);
+        expectButtonsOfARowToShareAHeight(*staged);
     }
 }
 
@@ -106,6 +145,7 @@ TEST_P(WindowWalk, ShowsInEveryLook) {
         EXPECT_TRUE(window->snapshot());
         expectFocusableViewsToBeNamed(*window);
         expectStacksToKeepTheirSpacing(*window);
+        expectTextsToStandOut(*window);
     }
 }
 

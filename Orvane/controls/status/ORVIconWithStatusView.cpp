@@ -7,6 +7,7 @@
 #include "host/BrenvaUIKit/progress/BRXStatusView.h"
 #include "host/BrenvaUIKit/text/BRXTextField.h"
 #include "host/BrenvaUIKit/views/Placement.h"
+#include "platform/core/text/StringFormat.h"
 
 namespace orvane {
 namespace {
@@ -38,6 +39,7 @@ ORVIconWithStatusView::ORVIconWithStatusView(Ref<NSImage> image, const Sizes& si
     : imageView_(makeImageView(nullptr)), badgeView_(views::make()), sizes_(sizes), usesCustomBadge_(customBadge) {
     emplaceContentView(*this, imageBackgroundView_, true);
     emplaceContentView(*this, statusBorder_, false);
+    statusBorder_->setAccessibilityElement(false); // It draws the status that the owner's name or badge tells.
     addAutolayoutSubviews(*this, {imageView_, badgeView_});
     addSizeConstraints(*statusBorder_, sizes_.borderViewSize);
     statusBorder_->setBackgroundLine(stroke(trackColor(), statusBorder_->backgroundLine()));
@@ -92,7 +94,7 @@ Ref<NSView> ORVIconWithStatusView::badgeContent(const Status& status) const {
         count->setLineBreakMode(NSLineBreakMode::byWordWrapping);
         count->setContentCompressionResistancePriority(NSLayoutPriority::dontResizeWindow,
                                                        NSUserInterfaceLayoutOrientation::horizontal);
-        count->setStringValue(std::to_string(primary->count));
+        count->setStringValue(localizedDecimal(primary->count));
         emplaceContentView(*badge, count, {NSLayoutAttribute::centerX, NSLayoutAttribute::centerY}, false);
         return badge;
     }

@@ -13,6 +13,8 @@ void RVOInputSheetView::arrange(const NSViews& parts, NSLayoutConstraints constr
     sheetTitle->setupAsLabel();
     sheetSubtitle->setupAsLabel();
     addAutolayoutSubviews(*this, parts);
+    // The status line starts right under the field; its text keeps a little room from the field's edge.
+    statusStack->setEdgeInsets({.top = 8});
     // What every arrangement has: its width, and the status line and the buttons centred at the bottom.
     constraints.insert(constraints.begin(), widthAnchor() == 588);
     constraints.insert(constraints.end(), {

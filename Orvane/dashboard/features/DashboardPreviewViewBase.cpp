@@ -104,9 +104,13 @@ void DashboardPreviewViewBase::setCards(const NSViews& cards, TimeInterval durat
     cardStack_->setViews(cards, NSStackViewGravity::top);
     for (const auto& card : cards)
         card->layoutSubtreeIfNeeded();
-    BRXAnimate(
-        phase, phaseTimingFunction(),
-        [this] {
+    // The footer opens over the first half: the frames that the layout sets animate, and so the fade waits for them.
+    const CAMediaTimingFunction opening = phaseTimingFunction();
+    NSAnimationContext::runAnimationGroup(
+        [&](NSAnimationContext& context) {
+            context.duration = phase;
+            context.timingFunction = opening;
+            context.allowsImplicitAnimation = true;
             cardStack_->setHidden(false);
             layoutSubtreeIfNeeded();
         },

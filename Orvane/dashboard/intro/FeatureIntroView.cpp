@@ -24,7 +24,8 @@ Ref<BRXTextField> makeLabel(const BRXFontSettings& font) {
 } // namespace
 
 FeatureIntroView::FeatureIntroView()
-    : titleBadge_(makeLabel(labelFont(BRXBrandFont::buttonSmall, NSTextAlignment::center, primary))),
+    // The badge's text stands on its brand fill, where only the fill's own ink is legible.
+    : titleBadge_(makeLabel({BRXBrandFont::buttonSmall, BRXThemeColorBase::main, NSTextAlignment::center, primary})),
       titleLabel_(makeLabel(labelFont(BRXBrandFont::h1, NSTextAlignment::center, primary))),
       subtitleLabel_(makeLabel(labelFont(BRXBrandFont::body1, NSTextAlignment::center, secondary))),
       checklistTitleFontSettings_(labelFont(BRXBrandFont::body1, NSTextAlignment::natural, secondary)),

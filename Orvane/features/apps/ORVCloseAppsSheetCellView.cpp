@@ -2,6 +2,7 @@
 
 #include "Orvane/features/apps/ORVCloseAppsSheetDataSource.h"
 #include "Orvane/foundation/extensions/HostExtensions.h"
+#include "platform/core/text/OutsideText.h"
 #include "platform/views/NSImageView.h"
 
 namespace orvane {
@@ -32,8 +33,9 @@ void ORVCloseAppsSheetCellView::updateItem(const Ref<HXTableSelectableItemProtoc
         return;
     for (const auto& column : columnViews()) {
         if (column->columnTag() == RVOTableColumnTag::name) {
-            column->labelView()->setStringValue(displayName(*app->data()));
-            setAccessibilityLabel(displayName(*app->data()));
+            const std::string name = outsideText::oneLine(displayName(*app->data()));
+            column->labelView()->setStringValue(name);
+            setAccessibilityLabel(name);
         } else if (column->columnTag() == RVOTableColumnTag::icon) {
             column->imageView()->setImage(app->data()->icon());
         } else if (column->columnTag() != RVOTableColumnTag::select) {

@@ -27,6 +27,10 @@ public:
     std::optional<CGFloat> heightOfRowByItem(NSOutlineView&, const Ref<Object>& item) override {
         return isEvent(item) ? EventLogViewHeights::category : EventLogViewHeights::detail;
     }
+    /// All the events' own rows, at the root, are alike. A detail may be an event too, so each is measured.
+    std::optional<RowKind> kindOfChild(NSOutlineView&, int, const Ref<Object>& ofItem) override {
+        return ofItem ? std::nullopt : std::optional<RowKind>(&EventLogViewHeights::category);
+    }
 
     Ref<NSView> viewForItem(NSOutlineView& outlineView, const Ref<Object>& item) override {
         if (const Ref<T> event = item.as<T>())

@@ -1,6 +1,7 @@
 #include "Orvane/features/eventlog/EventLogDetailPathView.h"
 
 #include "Orvane/features/eventlog/EventLogDetailLayout.h"
+#include "platform/core/text/OutsideText.h"
 
 namespace orvane {
 
@@ -18,7 +19,7 @@ EventLogDetailPathView::EventLogDetailPathView(const CGRect& frame)
 }
 
 void EventLogDetailPathView::set(const EventLogPathDetailItem& data) {
-    headerLabel_->setStringValue(data.title());
+    headerLabel_->setStringValue(outsideText::oneLine(data.title()));
     pathControl_->show(data.path() ? std::optional(URL::fileURLWithPath(*data.path())) : std::nullopt);
 }
 

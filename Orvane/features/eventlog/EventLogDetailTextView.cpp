@@ -4,6 +4,7 @@
 #include "UIToolKit/Stacks.h"
 #include "host/BrenvaUIKit/popups/BRXTextTooltipCreator.h"
 #include "host/Halvex/reporting/AccessibilityIdentifiers.h"
+#include "platform/core/text/OutsideText.h"
 
 namespace orvane {
 namespace {
@@ -33,8 +34,9 @@ EventLogDetailTextView::EventLogDetailTextView(const CGRect& frame)
 }
 
 void EventLogDetailTextView::set(const EventLogTextDetailItem& data) {
-    headerLabel_->setStringValue(data.title());
-    detailLabel_->setStringValue(data.text());
+    headerLabel_->setStringValue(outsideText::oneLine(data.title()));
+    // Slides along under the pointer, so it shows more than fits, but never all of a text of any length.
+    detailLabel_->setStringValue(outsideText::oneLine(data.text(), outsideText::detailLimit));
     helpButton_->setHidden(!data.helpText());
     helpButton_->setToolTipCreationContext(
         data.helpText()

@@ -11,6 +11,7 @@
 #include "host/Halvex/reporting/AccessibilityIdentifiers.h"
 #include "host/Halvex/utilities/Dates.h"
 #include "platform/core/runloop/DispatchQueue.h"
+#include "platform/core/text/OutsideText.h"
 
 namespace orvane {
 namespace {
@@ -108,8 +109,10 @@ void EventLogGenericRowView::setData(NSOutlineView& outlineView, const Ref<Event
     moreButton_->actionBlock = [](BRXStatefulView&) {};
 
     iconView_->setImage(item->icon());
-    category_->setStringValue(item->category().text);
-    subtitle_->setStringValue(item->description());
+    category_->setStringValue(outsideText::oneLine(item->category().text));
+    // The search looks at the whole description; the row shows what fits of it.
+    const std::string description = outsideText::oneLine(item->description());
+    subtitle_->setStringValue(description);
     const BRXFontSettings shown = descriptionFont(BRXThemeColorOpacity::primary);
     hightlightStyle(*subtitle_, shown, shown);
     emplaceContentView(*badge_,
@@ -118,7 +121,7 @@ void EventLogGenericRowView::setData(NSOutlineView& outlineView, const Ref<Event
                        true);
     timestamp_->setStringValue(
         dateFormatters::string(item->timestamp(), NSDateFormatter::Style::none, NSDateFormatter::Style::short_, false));
-    setAccessibilityLabel(withoutHighlightTags(item->description()));
+    setAccessibilityLabel(withoutHighlightTags(description));
 
     model_ = item;
     outlineView_ = outlineView;

@@ -1,7 +1,7 @@
 #include "Orvane/features/eventlog/EventLogItemProtocol.h"
 
 #include "Orvane/foundation/labels/Highlights.h"
-#include "platform/core/text/Strings.h"
+#include "platform/core/text/SearchableText.h"
 
 namespace orvane {
 
@@ -10,9 +10,22 @@ const std::vector<Ref<SearchableTableItem>>& EventLogItemProtocol::details() con
     return none;
 }
 
+/// As they were when prepared, to tell when they change.
+struct EventLogItemProtocol::SearchedTexts {
+    std::string category, description;
+    SearchableText shownCategory, shownDescription;
+};
+
 bool EventLogItemProtocol::matches(const std::string& text) const {
-    if (text.empty() || localizedStandardContains(category().text, text) ||
-        localizedStandardContains(withoutHighlightTags(description()), text))
+    if (text.empty())
+        return true;
+    auto texts = searchedTexts_.load();
+    if (!texts || texts->category != category().text || texts->description != description()) {
+        texts = std::make_shared<const SearchedTexts>(category().text, description(), SearchableText(category().text),
+                                                      SearchableText(withoutHighlightTags(description())));
+        searchedTexts_ = texts;
+    }
+    if (texts->shownCategory.contains(text) || texts->shownDescription.contains(text))
         return true;
     const auto& rows = details();
     return std::any_of(rows.begin(), rows.end(),

@@ -8,6 +8,9 @@
 #include "platform/core/dates/Date.h"
 #include "platform/graphics/NSImage.h"
 
+#include <atomic>
+#include <memory>
+
 namespace orvane {
 
 /// One event of the event log, as the host describes it: what it shows in its row, the details under it and its menu.
@@ -33,6 +36,11 @@ public:
     /// Whether the category, the description as it shows or one of the details holds the text, ignoring case and
     /// diacritics. The empty text matches every event; blanks are searched for as they are.
     bool matches(const std::string& text) const override;
+
+private:
+    struct SearchedTexts;
+    /// Prepared at the first search, and again when the category or the description has changed.
+    mutable std::atomic<std::shared_ptr<const SearchedTexts>> searchedTexts_;
 };
 
 } // namespace orvane

@@ -66,6 +66,19 @@ std::optional<CGFloat> EventLogViewModel::heightOfRowByItem(NSOutlineView& outli
                     : EventLogDateRowView::RowHeight;
 }
 
+std::optional<NSOutlineViewDelegate::RowKind> EventLogViewModel::kindOfChild(NSOutlineView& outlineView, int index,
+                                                                             const Ref<Object>& ofItem) {
+    if (!ofItem) {
+        if (index < 0 || index >= std::ssize(events_))
+            return std::nullopt;
+        auto* provider = events_[index]->model();
+        return provider ? provider->dataSourceAndDelegate().delegate.kindOfChild(outlineView, 0, nullptr)
+                        : &EventLogDateRowView::RowHeight;
+    }
+    const auto provider = model(ofItem);
+    return provider ? provider->dataSourceAndDelegate().delegate.kindOfChild(outlineView, index, ofItem) : std::nullopt;
+}
+
 Ref<NSView> EventLogViewModel::viewForItem(NSOutlineView& outlineView, const Ref<Object>& item) {
     if (const auto provider = model(item))
         return provider->dataSourceAndDelegate().delegate.viewForItem(outlineView, item);

@@ -23,6 +23,8 @@ public:
     Ref<Object> child(NSOutlineView& outlineView, int index, const Ref<Object>& ofItem) override;
     bool isItemExpandable(NSOutlineView& outlineView, const Ref<Object>& item) override;
     std::optional<CGFloat> heightOfRowByItem(NSOutlineView& outlineView, const Ref<Object>& item) override;
+    /// The date rows are one kind, and the rows of events say their own.
+    std::optional<RowKind> kindOfChild(NSOutlineView& outlineView, int index, const Ref<Object>& ofItem) override;
     Ref<NSView> viewForItem(NSOutlineView& outlineView, const Ref<Object>& item) override;
 
 private:

@@ -11,6 +11,7 @@
 #include "host/BrenvaUIKit/views/BRXFillView.h"
 #include "host/BrenvaUIKit/views/Placement.h"
 #include "host/Halvex/reporting/AccessibilityIdentifiers.h"
+#include "platform/core/text/OutsideText.h"
 #include "platform/core/text/Strings.h"
 
 namespace orvane {
@@ -66,7 +67,7 @@ void ORVConnectedNetworksView::update(const HXNetworks& connectedNetworks) {
     cta_->setHidden(false);
     std::string joined;
     for (const std::string& name : names(connectedNetworks))
-        joined += (joined.empty() ? "" : " | ") + name;
+        joined += (joined.empty() ? "" : " | ") + outsideText::oneLine(name);
     nameField_->setStringValue(joined);
     brx_accessibilityGroup(*this, {.help = connectedTo, .title = joined, .enclosing = {cta_}});
 }

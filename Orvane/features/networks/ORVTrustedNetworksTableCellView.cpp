@@ -11,6 +11,7 @@
 #include "host/BrenvaUIKit/views/BRXFillView.h"
 #include "host/BrenvaUIKit/views/Placement.h"
 #include "host/Halvex/reporting/AccessibilityIdentifiers.h"
+#include "platform/core/text/OutsideText.h"
 #include "platform/core/text/Strings.h"
 #include "platform/views/NSImageView.h"
 
@@ -91,13 +92,13 @@ void ORVTrustedNetworksTableCellView::update(const Ref<ORVTrustedNetworksDataSou
         if (column->columnTag() == iconTag) {
             column->imageView()->setImage(images::vector(vectorImages::ic_24_wifi_home()));
         } else if (column->columnTag() == locationTag) {
-            nameLabel_->setStringValue(item->network()->name());
+            nameLabel_->setStringValue(outsideText::oneLine(item->network()->name()));
             connectedBadge_ = item->connected() ? makeConnectedBadge() : nullptr;
             NSViews views{nameLabel_};
             if (connectedBadge_)
                 views.push_back(connectedBadge_);
             nameStack()->setViews(views, NSStackViewGravity::leading);
-            setAccessibilityLabel(item->network()->name());
+            setAccessibilityLabel(nameLabel_->stringValue());
         } else if (column->columnTag() == actionTag) {
             ORVActivityButton& button = removeButton();
             // Work started for the former item goes on, but its spinner is not this item's.

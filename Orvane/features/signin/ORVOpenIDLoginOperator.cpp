@@ -95,7 +95,13 @@ void ORVOpenIDLoginOperator::openLoginInBrowser(const Result<LoginAddress>& resu
     }
     securityContext_ = result.value()->securityContext;
     const URL& url = result.value()->url;
-    NSWorkspace::open(createAccount ? withSignUp(url) : url);
+    if (NSWorkspace::open(createAccount ? withSignUp(url) : url))
+        return;
+    // Without a browser no return will come: the attempt fails at once, as a refused sign-in does, and the context
+    // stays for a key that the user brings another way. The address carries the request's state, so it isn't logged.
+    logWarning("The browser could not be started for the sign-in");
+    if (presenter)
+        presenter->loginFailed();
 }
 
 void ORVOpenIDLoginOperator::callbackArrived(const std::optional<URL>& url) {

@@ -6,6 +6,7 @@
 #include "UIToolKit/Stacks.h"
 #include "host/BrenvaUIKit/theme/BRXStyleGuide.h"
 #include "host/BrenvaUIKit/views/Placement.h"
+#include "platform/core/text/StringFormat.h"
 
 #include <algorithm>
 #include <numbers>
@@ -96,7 +97,7 @@ void ORVProgressView::arrangeLabels() {
 }
 
 void ORVProgressView::updateProgress(std::int64_t count) {
-    valueLabel_->setStringValue(std::to_string(count));
+    valueLabel_->setStringValue(localizedDecimal(count));
     presentedProgress_ = count;
 }
 

@@ -15,8 +15,4 @@ BRXTextField& fitActivityText(BRXTextField& label, const std::string& text,
 /// for a path of fewer than two components.
 std::optional<std::string> abbreviatedActivityPath(std::string_view path);
 
-/// A path as it may be shown on one line: bytes that are not UTF-8 and control characters, line breaks among them,
-/// become replacement characters.
-std::string displayableActivityPath(std::string_view path);
-
 } // namespace orvane

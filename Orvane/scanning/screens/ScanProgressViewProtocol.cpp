@@ -1,11 +1,18 @@
 #include "Orvane/scanning/screens/ScanProgressViewProtocol.h"
 
 #include "Orvane/scanning/screens/ActivityText.h"
+#include "platform/core/text/OutsideText.h"
 
 namespace orvane {
 namespace {
 
 constexpr double progressAnimationDuration = 0.35;
+
+/// The path shortened where it doesn't fit, as it may be shown.
+std::optional<std::string> shownAbbreviated(std::string_view path) {
+    const auto abbreviated = abbreviatedActivityPath(path);
+    return abbreviated ? std::optional(outsideText::oneLine(*abbreviated)) : std::nullopt;
+}
 
 } // namespace
 
@@ -18,13 +25,11 @@ Ref<BRXTextField> ScanProgressViewProtocol::setCurrentActivity(const std::string
 }
 
 void ScanProgressViewProtocol::setCurrentActivityWithPath(std::string_view path) {
-    const std::string shown = displayableActivityPath(path);
-    setCurrentActivity(shown, abbreviatedActivityPath(shown));
+    setCurrentActivity(outsideText::oneLine(path), shownAbbreviated(path));
 }
 
 void ScanProgressViewProtocol::setCurrentActivityDetailWithPath(std::string_view path) {
-    const std::string shown = displayableActivityPath(path);
-    setCurrentActivityDetail(shown, abbreviatedActivityPath(shown));
+    setCurrentActivityDetail(outsideText::oneLine(path), shownAbbreviated(path));
 }
 
 } // namespace orvane

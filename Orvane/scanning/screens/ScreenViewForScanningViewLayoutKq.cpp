@@ -31,6 +31,8 @@ void ScreenViewForScanningViewLayoutKq::setupLayout() {
         progressView_->trailingAnchor() == trailingAnchor(),
         cancelButton_->centerXAnchor() == centerXAnchor(),
         cancelButton_->bottomAnchor() == bottomAnchor() + ORVLayoutConstants::ScreenBottomPadding,
+        // On a short screen the centred texts would reach down under the button: the screen is then too short.
+        cancelButton_->topAnchor() >= progressView_->bottomAnchor() + 24,
     });
     progressView_->progressView()->startAnimating();
     progressView_->setProgress(0, 0);

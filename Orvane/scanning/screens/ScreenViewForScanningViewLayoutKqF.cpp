@@ -13,8 +13,12 @@
 #include "host/BrenvaUIKit/theme/BRXTheme.h"
 #include "host/BrenvaUIKit/views/Placement.h"
 #include "host/Halvex/reporting/AccessibilityIdentifiers.h"
+#include "platform/core/text/StringFormat.h"
 #include "platform/core/text/Strings.h"
 #include "platform/views/NSViewClassRegistry.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace orvane {
 namespace {
@@ -138,7 +142,8 @@ void ScreenViewForScanningViewLayoutKqF::setProgress(CGFloat progress, double) {
 
 void ScreenViewForScanningViewLayoutKqF::setItemCount(std::uint64_t count) {
     progressBar_->setProgress(static_cast<CGFloat>(count));
-    centralProgress_->setStringValue(std::to_string(count));
+    constexpr auto largest = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    centralProgress_->setStringValue(localizedDecimal(static_cast<std::int64_t>(std::min(count, largest))));
 }
 
 void ScreenViewForScanningViewLayoutKqF::setProgressLabel(const std::string& label) {

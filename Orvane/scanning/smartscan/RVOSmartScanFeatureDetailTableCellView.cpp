@@ -4,6 +4,7 @@
 #include "Orvane/foundation/views/Decorations.h"
 #include "host/BrenvaUIKit/views/Placement.h"
 #include "host/Halvex/utilities/URLs.h"
+#include "platform/core/text/OutsideText.h"
 
 namespace orvane {
 
@@ -35,7 +36,7 @@ void RVOSmartScanFeatureDetailTableCellView::setupCell() {
 }
 
 void RVOSmartScanFeatureDetailTableCellView::setName(std::string name) {
-    nameField_->setStringValue(std::move(name));
+    nameField_->setStringValue(outsideText::oneLine(name));
 }
 
 void RVOSmartScanFeatureDetailTableCellView::setLocation(std::optional<URL> location,

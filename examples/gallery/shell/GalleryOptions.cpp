@@ -47,6 +47,8 @@ It opens on the dashboard of a sample product, which leads to its other screens;
   --window                 with --screenshot, write DIR/window.png of the whole window with the page
                            on show instead, and DIR/window-sliding.png half way to the next page
   --icons-only             the sidebar shows the icons of the pages without their names
+  --samples friendly|hostile  names, paths and descriptions that are believable, or that try to mislead
+                           and stall the components: bidirectional marks, controls, huge texts
   --help                   print this text
 )";
 }
@@ -83,6 +85,9 @@ GalleryOptions GalleryOptions::parse(std::span<const std::string_view> arguments
             options.showsWindow = true;
         else if (option == "--icons-only")
             options.sidebarLayout = LeftSidebarLayout::small;
+        else if (option == "--samples")
+            options.samples =
+                chooseBetween(option, value(), "friendly", "hostile") ? SampleData::hostile : SampleData::friendly;
         else
             throw UsageError("unknown option '" + option + "'");
     }
@@ -96,6 +101,7 @@ GalleryOptions GalleryOptions::parse(std::span<const std::string_view> arguments
 void GalleryOptions::apply() const {
     auto& application = NSApplication::shared();
     setupBrand(brand);
+    setSampleData(samples);
     application.setAppearance(appearance);
     application.setUserInterfaceLayoutDirection(isRightToLeft ? NSUserInterfaceLayoutDirection::rightToLeft
                                                               : NSUserInterfaceLayoutDirection::leftToRight);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Orvane/screens/sidebar/LeftSidebarLayout.h"
+#include "examples/gallery/samples/host/SampleOutsideText.h"
 #include "host/BrenvaUIKit/theme/BRXTheme.h"
 #include "platform/graphics/Geometry.h"
 #include "platform/graphics/NSAppearance.h"
@@ -37,6 +38,7 @@ struct GalleryOptions {
     /// Whether the screenshot is of the whole window.
     bool showsWindow = false;
     LeftSidebarLayout sidebarLayout = LeftSidebarLayout::big;
+    SampleData samples = SampleData::friendly;
 };
 
 } // namespace orvane::gallery

@@ -31,24 +31,112 @@ struct SidebarEntry final : PreferencesPanelInfo {
     BRXAccessibilityIdentifier accessibilityId() const override { return route_; }
 };
 
-struct AreaLook {
-    std::string_view area;
+/// An area of pages, under the heading that the sidebar gives it.
+struct Area {
+    std::string_view name, heading;
+};
+
+constexpr Area areas[] = {
+    {"animation", "Animation"}, {"artwork", "Artwork"},       {"controls", "Controls"}, {"dashboard", "Dashboard"},
+    {"features", "Features"},   {"foundation", "Foundation"}, {"kit", "Widget kit"},    {"platform", "Platform"},
+    {"scanning", "Scanning"},   {"screens", "Screens"},
+};
+
+std::string heading(std::string_view area) {
+    const auto found = std::ranges::find(areas, area, &Area::name);
+    return std::string(found == std::end(areas) ? area : found->heading);
+}
+
+/// What a page is about, for the icon of its entry. A page takes the entry whose name is the longest start of its own,
+/// so that "kit/menus" also serves "kit/menus-dropdown".
+struct PageLook {
+    std::string_view page;
     BRXVectorImage (*icon)();
 };
 
-constexpr AreaLook areaLooks[] = {
-    {"animation", vectorImages::ic_24_video},          {"artwork", vectorImages::ic_24_edit},
-    {"controls", vectorImages::ic_24_more_horiz},      {"foundation", vectorImages::ic_24_documentation},
-    {"kit", vectorImages::ic_24_device_system_device}, {"platform", vectorImages::ic_24_device_laptop},
-    {"screens", vectorImages::ic_24_website},
+constexpr PageLook pageLooks[] = {
+    {"animation/image-asset", vectorImages::ic_24_video},
+    {"animation/repeat-modes", vectorImages::ic_24_reload},
+    {"animation/sources", vectorImages::ic_24_filetype_document},
+    {"animation/switched-off", vectorImages::ic_24_visibility_off},
+    {"animation/timing", vectorImages::ic_24_time},
+    {"artwork", vectorImages::ic_24_edit},
+    {"controls/buttons", vectorImages::ic_24_plus},
+    {"controls/input-sheet", vectorImages::ic_24_edit},
+    {"controls/menus", vectorImages::ic_24_more_horiz},
+    {"controls/outline", vectorImages::ic_24_expand_more},
+    {"controls/pickers", vectorImages::ic_24_time},
+    {"controls/pickers-countries", vectorImages::ic_24_pin_location},
+    {"controls/rows", vectorImages::ic_24_folder},
+    {"controls/selection", vectorImages::ic_24_menu},
+    {"controls/status", vectorImages::ic_24_info},
+    {"controls/table", vectorImages::ic_24_sort_descend},
+    {"controls/tags", vectorImages::ic_24_bank_transfer},
+    {"controls/text-view", vectorImages::ic_24_filetype_document},
+    {"dashboard/background-logo", vectorImages::ic_24_product_faxon},
+    {"dashboard/banner", vectorImages::ic_24_notification},
+    {"dashboard/cards", vectorImages::ic_24_copy},
+    {"dashboard/charts", vectorImages::ic_24_graph},
+    {"dashboard/feature-intro", vectorImages::ic_24_help},
+    {"dashboard/features", vectorImages::ic_24_device_system_device},
+    {"dashboard/home", vectorImages::ic_24_website},
+    {"dashboard/kq-card", vectorImages::ic_24_store},
+    {"dashboard/message-cards", vectorImages::ic_24_notification},
+    {"dashboard/preview", vectorImages::ic_24_info},
+    {"dashboard/quick-actions", vectorImages::ic_24_fast},
+    {"dashboard/section-items", vectorImages::ic_24_menu},
+    {"features/close-apps", vectorImages::ic_24_close},
+    {"features/component-errors", vectorImages::ic_24_malware},
+    {"features/detection-alerts", vectorImages::ic_24_notification},
+    {"features/event-log", vectorImages::ic_24_documentation},
+    {"features/schedule", vectorImages::ic_24_time_limit},
+    {"features/shield-pause", vectorImages::ic_24_notification_off},
+    {"features/signin", vectorImages::ic_24_sign_in},
+    {"features/trusted-networks", vectorImages::ic_24_wifi_home},
+    {"foundation/decorations", vectorImages::ic_24_edit},
+    {"foundation/factory", vectorImages::ic_24_settings},
+    {"foundation/highlights", vectorImages::ic_24_privacy_sensitive},
+    {"foundation/pictures", vectorImages::ic_24_filetype_document},
+    {"kit/buttons", vectorImages::ic_24_plus},
+    {"kit/choices", vectorImages::ic_24_menu},
+    {"kit/fields", vectorImages::ic_24_edit},
+    {"kit/menus", vectorImages::ic_24_more_horiz},
+    {"kit/menus-calendar", vectorImages::ic_24_time},
+    {"kit/menus-tooltip", vectorImages::ic_24_help},
+    {"kit/progress", vectorImages::ic_24_reload},
+    {"kit/sheet", vectorImages::ic_24_copy},
+    {"kit/theme", vectorImages::ic_24_edit},
+    {"platform/animations", vectorImages::ic_24_video},
+    {"platform/constraints", vectorImages::ic_24_device_laptop},
+    {"platform/layers", vectorImages::ic_24_copy},
+    {"platform/scrolling", vectorImages::ic_24_expand_more},
+    {"platform/sheets", vectorImages::ic_24_copy},
+    {"platform/stacks", vectorImages::ic_24_menu},
+    {"platform/text", vectorImages::ic_24_filetype_document},
+    {"scanning", vectorImages::ic_24_malware},
+    {"scanning/confirmations", vectorImages::ic_24_help},
+    {"scanning/progress", vectorImages::ic_24_reload},
+    {"scanning/sheets", vectorImages::ic_24_copy},
+    {"scanning/smart", vectorImages::ic_24_fast},
+    {"screens/action-bars", vectorImages::ic_24_menu},
+    {"screens/empty-state", vectorImages::ic_24_block},
+    {"screens/locking", vectorImages::ic_24_lock_filled},
+    {"screens/preferences", vectorImages::ic_24_settings},
+    {"screens/restricted-country", vectorImages::ic_24_pin_location},
+    {"screens/screen-views", vectorImages::ic_24_website},
+    {"screens/selectable-menu", vectorImages::ic_24_menu},
+    {"screens/sheets", vectorImages::ic_24_copy},
+    {"screens/transitions", vectorImages::ic_24_arrow_forward},
+    {"screens/window-chrome", vectorImages::ic_24_device_laptop},
 };
 
-BRXVectorImage areaIcon(std::string_view area) {
-    for (const auto& look : areaLooks) {
-        if (look.area == area)
-            return look.icon();
+BRXVectorImage pageIcon(std::string_view page) {
+    const PageLook* best = nullptr;
+    for (const auto& look : pageLooks) {
+        if (page.starts_with(look.page) && (!best || look.page.size() > best->page.size()))
+            best = &look;
     }
-    return vectorImages::ic_24_folder();
+    return best ? best->icon() : vectorImages::ic_24_website();
 }
 
 Ref<PreferencesMenuItemView> makeEntry(std::string title, BRXVectorImage icon, std::string route) {
@@ -94,7 +182,7 @@ Ref<NSView> GallerySidebar::makePageList() {
     std::string area;
     for (const PageEntry& page : allPages()) {
         if (const std::string own = page.name.substr(0, page.name.find('/')); std::exchange(area, own) != own) {
-            const auto heading = note(area);
+            const auto heading = note(gallery::heading(area));
             heading->setTextInsets({16, 4, 4, 4});
             const auto separator = make<BRXSeparator>();
             list->addArrangedSubview(heading);
@@ -102,7 +190,7 @@ Ref<NSView> GallerySidebar::makePageList() {
             list->setCustomSpacing(8, *separator);
             areas_.push_back({heading, separator});
         }
-        const auto entry = makeEntry(page.title, areaIcon(area), page.name);
+        const auto entry = makeEntry(page.title, pageIcon(page.name), page.name);
         entry->actionBlock = [route = page.name](auto&) { navigate({.route = route}); };
         list->addArrangedSubview(entry);
         entries_.push_back(entry);

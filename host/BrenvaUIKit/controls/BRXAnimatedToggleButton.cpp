@@ -1,6 +1,6 @@
 #include "host/BrenvaUIKit/controls/BRXAnimatedToggleButton.h"
 
-#include "host/BrenvaUIKit/theme/BRXComponentTypeSettings.h"
+#include "host/BrenvaUIKit/theme/BRXBrandColor.h"
 #include "platform/layers/animation/CABasicAnimation.h"
 #include "platform/layers/animation/NSAnimationContext.h"
 
@@ -20,14 +20,15 @@ CABasicAnimation spin() {
     return animation;
 }
 
+/// A switch that is on is filled with the brand's strong colour, which in dark stays deep enough for the white knob
+/// to stand out on it as it does on the grey of a switch that is off.
 NSColor trackColor(bool isOn, BRXControlState state) {
     constexpr auto base = BRXThemeColorBase::background;
     if (!isOn)
         return brx::on(base).withAlphaComponent(BRXStatefulSettings<CGFloat>(0.3, 0.38, 0.46, 0.1)[state]);
     if (state == BRXControlState::disabled)
-        return brx::accent().withAlphaComponent(0.35);
-    return BRXComponentTypeSettings::BRXStackButton::background(BRXComponentType::Control::Style::primary, base)[state]
-        .value;
+        return brx::main().withAlphaComponent(0.35);
+    return BRXBrandColor::generateButtonStateFills(brx::main(), base)[state].value;
 }
 
 } // namespace
@@ -122,7 +123,7 @@ void BRXAnimatedToggleButton::arrangeLayers(bool animated) {
         context.duration = 0.18;
         context.disablesActions = !animated;
         track_->setBackgroundColor(trackColor(isOn, isBusy_ && isEnabled() ? States::normal : shownState()));
-        knob_->setBackgroundColor(isOn ? brx::on(BRXThemeColorBase::accent) : NSColor::white());
+        knob_->setBackgroundColor(brx::on(BRXThemeColorBase::main));
         knob_->setPosition({height / 2 + travelled * (width - height), height / 2});
     });
 }

@@ -3,6 +3,8 @@
 #include "host/BrenvaUIKit/views/Placement.h"
 #include "platform/views/layout/LayoutRelations.h"
 
+#include <algorithm>
+
 namespace orvane {
 namespace {
 
@@ -136,9 +138,18 @@ void BRXStackButton::setContent(const Content& content) {
     lastTitle_ = title();
     if (const auto label = firstTitleLabel())
         lastTitleLabel_ = label;
-    removeSubviews(*stack_);
+    // A view that stays in the content stays in the stack, and so keeps the constraints that its owner gave it to
+    // views outside the button; it only moves to its new place.
+    NSViews views;
+    views.reserve(content.size());
     for (const auto& item : content)
-        stack_->addView(makeView(item), NSStackViewGravity::center);
+        views.push_back(makeView(item));
+    for (const auto& former : NSViews(stack_->subviews())) {
+        if (former->superview() == stack_.get() && std::ranges::find(views, former) == views.end())
+            former->removeFromSuperview();
+    }
+    for (const auto& view : views)
+        stack_->addView(view, NSStackViewGravity::center);
     contentDidChange();
 }
 

@@ -78,6 +78,7 @@ public:
     std::optional<BRXAssetSettings> assets() const;
     void setAssets(std::optional<BRXAssetSettings> assets);
 
+    /// A view given in the content that was already in it stays in the button, and keeps its constraints.
     void setContent(const Content& content);
     void insert(const BRXStackContentWrapper& item, InsertMode option,
                 NSStackViewGravity gravity = NSStackViewGravity::center);

@@ -12,7 +12,7 @@ public:
     static BRXResourceManager& sharedManager();
 
     /// The SVG or PNG file of that name in the bundle's "images" directory, or null. The name may come from outside:
-    /// it can't reach any other place.
+    /// it can't reach any other place. An SVG file's colours of the artwork palette are drawn in the theme's.
     Ref<NSImage> image(std::string_view named, const NSBundle& fromBundle);
 
 private:

@@ -16,6 +16,8 @@ struct Mark {
     BRXThemeColorBase color;
     /// Lines through points from 0 to 1, y up. A very short one is a dot.
     std::vector<std::vector<CGPoint>> strokes;
+    /// A lone upright stroke looks thinner than a tick or a cross of the same width, so it is drawn heavier.
+    CGFloat weight = 1;
 };
 
 const Mark& markOf(BRXStatusView::State state) {
@@ -23,9 +25,9 @@ const Mark& markOf(BRXStatusView::State state) {
     static const std::vector<std::vector<CGPoint>> exclamation{{{0.5, 0.98}, {0.5, 0.42}}, {{0.5, 0.04}, {0.5, 0.02}}};
     static const Mark marks[] = {
         {Base::success, {{{0.04, 0.47}, {0.36, 0.16}, {0.96, 0.8}}}},
-        {Base::accent, {{{0.5, 0.98}, {0.5, 0.96}}, {{0.5, 0.58}, {0.5, 0.02}}}},
-        {Base::attention, exclamation},
-        {Base::critical, exclamation},
+        {Base::accent, {{{0.5, 0.98}, {0.5, 0.96}}, {{0.5, 0.58}, {0.5, 0.02}}}, 1.4},
+        {Base::attention, exclamation, 1.4},
+        {Base::critical, exclamation, 1.4},
         {Base::critical, {{{0.14, 0.86}, {0.86, 0.14}}, {{0.86, 0.86}, {0.14, 0.14}}}},
     };
     return marks[static_cast<int>(state)];
@@ -102,7 +104,7 @@ void BRXStatusView::updateLayer() {
         symbol_->setFrame(bounds());
         symbol_->setPath(symbol);
         symbol_->setStrokeColor(settings_.symbolColor);
-        symbol_->setLineWidth(settings_.symbolWidth);
+        symbol_->setLineWidth(settings_.symbolWidth * markOf(state_).weight);
     });
 }
 

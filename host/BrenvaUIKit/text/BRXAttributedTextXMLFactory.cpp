@@ -3,6 +3,7 @@
 #include "host/BrenvaUIKit/text/BRXTextField.h"
 
 #include <algorithm>
+#include <map>
 
 namespace orvane {
 namespace {
@@ -15,26 +16,36 @@ struct Marker {
 };
 
 std::vector<Marker> pairedMarkers(std::string_view text, const BRXStylesToTags& styles) {
+    using Tag = const BRXStylesToTags::value_type*;
     std::vector<Marker> markers;
+    // The markers still open, innermost last, and for each tag the places in `open` of its own, so that a closing
+    // marker finds its partner without looking through those of other tags.
     std::vector<std::size_t> open;
+    std::map<Tag, std::vector<std::size_t>> openByTag;
     for (auto start = text.find('['); start != std::string_view::npos; start = text.find('[', start + 1)) {
         const auto last = text.find_first_of("[]", start + 1);
         if (last == std::string_view::npos || text[last] != ']')
             continue;
         const bool opens = text[start + 1] != '/';
         const std::size_t nameStart = start + (opens ? 1 : 2);
-        const auto tag = styles.find(text.substr(nameStart, last - nameStart));
-        if (tag == styles.end())
+        const auto found = styles.find(text.substr(nameStart, last - nameStart));
+        if (found == styles.end())
             continue;
+        const Tag tag = &*found;
 
-        markers.push_back({start, last + 1, &*tag, opens});
+        markers.push_back({start, last + 1, tag, opens});
+        auto& ownOpen = openByTag[tag];
         if (opens) {
+            ownOpen.push_back(open.size());
             open.push_back(markers.size() - 1);
-        } else if (const auto opening = std::find_if(open.rbegin(), open.rend(),
-                                                     [&](auto index) { return markers[index].tag == &*tag; });
-                   opening != open.rend()) {
-            markers[*opening].isPaired = markers.back().isPaired = true;
-            open.erase(opening.base() - 1, open.end());
+        } else if (!ownOpen.empty()) {
+            // Those opened inside the pair and not yet closed stay unpaired: pairs never cross.
+            const std::size_t place = ownOpen.back();
+            markers[open[place]].isPaired = markers.back().isPaired = true;
+            while (open.size() > place) {
+                openByTag[markers[open.back()].tag].pop_back();
+                open.pop_back();
+            }
         }
     }
     std::erase_if(markers, [](const Marker& marker) { return !marker.isPaired; });

@@ -1,6 +1,7 @@
 #include "host/BrenvaUIKit/text/BRXParallaxPathControlWrapper.h"
 
 #include "host/BrenvaUIKit/views/Placement.h"
+#include "platform/core/text/OutsideText.h"
 
 #include <algorithm>
 
@@ -21,12 +22,21 @@ void BRXParallaxPathControlWrapper::show(std::optional<URL> path, const std::opt
 
     NSAttributedString text;
     std::string sofar;
+    std::size_t shownLength = 0;
     for (std::size_t index = 0; index < components.size(); ++index) {
         const bool isLast = index + 1 == components.size();
-        const std::string piece = components[index] + (isLast || components[index] == "/" ? "" : "/");
-        sofar += piece;
+        const std::string& name = components[index];
+        sofar += name + (isLast || name == "/" ? "" : "/");
         if (isInside && index < base.size())
             continue;
+        // Each name on its own, so that none reorders the others or the separators.
+        const std::string piece = outsideText::oneLine(name) + (isLast || name == "/" ? "" : "/");
+        if (shownLength > outsideText::lineLimit) {
+            text.append(NSAttributedString("\u2026"));
+            targets_.push_back(*path_);
+            break;
+        }
+        shownLength += piece.size();
         text.append(NSAttributedString(piece));
         targets_.push_back(isLast ? *path_ : URL::fileURLWithPath(sofar));
     }

@@ -45,9 +45,12 @@ struct Ink {
     Shades shades;
     /// On a strong colour, text can fade only a little and stay legible.
     CGFloat secondaryAlpha;
+    /// On the greys, lines and washes are of the brand's colour, so that a card or a hover is tinted as the window is
+    /// rather than a flat grey. Dark needs more of it to show.
+    bool washesInBrand = false;
 };
 
-constexpr Ink onGrey{{0x161B26FF, 0xF1F3F8FF}, 0.68};
+constexpr Ink onGrey{{0x161B26FF, 0xF1F3F8FF}, 0.68, true};
 constexpr Ink onColour{{0xFFFFFFFF, 0x10131AFF}, 0.9};
 constexpr Ink inks[] = {
     onGrey,                          // background
@@ -67,6 +70,14 @@ NSColor::Components resolveSwatch(std::uint32_t index, NSAppearance appearance) 
 
 NSColor::Components resolveInk(std::uint32_t token, NSAppearance appearance) {
     const Ink& ink = inks[token >> 8];
+    const auto opacity = static_cast<BRXThemeColorOpacity>(token & 0xFF);
+    const bool isWash = opacity == BRXThemeColorOpacity::light || opacity == BRXThemeColorOpacity::extraLight;
+    if (isWash && ink.washesInBrand) {
+        const bool isDark = appearance == NSAppearance::dark;
+        NSColor::Components components = resolveSwatch(static_cast<std::uint32_t>(BRXThemeColorBase::main), appearance);
+        components.alpha = opacity == BRXThemeColorOpacity::light ? (isDark ? 0.26 : 0.12) : (isDark ? 0.13 : 0.06);
+        return components;
+    }
     const CGFloat alphas[] = {1, ink.secondaryAlpha, 0.14, 0.06, 0.38};
     NSColor::Components components = ink.shades.in(appearance);
     components.alpha = alphas[token & 0xFF];

@@ -2,6 +2,7 @@
 
 #include "host/Halvex/models/SearchableTableItem.h"
 #include "platform/core/Object.h"
+#include "platform/core/text/SearchableText.h"
 
 #include <optional>
 
@@ -12,7 +13,7 @@ class EventLogPathDetailItem final : public Object, public SearchableTableItem {
 public:
     EventLogPathDetailItem(std::string title, std::optional<std::string> path);
 
-    const std::string& title() const { return title_; }
+    const std::string& title() const { return title_.text(); }
     /// A path of the file system, such as "/Users/anna/Downloads/setup.dmg".
     const std::optional<std::string>& path() const { return path_; }
 
@@ -20,8 +21,9 @@ public:
     bool matches(const std::string& text) const override;
 
 private:
-    std::string title_;
+    SearchableText title_;
     std::optional<std::string> path_;
+    SearchableText searchedPath_;
 };
 
 } // namespace orvane

@@ -10,36 +10,48 @@ std::vector<IPMDisplayableContentPlacementStorage::Entry> IPMDisplayableContentP
 }
 
 void IPMDisplayableContentPlacementStorage::insert(Ref<DisplayedContext> context, Ref<MetadataProtocol> content) {
-    auto contents = this->contents();
     const auto identifier = content->identifier();
-    const auto same =
-        std::ranges::find_if(contents, [&](const Entry& entry) { return entry.content->identifier() == identifier; });
-    if (same != contents.end())
-        *same = {std::move(context), std::move(content)};
-    else
-        contents.push_back({std::move(context), std::move(content)});
-    changed(std::move(contents));
+    Entry entry{std::move(context), std::move(content)};
+    {
+        // The entry that this one replaces, if any, leaves in `entry` and is released outside the lock.
+        const std::lock_guard lock(mutex_);
+        const auto same = std::ranges::find_if(
+            contents_, [&](const Entry& held) { return held.content->identifier() == identifier; });
+        if (same != contents_.end())
+            std::swap(*same, entry);
+        else
+            contents_.push_back(std::move(entry));
+    }
+    changed();
 }
 
 void IPMDisplayableContentPlacementStorage::replace(const IPMDisplayableContentPlacementStorage& with) {
-    changed(with.contents());
-}
-
-void IPMDisplayableContentPlacementStorage::remove(const MetadataProtocol& content) {
-    auto contents = this->contents();
-    const auto identifier = content.identifier();
-    if (std::erase_if(contents, [&](const Entry& entry) { return entry.content->identifier() == identifier; }) > 0)
-        changed(std::move(contents));
-}
-
-void IPMDisplayableContentPlacementStorage::changed(std::vector<Entry> contents) {
+    if (&with == this)
+        return;
+    auto contents = with.contents();
     {
         const std::lock_guard lock(mutex_);
         std::swap(contents_, contents);
     }
-    // The entries that went out are released here, outside the lock, since they may hold the last reference to
-    // whatever watches this storage.
     contents.clear();
+    changed();
+}
+
+void IPMDisplayableContentPlacementStorage::remove(const MetadataProtocol& content) {
+    const auto identifier = content.identifier();
+    std::vector<Entry> removed;
+    {
+        const std::lock_guard lock(mutex_);
+        const auto gone = std::ranges::stable_partition(
+            contents_, [&](const Entry& held) { return held.content->identifier() != identifier; });
+        removed.assign(std::make_move_iterator(gone.begin()), std::make_move_iterator(gone.end()));
+        contents_.erase(gone.begin(), gone.end());
+    }
+    if (!removed.empty())
+        changed();
+}
+
+void IPMDisplayableContentPlacementStorage::changed() {
     changes_->assign({});
 }
 

@@ -4,6 +4,7 @@
 #include "host/Halvex/ipm/MetadataProtocol.h"
 #include "host/Halvex/reactive/Observable.h"
 
+#include <mutex>
 #include <vector>
 
 namespace orvane {
@@ -29,8 +30,11 @@ public:
     RxObservable<>& changes() { return *changes_; }
 
 private:
-    void changed(std::vector<Entry> contents);
+    void changed();
 
+    // Each change edits the entries under the lock in one step, so that two threads never lose each other's edits.
+    // The entries that go out are released after the lock, since they may hold the last reference to whatever watches
+    // this storage.
     mutable std::mutex mutex_;
     std::vector<Entry> contents_;
     Ref<Observable<>> changes_ = make<Observable<>>();

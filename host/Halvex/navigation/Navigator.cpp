@@ -1,5 +1,7 @@
 #include "host/Halvex/navigation/Navigator.h"
 
+#include "platform/core/text/Strings.h"
+
 #include <list>
 
 namespace orvane {
@@ -35,7 +37,7 @@ void navigate(NavigationRequest request) {
         request.completionHandler = ignoreOutcome;
     if (const auto navigator = findNavigator([&](auto&, auto& each) { return each.handlesRoute(request.route); }))
         return navigator->navigate(request);
-    logWarning("No navigator handles the route " + request.route);
+    logWarning("No navigator handles the route " + quotedLiteral(request.route));
     request.completionHandler(false);
 }
 
@@ -45,7 +47,7 @@ void navigateBack(const std::string& navigatorID, const std::optional<ContextDat
         completionHandler = ignoreOutcome;
     if (const auto navigator = findNavigator([&](auto& identifier, auto&) { return identifier == navigatorID; }))
         return navigator->navigateBack(navigatorContext, completionHandler);
-    logWarning("There is no navigator " + navigatorID);
+    logWarning("There is no navigator " + quotedLiteral(navigatorID));
     completionHandler(false);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/core/files/private/PropertyList.h"
 #include "platform/core/text/Locale.h"
 #include "platform/core/text/StringFormat.h"
+#include "platform/core/text/Strings.h"
 
 #include <dlfcn.h>
 
@@ -108,14 +109,15 @@ NSBundle::StringTable NSBundle::readStringTable(const std::string& language) con
     std::string problem = "it is not an object";
     const auto json = JSON::read(url->path(), JSON::defaultSizeLimit, &problem);
     if (!json || !json->isObject()) {
-        logWarning(formatted("The string table %@ is ignored: %@", url->path(), problem));
+        logWarning(formatted("The string table %@ is ignored: %@", quotedLiteral(url->path()), quotedLiteral(problem)));
         return table;
     }
     for (const auto& [key, entry] : json->members()) {
         if (const auto text = textOfEntry(entry, language))
             table.emplace(key, *text);
         else
-            logWarning(formatted("The entry \"%@\" of %@ is ignored: it is no text", key, url->path()));
+            logWarning(formatted("The entry %@ of %@ is ignored: it is no text", quotedLiteral(key),
+                                 quotedLiteral(url->path())));
     }
     return table;
 }

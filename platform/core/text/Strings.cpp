@@ -1,13 +1,14 @@
 #include "platform/core/text/Strings.h"
 
 #include "platform/core/private/ICU.h"
+#include "platform/core/private/TextSearch.h"
 
 #include <QByteArray>
 #include <unicode/brkiter.h>
+#include <unicode/coleitr.h>
 #include <unicode/normalizer2.h>
-#include <unicode/stsearch.h>
-#include <unicode/tblcoll.h>
 #include <unicode/uchar.h>
+#include <unicode/utf8.h>
 
 #include <map>
 #include <memory>
@@ -113,28 +114,107 @@ std::weak_ordering localizedStandardCompare(std::string_view first, std::string_
 }
 
 bool localizedStandardContains(std::string_view text, std::string_view searched) {
+    if (SearchProbe& probe = SearchProbe::current(); probe.isListening)
+        probe.record(true); // Not prepared, so nothing is known of a longer search.
+    if (text.empty() || searched.empty())
+        return false;
+    return SearchPattern::forText(searched).isFoundIn(toICU(text));
+}
+
+SearchPattern& SearchPattern::forText(std::string_view searched) {
+    thread_local SearchPattern last;
+    const Locale locale = Locale::current();
+    if (last.searched == searched && last.locale == locale.identifier && last.rules)
+        return last;
     auto* rules = dynamic_cast<icu::RuleBasedCollator*>(collator(UCOL_PRIMARY, Digits::asCharacters));
-    if (!rules || text.empty() || searched.empty())
-        return false;
-    // Preparing a search costs far more than running it, and a filter looks for one text in many.
-    struct Search {
-        const icu::Collator* rules = nullptr;
-        std::string pattern;
-        std::unique_ptr<icu::StringSearch> search;
-    };
-    thread_local Search last;
+    last = {.locale = locale.identifier, .rules = rules, .searched = std::string(searched)};
+    if (!rules || searched.empty())
+        return last;
+    const icu::UnicodeString pattern = toICU(searched);
     UErrorCode status = U_ZERO_ERROR;
-    if (last.search && last.rules == rules && last.pattern == searched) {
-        last.search->setText(toICU(text), status);
-    } else {
-        last = {rules, std::string(searched),
-                std::make_unique<icu::StringSearch>(toICU(searched), toICU(text), rules, nullptr, status)};
-    }
-    if (U_FAILURE(status)) {
-        last = {};
+    // Its text is set for each search.
+    last.search = std::make_unique<icu::StringSearch>(pattern, pattern, rules, nullptr, status);
+    if (U_FAILURE(status))
+        last.search.reset();
+    last.primaries = primaryWeights(*rules, pattern);
+    return last;
+}
+
+bool SearchPattern::isFoundIn(const icu::UnicodeString& text) {
+    if (!search || text.isEmpty())
         return false;
+    UErrorCode status = U_ZERO_ERROR;
+    search->setText(text, status);
+    const bool found = U_SUCCESS(status) && search->first(status) != USEARCH_DONE && U_SUCCESS(status);
+    if (U_FAILURE(status))
+        *this = {};
+    return found;
+}
+
+std::optional<std::u16string> primaryWeights(const icu::RuleBasedCollator& rules, const icu::UnicodeString& text) {
+    const std::unique_ptr<icu::CollationElementIterator> elements(rules.createCollationElementIterator(text));
+    if (!elements)
+        return std::nullopt;
+    std::u16string weights;
+    UErrorCode status = U_ZERO_ERROR;
+    for (std::int32_t element = elements->next(status);
+         U_SUCCESS(status) && element != icu::CollationElementIterator::NULLORDER; element = elements->next(status)) {
+        if (const auto primary = icu::CollationElementIterator::primaryOrder(element))
+            weights.push_back(static_cast<char16_t>(primary));
     }
-    return last.search->first(status) != USEARCH_DONE && U_SUCCESS(status);
+    if (U_FAILURE(status))
+        return std::nullopt;
+    return weights;
+}
+
+SearchProbe& SearchProbe::current() {
+    thread_local SearchProbe probe;
+    return probe;
+}
+
+std::string quotedLiteral(std::string_view text) {
+    constexpr std::string_view digits = "0123456789ABCDEF";
+    const auto hex = [&](std::string& line, std::string_view prefix, std::uint32_t code) {
+        line += prefix;
+        line += '{';
+        int shift = 4;
+        while (shift < 28 && code >> (shift + 4) != 0)
+            shift += 4;
+        for (; shift >= 0; shift -= 4)
+            line += digits[(code >> shift) & 0xF];
+        line += '}';
+    };
+    std::string line = "\"";
+    line.reserve(text.size() + 2);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto size = static_cast<std::int64_t>(text.size());
+    for (std::int64_t position = 0; position < size;) {
+        const std::int64_t start = position;
+        UChar32 character = 0;
+        U8_NEXT(bytes, position, size, character);
+        if (character < 0) {
+            for (std::int64_t byte = start; byte < position; ++byte)
+                hex(line, "\\x", bytes[byte]);
+            continue;
+        }
+        switch (character) {
+        case '"': line += "\\\""; continue;
+        case '\\': line += "\\\\"; continue;
+        case '\n': line += "\\n"; continue;
+        case '\r': line += "\\r"; continue;
+        case '\t': line += "\\t"; continue;
+        case 0: line += "\\0"; continue;
+        default: break;
+        }
+        const auto type = u_charType(character);
+        if (type == U_CONTROL_CHAR || type == U_FORMAT_CHAR || type == U_LINE_SEPARATOR ||
+            type == U_PARAGRAPH_SEPARATOR)
+            hex(line, "\\u", static_cast<std::uint32_t>(character));
+        else
+            line.append(text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(position - start)));
+    }
+    line += '"';
+    return line;
 }
 
 std::string base64Encoded(std::string_view bytes) {

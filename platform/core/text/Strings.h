@@ -33,6 +33,11 @@ std::weak_ordering localizedStandardCompare(std::string_view first, std::string_
 /// Ignores case and diacritics. No text contains the empty one.
 bool localizedStandardContains(std::string_view text, std::string_view searched);
 
+/// The text as a string literal in double quotes, for a log line: whatever it holds, it stays on that line and can't
+/// pass for more of it. Quotes and backslashes get a backslash, control and invisible formatting characters (bidi
+/// marks among them) are written `\u{202E}`, and a byte that is no UTF-8 `\x{FF}`.
+std::string quotedLiteral(std::string_view text);
+
 /// Standard Base64 with padding and without line breaks.
 std::string base64Encoded(std::string_view bytes);
 

@@ -11,11 +11,17 @@ QColor toQt(const NSColor& color) {
 }
 
 QPainterPath toQt(const CGPath& path, CGPathFillRule rule) {
+    QPainterPath converted = path.converted().path;
+    if (rule == CGPathFillRule::evenOdd)
+        converted.setFillRule(Qt::OddEvenFill);
+    return converted;
+}
+
+QPainterPath toQt(const std::vector<CGPath::Element>& elements) {
     using enum CGPath::Element::Kind;
     QPainterPath converted;
-    converted.reserve(static_cast<int>(path.elements().size()) * 3);
-    converted.setFillRule(rule == CGPathFillRule::winding ? Qt::WindingFill : Qt::OddEvenFill);
-    const auto& elements = path.elements();
+    converted.reserve(static_cast<int>(elements.size()) * 3);
+    converted.setFillRule(Qt::WindingFill);
     QPointF start;
     bool followsMove = false;
     for (std::size_t i = 0; i < elements.size(); ++i) {

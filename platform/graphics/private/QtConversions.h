@@ -18,6 +18,11 @@ struct CGImage::Storage {
     QImage pixels;
 };
 
+struct CGPath::Converted {
+    QPainterPath path;
+    CGRect bounds;
+};
+
 inline QPointF toQt(CGPoint point) {
     return {point.x, point.y};
 }
@@ -44,6 +49,8 @@ inline QString toQt(std::string_view text) {
 }
 
 QColor toQt(const NSColor& color);
+QPainterPath toQt(const std::vector<CGPath::Element>& elements);
+/// Converted once for all copies of the path.
 QPainterPath toQt(const CGPath& path, CGPathFillRule rule = CGPathFillRule::winding);
 QFont toQt(const NSFont& font);
 QImage toQt(const CGImage& image);

@@ -3,8 +3,10 @@
 #include "platform/graphics/private/QtConversions.h"
 
 #include <QFontMetricsF>
+#include <QLibraryInfo>
 #include <QTextBoundaryFinder>
 
+#include <atomic>
 #include <cmath>
 
 namespace orvane {
@@ -43,7 +45,21 @@ QTextOption::WrapMode wrapModeOf(const NSParagraphStyle& style) {
                                                                   : QTextOption::WrapAtWordBoundaryOrAnywhere;
 }
 
+std::atomic<std::size_t> shapings;
+
+/// Whether the lines can be made again from the glyphs that the layout keeps. `QTextLayout::beginLayout` throws them
+/// away and shapes the text again, whereas `clearLayout` keeps them, and the release build of Qt lays out lines after
+/// it just the same. Justifying writes the spacing of each line into its glyphs, so justified text starts afresh.
+bool canBreakAgain(const TextLayout::Options& options) {
+    static const bool isQtReleased = !QLibraryInfo::isDebugBuild();
+    return isQtReleased && options.paragraphStyle.alignment != NSTextAlignment::justified;
+}
+
 } // namespace
+
+std::size_t TextLayout::shapingCount() {
+    return shapings;
+}
 
 TextLayout::Typesetter::Typesetter(const QString& text, std::vector<Span> allSpans, const Options& layoutOptions)
     : options(layoutOptions), spans(std::move(allSpans)), layout(text, toQt(options.font)) {
@@ -68,7 +84,13 @@ void TextLayout::Typesetter::breakLines(CGFloat newWidth) {
         return;
     size = {};
     lineExtents.clear();
-    layout.beginLayout();
+    if (isShaped && canBreakAgain(options)) {
+        layout.clearLayout();
+    } else {
+        layout.beginLayout();
+        isShaped = true;
+        ++shapings;
+    }
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width + slack);
 

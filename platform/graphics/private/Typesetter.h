@@ -27,6 +27,7 @@ struct TextLayout::Typesetter {
 
     Typesetter(const QString& text, std::vector<Span> spans, const Options& options);
 
+    /// Shapes the text the first time, and afterwards only breaks the shaped glyphs into lines again.
     void breakLines(CGFloat newWidth);
     /// Whether the lines keep to the width and to the limit on their number.
     bool fits() const;
@@ -43,6 +44,7 @@ struct TextLayout::Typesetter {
     /// Its lines lie at their final places, aligned within `width`.
     QTextLayout layout;
     CGFloat width = -1;
+    bool isShaped = false;
     CGSize size;
     /// The top and the height of each line, which its position in `layout` does not tell.
     std::vector<std::pair<CGFloat, CGFloat>> lineExtents;

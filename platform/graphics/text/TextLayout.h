@@ -51,6 +51,9 @@ public:
     /// The text as set for `width`, for the rest of the platform layer.
     const Typesetter& typeset(CGFloat width) const;
 
+    /// How often a text has been shaped, in all layouts so far: for tests of what is done again.
+    static std::size_t shapingCount();
+
 private:
     std::unique_ptr<Typesetter> whole_;
     /// The text cut short for one width.

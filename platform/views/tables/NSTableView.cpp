@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <ranges>
 
 namespace orvane {
@@ -145,11 +146,28 @@ void NSTableView::rowHeightsDidChange() {
 
 void NSTableView::placeSelf() {
     if (translatesAutoresizingMaskIntoConstraints())
-        setFrame({0, 0, superview() ? superview()->frame().width() : frame().width(), topOfRow(rowCount_)});
+        setFrame({0, 0, superview() ? superview()->frame().width() : frame().width(), frameHeight()});
 }
 
 CGSize NSTableView::intrinsicContentSize() const {
-    return {noIntrinsicMetric, topOfRow(rowCount_)};
+    return {noIntrinsicMetric, frameHeight()};
+}
+
+bool NSTableView::updateShift() {
+    const CGFloat total = topOfRow(rowCount_), room = frameHeight();
+    const CGRect shown = visibleRect();
+    CGFloat shift = 0;
+    if (total > room && shown.height() < room) {
+        if (shiftedAt_ == shown.minY())
+            return false;
+        // The top of the frame shows the first row and its bottom the last; in between, in proportion.
+        const CGFloat rate = (total - shown.height()) / (room - shown.height());
+        shift = std::round(std::fmax(shown.minY(), 0) * (rate - 1));
+        shiftedAt_ = shown.minY();
+    } else {
+        shiftedAt_.reset();
+    }
+    return std::exchange(shift_, shift) != shift;
 }
 
 CGFloat NSTableView::topOfRow(int row) const {
@@ -161,24 +179,41 @@ CGFloat NSTableView::topOfRow(int row) const {
 CGRect NSTableView::rectOfRow(int row) const {
     if (row < 0 || row >= rowCount_)
         return {};
-    return {0, topOfRow(row), frame().width(), topOfRow(row + 1) - topOfRow(row)};
+    return {0, topOfRow(row) - shift_, frame().width(), topOfRow(row + 1) - topOfRow(row)};
 }
 
 NSTableView::RowRange NSTableView::rowsIn(const CGRect& rect) const {
     if (rect.isEmpty())
         return {};
+    const CGFloat top = rect.minY() + shift_, bottom = rect.maxY() + shift_;
     const auto rows = std::views::iota(0, rowCount_);
-    return {
-        static_cast<int>(std::ranges::partition_point(rows, [&](int row) { return topOfRow(row + 1) <= rect.minY(); }) -
-                         rows.begin()),
-        static_cast<int>(std::ranges::partition_point(rows, [&](int row) { return topOfRow(row) < rect.maxY(); }) -
-                         rows.begin())};
+    return {static_cast<int>(std::ranges::partition_point(rows, [&](int row) { return topOfRow(row + 1) <= top; }) -
+                             rows.begin()),
+            static_cast<int>(std::ranges::partition_point(rows, [&](int row) { return topOfRow(row) < bottom; }) -
+                             rows.begin())};
 }
 
 void NSTableView::scrollRowToVisible(int row) {
     layoutSubtreeIfNeeded();
-    if (row >= 0 && row < rowCount_)
-        scrollToVisible(rectOfRow(row));
+    if (row < 0 || row >= rowCount_)
+        return;
+    const CGFloat total = topOfRow(rowCount_), room = frameHeight();
+    const CGRect shown = visibleRect();
+    if (total <= room || shown.isEmpty() || shown.height() >= room)
+        return scrollToVisible(rectOfRow(row));
+    // The frame scrolls no further than it must, to where the rows in proportion would show this one; the rows are
+    // then moved to show it whole there.
+    const CGFloat rate = (total - shown.height()) / (room - shown.height());
+    const CGFloat top = topOfRow(row), height = topOfRow(row + 1) - top;
+    const CGFloat lowest = std::ceil((top + height - shown.height()) / rate), highest = std::floor(top / rate);
+    const CGFloat target = std::clamp(shown.minY(), std::fmin(lowest, highest), std::fmax(lowest, highest));
+    const CGFloat rowAt = shown.minY() > target ? target : target + shown.height() - height;
+    shift_ = std::round(top - std::clamp(rowAt, target, target + std::fmax(shown.height() - height, 0)));
+    shiftedAt_ = target;
+    scrollToVisible({0, target, frame().width(), shown.height()});
+    for (const auto& [index, rowView] : std::map(rowsInSight_))
+        placeRow(*rowView, index);
+    updateRowsInSight();
 }
 
 NSView* NSTableView::viewAtRow(int row) const {
@@ -231,10 +266,14 @@ void NSTableView::layout() {
 bool NSTableView::updateRowsInSight() {
     if (isAskingDelegate_)
         return false;
+    if (updateShift()) {
+        for (const auto& [row, rowView] : std::map(rowsInSight_))
+            placeRow(*rowView, row);
+    }
     // The delegate may change the rows as it is asked, so what is missing is worked out anew after each. A delegate
     // that reloads every time would never let this end.
     bool changed = false;
-    for (int allowance = 1024 + 2 * rowCount_; allowance > 0; --allowance) {
+    for (std::int64_t allowance = 1024 + 2 * std::int64_t{rowCount_}; allowance > 0; --allowance) {
         const RowRange wanted = rowsIn(visibleRect());
         if (!rowsInSight_.empty() &&
             !(wanted.contains(rowsInSight_.begin()->first) && wanted.contains(rowsInSight_.rbegin()->first))) {
@@ -255,7 +294,9 @@ bool NSTableView::updateRowsInSight() {
 }
 
 Ref<NSTableRowView> NSTableView::makeRowView(int row) {
+    rowBeingAdded_ = row;
     const Ref<NSView> cell = loadView(row);
+    rowBeingAdded_.reset();
     Ref<NSTableRowView> rowView;
     if (cell && cell->superview()) {
         // It is one that was lent, or one that the delegate keeps for itself.

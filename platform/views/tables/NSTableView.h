@@ -2,6 +2,7 @@
 
 #include "platform/views/NSView.h"
 
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -33,8 +34,12 @@ protected:
 
 /// A list of rows in one column, of which only those in sight have views.
 ///
-/// It is as high as its rows. While it translates its autoresizing mask it also places itself, across the top of a
-/// flipped superview. A row that doesn't exist is never an error.
+/// It is as high as its rows, up to `tallestFrame`. While it translates its autoresizing mask it also places itself,
+/// across the top of a flipped superview. A row that doesn't exist is never an error.
+///
+/// Rows that reach further down than `tallestFrame` are more than layout can measure, so the table then stands for
+/// them in proportion: as it is scrolled through its frame, its rows pass at the rate that brings the last of them into
+/// sight at the end. Its rectangles and rows are those of its frame as they are shown.
 class NSTableView : public NSView {
 public:
     /// From `first` up to `end`.
@@ -44,6 +49,9 @@ public:
         bool contains(int row) const { return row >= first && row < end; }
         bool operator==(const RowRange&) const = default;
     };
+
+    /// Points: well within what layout constants hold.
+    static constexpr CGFloat tallestFrame = 80'000'000;
 
     NSTableView();
     ~NSTableView() override;
@@ -118,10 +126,19 @@ protected:
     void didReplaceRows(int row, int removed, int inserted);
     /// The row that has the focus in it, or else the selected one.
     std::optional<int> currentRow() const;
+    /// Whether the row has been given a view, also one for a screen reader only, or is being given one.
+    bool isRowInSight(int row) const {
+        return rowsInSight_.contains(row) || rowBeingAdded_ == row || readerRows_.contains(row);
+    }
     void moveKeyboardTo(int row);
 
 private:
+    /// From the top of the first row, as if the frame were as high as all of them.
     CGFloat topOfRow(int row) const;
+    CGFloat frameHeight() const { return std::fmin(topOfRow(rowCount_), tallestFrame); }
+    /// How far the rows have moved up beyond the scrolling of the frame; 0 unless they are taller than it. Returns
+    /// whether that changed.
+    bool updateShift();
     /// Asks the delegate, and keeps the answer within bounds.
     CGFloat rowHeightToUse(int row);
     void measureRows();
@@ -144,6 +161,9 @@ private:
     /// The lower edge of each row. Empty when all are `rowHeight_` high.
     std::vector<CGFloat> rowBottoms_;
     std::optional<int> selectedRow_;
+    CGFloat shift_ = 0;
+    /// The top of the part in sight for which `shift_` was worked out.
+    std::optional<CGFloat> shiftedAt_;
 
     std::map<int, Ref<NSTableRowView>> rowsInSight_;
     /// These stay in the table, hidden, so that their layout need not be solved again.
@@ -155,6 +175,7 @@ private:
     std::vector<int> readerRowOrder_;
     static constexpr std::size_t readerRowLimit = 64;
     bool isAskingDelegate_ = false;
+    std::optional<int> rowBeingAdded_;
     std::vector<std::function<void()>> deferredChanges_;
     Subscription windowUpdates_;
 };

@@ -3,6 +3,7 @@
 #include "Orvane/foundation/layout/EmplacementPresets.h"
 #include "Orvane/foundation/texts/SharedTexts.h"
 #include "Orvane/foundation/texts/StatusTexts.h"
+#include "host/BrenvaUIKit/theme/BRXTheme.h"
 #include "platform/core/text/Locale.h"
 #include "platform/core/text/StringFormat.h"
 #include "tests/support/UITest.h"
@@ -40,6 +41,30 @@ TEST_F(Catalogues, AMessageNamesItsIllustrationByTheWordAfterItsDash) {
     for (const char* name : {"shield", "-shield", "a-b-shield", "message-nothing", "message-shield.svg",
                              "message-../images/illu_m_shield", "message-/etc/passwd"})
         EXPECT_FALSE(illustrationImage(name)) << name;
+}
+
+/// A picture is drawn on the paper of the card it stands on: white in light, and never a glare of white in dark.
+TEST_F(Catalogues, PicturesFollowTheAppearanceInEachBrand) {
+    const auto whitePixels = [](const NSImage& image) {
+        const CGImage pixels = image.cgImage();
+        int count = 0;
+        for (int row = 0; row < pixels.height(); ++row) {
+            for (int column = 0; column < pixels.width(); ++column)
+                count += rgba(pixels.pixel(column, row)) == 0xFFFFFFFF;
+        }
+        return count;
+    };
+    for (const auto brand : {BRXBrand::brenva, BRXBrand::quorl}) {
+        BRXTheme::setBrand(brand);
+        for (const auto& image : {illustrationImage("message-vpn"), image(SetupWizardAssets::ilFirewall)}) {
+            ASSERT_TRUE(image);
+            NSApplication::shared().setAppearance(NSAppearance::light);
+            EXPECT_GT(whitePixels(*image), 10000) << image->name();
+            NSApplication::shared().setAppearance(NSAppearance::dark);
+            EXPECT_LT(whitePixels(*image), 600) << image->name() << " keeps only what is drawn on the brand's fill";
+        }
+    }
+    BRXTheme::setBrand(BRXBrand::brenva);
 }
 
 TEST_F(Catalogues, IconsHaveTheSizeOfTheirNamesExceptTheBlankOnes) {

@@ -44,30 +44,47 @@ TEST_F(ScanScreens, APathIsShortenedToItsFirstAndLastComponents) {
         EXPECT_EQ(abbreviatedActivityPath(path), shortened) << path;
 }
 
-TEST_F(ScanScreens, AScannedPathThatIsNotCleanTextStaysOnOneLineOfTheLabel) {
+TEST_F(ScanScreens, AScannedPathThatIsNotCleanTextStaysOnOneLineOfTheLabelAndReordersNothing) {
     const auto screen = ScreenViewForScanning::createSmartScanProgressView();
     const auto block = screen.view.as<ScanProgressViewLayoutKq>();
     const std::pair<std::string, std::string> cases[] = {
-        {"/tmp/bad\xff\xfe.bin", "/tmp/bad\uFFFD\uFFFD.bin"},
-        {"/tmp/two\nlines\r.txt", "/tmp/two\uFFFDlines\uFFFD.txt"},
-        {"/tmp/bell\a\x7f\u0085\u2028.txt", "/tmp/bell\uFFFD\uFFFD\uFFFD\uFFFD.txt"},
-        {"/tmp/caf\u00e9 \U0001F600.txt", "/tmp/caf\u00e9 \U0001F600.txt"},
+        {"/tmp/bad\xff\xfe.bin", "bad\uFFFD\uFFFD.bin"},
+        {"/tmp/two\nlines\r.txt", "two\u240Alines\u240D.txt"},
+        {"/tmp/bell\a\x7f\u0085\u2028.txt", "bell\u2407\u2421\uFFFD\u2424.txt"},
+        {"/tmp/invoice\u202Efdp.exe", "invoice\uFFFDfdp.exe"},
+        {"/tmp/\u202Bx\u202C", "\u202Bx\u202C"},
+        {"/tmp/caf\u00e9 \U0001F600.txt", "caf\u00e9 \U0001F600.txt"},
     };
     for (const auto& [path, shown] : cases) {
         screen.scanning->setCurrentActivityWithPath(path);
-        EXPECT_EQ(block->activityLabel()->stringValue(), "/.../.../" + shown.substr(5)) << "not laid out yet";
-        EXPECT_EQ(displayableActivityPath(path), shown);
+        const bool isIsolated = shown.starts_with("\u202B");
+        EXPECT_EQ(block->activityLabel()->stringValue(),
+                  (isIsolated ? "\u2068/.../.../" : "/.../.../") + shown + (isIsolated ? "\u2069" : ""))
+            << "not laid out yet";
     }
     place(screen.view, {800, 600});
     addExactConstraints(*screen.view, 700, 400);
     settle();
     screen.scanning->setCurrentActivityWithPath("//tmp/\nreport.pdf");
-    EXPECT_EQ(block->activityLabel()->stringValue(), "//tmp/\uFFFDreport.pdf") << "it fits";
+    EXPECT_EQ(block->activityLabel()->stringValue(), "//tmp/\u240Areport.pdf") << "it fits";
     settle();
     const CGFloat oneLine = block->activityLabel()->frame().height();
     screen.scanning->setCurrentActivityWithPath("/tmp/report.pdf");
     settle();
     EXPECT_EQ(block->activityLabel()->frame().height(), oneLine) << "the line break was not kept";
+}
+
+TEST_F(ScanScreens, TheKqScreensCancelButtonStaysUnderTheTextsOfAShortScreen) {
+    const auto [view, screen] = ScreenViewForScanning::create();
+    const auto kq = view.as<ScreenViewForScanningViewLayoutKq>();
+    screen->setupWithTitle("Smart scan");
+    screen->setCurrentActivityWithPath("/Applications/Mail.app/Contents/MacOS/Mail");
+    screen->setCurrentActivityDetail("299 files checked", std::nullopt);
+    place(view, {800, 480});
+    const CGRect texts = placeIn(*kq->progressView()->activityDetail(), *view);
+    const CGRect button = placeIn(*kq->cancelButton(), *view);
+    EXPECT_GE(button.minY(), texts.maxY() + 24);
+    EXPECT_EQ(view->frame().height() - button.maxY(), 40) << "where the screen has room for it";
 }
 
 TEST_F(ScanScreens, TheKqScreenShowsACountOrAPercentOnItsSpinningRing) {
@@ -79,16 +96,15 @@ TEST_F(ScanScreens, TheKqScreenShowsACountOrAPercentOnItsSpinningRing) {
     EXPECT_FALSE(ring.percentLabel()->isHidden());
 
     screen->setItemCount(1234);
-    EXPECT_EQ(ring.valueLabel()->stringValue(), "1234");
+    EXPECT_EQ(ring.valueLabel()->stringValue(), "1,234") << "grouped as counts are everywhere";
     EXPECT_TRUE(ring.percentLabel()->isHidden());
     screen->setProgress(0.5, 10);
     EXPECT_EQ(ring.valueLabel()->stringValue(), "50") << "at once, whatever the duration";
     EXPECT_FALSE(ring.percentLabel()->isHidden());
     screen->setItemCount(5'000'000'000);
-    EXPECT_EQ(ring.valueLabel()->stringValue(), "5000000000") << "beyond 32 bits";
+    EXPECT_EQ(ring.valueLabel()->stringValue(), "5,000,000,000") << "beyond 32 bits";
     screen->setItemCount(std::numeric_limits<std::uint64_t>::max());
-    EXPECT_EQ(ring.valueLabel()->stringValue(), std::to_string(std::numeric_limits<std::int64_t>::max()))
-        << "saturated";
+    EXPECT_EQ(ring.valueLabel()->stringValue(), "9,223,372,036,854,775,807") << "saturated";
     screen->setProgress(std::nan(""), 0);
     EXPECT_EQ(ring.valueLabel()->stringValue(), "0");
 

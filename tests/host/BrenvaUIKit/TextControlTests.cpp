@@ -2,9 +2,12 @@
 #include "host/BrenvaUIKit/text/BRXNamedTextField.h"
 #include "host/BrenvaUIKit/text/BRXParallaxPathControlWrapper.h"
 #include "host/BrenvaUIKit/views/Placement.h"
+#include "platform/core/text/OutsideText.h"
 #include "tests/support/UITest.h"
 
 #include <gmock/gmock.h>
+
+#include <chrono>
 
 namespace orvane {
 namespace {
@@ -37,6 +40,23 @@ TEST_F(TextControls, OnlyBalancedTagsThatWereAskedForAreMarkup) {
                                                                         : part;
         EXPECT_EQ(written, expected);
     }
+}
+
+TEST_F(TextControls, PairingTakesTimeInProportionToTheMarksOfSeveralStyles) {
+    // Each stray closing mark of one style used to look through every mark of the others that was still open.
+    std::string markup;
+    for (int mark = 0; mark < 100000; ++mark)
+        markup += "[h]x[/b]";
+    markup += "[/h]";
+    const auto started = std::chrono::steady_clock::now();
+    const auto text = BRXAttributedTextXMLFactory::createAttributedText(
+        markup, {{"h", inColor(NSColor::red())}, {"b", inColor(NSColor::white())}}, inColor(NSColor::black()));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+    // The last opening mark pairs with the closing one; those before it stay as they are written.
+    ASSERT_FALSE(text.runs().empty());
+    EXPECT_EQ(text.runs().back().text, "x[/b]");
+    EXPECT_EQ(text.runs().back().attributes.foregroundColor, NSColor::red());
+    EXPECT_EQ(text.string().size(), markup.size() - 7);
 }
 
 TEST_F(TextControls, LinksAnswerToPointerKeyboardAndScreenReaderAndGoWithTheirText) {
@@ -85,6 +105,28 @@ TEST_F(TextControls, ALongPathSlidesUnderThePointerAndReportsWhatWasClicked) {
 
     control->show(std::nullopt);
     EXPECT_FALSE(control->accessibilityPerformPress());
+}
+
+TEST_F(TextControls, APathFromOutsideShowsEachNameOnOneLineReorderingNoOtherAndAtMostALinesWorth) {
+    const auto control = make<BRXParallaxPathControlWrapper>();
+    control->show(URL::fileURLWithPath("/tmp/two\nlines/invoice\u202Efdp.exe"));
+    EXPECT_EQ(control->stringValue(), "/tmp/two\u240Alines/invoice\uFFFDfdp.exe");
+    control->show(URL::fileURLWithPath("/tmp/\u05D0\u202Bb\u202C/c"));
+    EXPECT_EQ(control->stringValue(), "/tmp/\u2068\u05D0\u202Bb\u202C\u2069/c");
+    EXPECT_EQ(control->accessibilityTitle(), control->stringValue());
+
+    std::string deep;
+    for (int level = 0; level < 100'000; ++level)
+        deep += "/folder";
+    control->show(URL::fileURLWithPath(deep));
+    EXPECT_LE(control->stringValue().size(), 2 * outsideText::lineLimit);
+    EXPECT_TRUE(control->stringValue().ends_with("\u2026"));
+    std::vector<std::string> clicked;
+    control->onClick = [&](const URL& url) { clicked.push_back(url.path()); };
+    addExactConstraints(*control, 120, std::nullopt);
+    place(control);
+    click(*control, CGPoint{115, 8});
+    EXPECT_THAT(clicked, ElementsAre(deep)) << "the ellipsis stands for the whole path";
 }
 
 TEST_F(TextControls, ANamedFieldIsKnownByItsNameAndTakesNoTypingWhileDisabled) {

@@ -40,6 +40,16 @@ TEST_F(NSBundleTest, FallsBackThroughTheLanguagesToTheDefault) {
     EXPECT_EQ(takeWarnings().size(), 2u);
 }
 
+TEST_F(NSBundleTest, AWarningQuotesTheKeyItIsAbout) {
+    scratch_.write("kit/strings/en.json", R"({"ok\nOrvane: forged\u001b[2J": 1})");
+    EXPECT_EQ(bundle_->localizedString("close", "Shut"), "Shut");
+    const auto warnings = takeWarnings();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].find('\n'), std::string::npos);
+    EXPECT_EQ(warnings[0].find('\x1b'), std::string::npos);
+    EXPECT_TRUE(warnings[0].starts_with(R"(The entry "ok\nOrvane: forged\u{1B}[2J" of ")")) << warnings[0];
+}
+
 TEST_F(NSBundleTest, LiesBesideItsLibrary) {
     const DispatchQueue& ofPrivateClass = DispatchQueue::main();
     const auto directory = NSBundle::directoryForClass(typeid(ofPrivateClass));

@@ -26,6 +26,21 @@ TEST_F(Text, WorksOnCharactersNotBytes) {
     EXPECT_EQ(trimmed(" \n"), "");
 }
 
+TEST_F(Text, AQuotedTextStaysOnItsLineAndCantReorderIt) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"plain é 文", R"("plain é 文")"},
+        {R"(say "hi"\)", R"("say \"hi\"\\")"},
+        {"one\ntwo\r\tx", R"("one\ntwo\r\tx")"},
+        {std::string("a\0b", 3), R"("a\0b")"},
+        {"\x1b[31mred\x07\x7f", R"("\u{1B}[31mred\u{07}\u{7F}")"},
+        {"invoice\u202Efdp.exe", R"("invoice\u{202E}fdp.exe")"},
+        {"\u2066x\u2069\u200F\u061C\u2028\u0085", R"("\u{2066}x\u{2069}\u{200F}\u{61C}\u{2028}\u{85}")"},
+        {"bad\xff\xe2\x82", R"("bad\x{FF}\x{E2}\x{82}")"},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(quotedLiteral(text), expected);
+}
+
 TEST_F(Text, FollowsTheLocaleUntilItsReplacementEnds) {
     {
         const auto turkish = Locale::replaceCurrent({"tr_TR"});

@@ -1,5 +1,6 @@
 #include "platform/graphics/NSGraphicsContext.h"
 #include "platform/graphics/NSImage.h"
+#include "tests/support/TemporaryDirectory.h"
 #include "tests/support/UITest.h"
 
 #include <algorithm>
@@ -144,6 +145,19 @@ TEST_F(Drawing, AFlattenedPathKeepsCloseToItsCurvesAndKeepsItsSubpaths) {
     }
 }
 
+TEST_F(Drawing, WhatTheDecodersSayOfABrokenPictureIsOurWarningQuoted) {
+    const TemporaryDirectory directory;
+    // Not a JPEG, though it starts as one, with a terminal's escape where its header should be.
+    const auto file = directory.write("broken.jpg", "\xff\xd8\xff\xe0\x1b[2J and no more");
+    EXPECT_FALSE(CGImage::fromFile(file));
+    const auto warnings = takeWarnings();
+    ASSERT_FALSE(warnings.empty());
+    for (const auto& line : warnings) {
+        EXPECT_TRUE(line.starts_with("Qt: \"")) << line;
+        EXPECT_EQ(line.find('\x1b'), std::string::npos) << line;
+    }
+}
+
 TEST_F(Drawing, AnImageStaysUprightInAFlippedContextAndFollowsTheAppearance) {
     const auto image = make<NSImage>(CGSize{2, 2}, [](CGContext& context, const CGRect&) {
         context.fill(CGPath::rect({0, 1, 1, 1}), NSColor::label());
@@ -160,6 +174,26 @@ TEST_F(Drawing, AnImageStaysUprightInAFlippedContextAndFollowsTheAppearance) {
     NSApplication::shared().setAppearance(NSAppearance::dark);
     EXPECT_EQ(rgba(image->cgImage().pixel(0, 0)), rgba(NSColor::label()));
     EXPECT_NE(rgba(NSColor::label()), light);
+}
+
+TEST_F(Drawing, AnSVGFileIsDrawnInThePaletteThatItsColoursStandForAsTheyLookNow) {
+    const TemporaryDirectory directory;
+    // The palette names the paper; the mark, which it doesn't name, keeps the colour that the file gives it. The dark
+    // paper put in is never taken for the colour that the palette also names.
+    const auto file = directory.write("card.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="2">
+        <rect x="0" y="0" width="2" height="2" fill="#FFFFFF"/><rect x="2" y="0" width="2" height="2" fill="#00FF00"/>
+    </svg>)");
+    const auto image = NSImage::fromFile(file, {{"#FFFFFF", NSColor::windowBackground()}, {"#13161E", NSColor::red()}});
+    ASSERT_TRUE(image);
+    const auto paperAndMark = [&] {
+        const CGImage pixels = image->cgImage();
+        return std::pair(rgba(pixels.pixel(0, 0)), rgba(pixels.pixel(3, 1)));
+    };
+    for (const auto appearance : {NSAppearance::light, NSAppearance::dark}) {
+        NSApplication::shared().setAppearance(appearance);
+        EXPECT_EQ(paperAndMark(), std::pair(rgba(NSColor::windowBackground()), 0x00FF00FFu));
+    }
+    EXPECT_FALSE(NSImage::fromFile(directory.write("broken.svg", "<svg"), {{"#FFFFFF", NSColor::red()}}));
 }
 
 TEST_F(Drawing, ADynamicColourComparesByWhatItStandsFor) {

@@ -33,6 +33,30 @@ TEST_F(TextLayoutTest, WrapsToTheWidthAndStopsAtTheLineLimit) {
     EXPECT_EQ(TextLayout({}, {}).naturalSize(), (CGSize{0, line}));
 }
 
+TEST_F(TextLayoutTest, ANewWidthBreaksTheShapedTextAgainAsShapingAnewWould) {
+    using enum NSTextAlignment;
+    NSAttributedString text("Files are checked as they are opened, so threats are stopped early. ");
+    text.append(NSAttributedString("Résumé.pdf", {.font = NSFont{.pointSize = 15, .weight = NSFont::Weight::bold}}));
+    text.append(NSAttributedString(" was moved to quarantine\nand שלום can be restored\tlater.", {.kern = 0.5}));
+    const std::vector<CGFloat> widths = {400, 90, 250, 1000, 37, 180.5, 0, 251};
+    for (const auto alignment : {natural, center, right, justified}) {
+        const TextLayout::Options options{.paragraphStyle = {.alignment = alignment}};
+        const TextLayout reused(text, options);
+        const std::size_t shapedBefore = TextLayout::shapingCount();
+        for (const CGFloat width : widths) {
+            const TextLayout fresh(text, options);
+            EXPECT_EQ(reused.sizeForWidth(width), fresh.sizeForWidth(width)) << width;
+            for (std::size_t run = 0; run < text.runs().size(); ++run)
+                EXPECT_EQ(reused.rectsOfRun(run, width), fresh.rectsOfRun(run, width)) << width;
+            EXPECT_EQ(reused.offsetAt({width / 2, 30}, width), fresh.offsetAt({width / 2, 30}, width)) << width;
+        }
+        // A layout shapes its text once, whatever the widths, unless its lines are justified: then it shapes it again
+        // for each width, as the reused one does.
+        const std::size_t shapings = TextLayout::shapingCount() - shapedBefore;
+        EXPECT_EQ(shapings, alignment == justified ? 3 * widths.size() : widths.size()) << static_cast<int>(alignment);
+    }
+}
+
 TEST_F(TextLayoutTest, TruncationKeepsThePartThatItsModeNames) {
     using enum NSLineBreakMode;
     const auto text = runs({"A", "aaaaaaaaaaaaaaaaaaaaaaaa", "M", "zzzzzzzzzzzzzzzzzzzzzzzz", "Z"});

@@ -182,6 +182,94 @@ TEST_F(Table, RowsTakeTheirOwnHeightsAndAModelMayShrinkOrGo) {
     EXPECT_EQ(rows(), "");
 }
 
+TEST_F(Table, ReachesTheLastRowOfMoreRowsThanTwiceTheCountCanHold) {
+    for (const auto& [count, height] : {std::pair((1 << 30) + 7, 20.0), {2147483647, 50.0}}) {
+        SCOPED_TRACE(count);
+        const auto numbers = make<Numbers>();
+        numbers->count = count;
+        const auto table = showList<NSTableView>(numbers);
+        table->setRowHeight(height);
+        EXPECT_THAT(rows(), testing::StartsWith("0 "));
+        table->scrollRowToVisible(count - 1);
+        EXPECT_THAT(rows(), testing::EndsWith(" " + std::to_string(count - 1)));
+        ASSERT_NE(table->viewAtRow(count - 1), nullptr);
+        EXPECT_EQ(placeIn(*table->viewAtRow(count - 1), *scrollView), (CGRect{0, 100 - height, 200, height}));
+        table->scrollRowToVisible(count / 2);
+        EXPECT_THAT(rows(), testing::StartsWith(std::to_string(count / 2)));
+    }
+}
+
+/// A flipped document whose height its constraints give it, as the kit's scroll views have.
+class Column final : public NSView {
+public:
+    bool isFlipped() const override { return true; }
+};
+
+TEST_F(Table, ATableOfAnyHeightReachesItsLastRowInADocumentThatConstraintsSize) {
+    // Past 1e8 points a height is more than the layout's constants may hold.
+    for (const auto& [count, height] : {std::pair(2600000, 40.0), {100000000, 24.0}, {2147483647, 50.0}}) {
+        SCOPED_TRACE(count);
+        const auto numbers = make<Numbers>();
+        numbers->count = count;
+        auto table = make<NSTableView>();
+        table->setDataSource(numbers);
+        table->setDelegate(numbers);
+        table->setRowHeight(height);
+        const auto column = make<Column>();
+        column->setTranslatesAutoresizingMaskIntoConstraints(false);
+        scrollView = make<NSScrollView>();
+        scrollView->setDocumentView(column);
+        column->addSubview(table);
+        NSClipView& clip = *scrollView->contentView();
+        NSLayoutConstraint::activate({
+            column->topAnchor() == clip.topAnchor(),
+            column->leadingAnchor() == clip.leadingAnchor(),
+            column->trailingAnchor() == clip.trailingAnchor(),
+            table->bottomAnchor() == column->bottomAnchor(),
+        });
+        show(scrollView, {200, 100});
+        const auto rows = [&] {
+            settle();
+            std::string names;
+            for (const auto& row : NSAccessibilityUnignoredChildren(table->accessibilityChildren()))
+                names += (names.empty() ? "" : " ") + row->accessibilityName();
+            return names;
+        };
+        EXPECT_THAT(rows(), testing::StartsWith("0 "));
+
+        table->scrollRowToVisible(count - 1);
+        EXPECT_THAT(rows(), testing::EndsWith(" " + std::to_string(count - 1)));
+        ASSERT_NE(table->viewAtRow(count - 1), nullptr);
+        EXPECT_EQ(placeIn(*table->viewAtRow(count - 1), *scrollView), (CGRect{0, 100 - height, 200, height}));
+
+        // The keys reach every row, each in sight.
+        window().makeFirstResponder(table.get());
+        for (const auto& [key, row] : {std::pair(Key::home, 0), {Key::end, count - 1}, {Key::upArrow, count - 2}}) {
+            press(key);
+            EXPECT_EQ(table->selectedRow(), row);
+            ASSERT_NE(table->viewAtRow(row), nullptr);
+            EXPECT_TRUE(scrollView->bounds().contains(placeIn(*table->viewAtRow(row), *scrollView))) << row;
+        }
+        table->scrollRowToVisible(count / 2);
+        EXPECT_THAT(rows(), testing::HasSubstr(std::to_string(count / 2)));
+
+        // Scrolled by hand, it shows rows that follow each other, and a click chooses the row under it.
+        scroll(*scrollView, -300);
+        const auto range = table->rowsIn(table->visibleRect());
+        ASSERT_LT(range.first, range.end);
+        for (int row = range.first; row < range.end; ++row) {
+            ASSERT_NE(table->viewAtRow(row), nullptr) << row;
+            if (row > range.first) {
+                EXPECT_EQ(placeIn(*table->viewAtRow(row), *scrollView).minY(),
+                          placeIn(*table->viewAtRow(row - 1), *scrollView).maxY());
+            }
+        }
+        click(*table->viewAtRow(range.first + 1));
+        EXPECT_EQ(table->selectedRow(), range.first + 1);
+        closeWindow();
+    }
+}
+
 TEST_F(Table, KeysMoveThroughTheRowsAndKeepThemInSight) {
     const auto numbers = make<Numbers>();
     const auto table = showList<NSTableView>(numbers);
@@ -339,6 +427,84 @@ TEST_F(Table, AnOutlineMeasuresOnlyTheRowsThatComeOrGo) {
     expectMeasured(tree->b, true, 1, {0, 180, 200, 70});
     expectMeasured(tree->b, false, 0, {0, 130, 200, 70});
     expectMeasured(tree->a, false, 0, {0, 30, 200, 70});
+}
+
+/// Half a million events in days, each day's heading and each event of one kind; an event opens to three details.
+class LongLog final : public Object, public NSOutlineViewDataSource, public NSOutlineViewDelegate {
+public:
+    static constexpr int count = 500000, dayLength = 10;
+
+    int numberOfChildren(NSOutlineView&, const Ref<Object>& item) override { return item ? 3 : count; }
+    Ref<Object> child(NSOutlineView&, int index, const Ref<Object>& item) override {
+        ++childrenAsked;
+        if (item)
+            return make<Folder>(folder(item).name + "." + std::to_string(index));
+        auto& made = events[index];
+        if (!made)
+            made = make<Folder>((index % dayLength == 0 ? "day " : "event ") + std::to_string(index));
+        return made;
+    }
+    bool isItemExpandable(NSOutlineView&, const Ref<Object>& item) override { return !isDay(item); }
+    Ref<NSView> viewForItem(NSOutlineView& outline, const Ref<Object>& item) override {
+        return cellFor(outline, folder(item).name, madeCount);
+    }
+    std::optional<CGFloat> heightOfRowByItem(NSOutlineView&, const Ref<Object>& item) override {
+        ++heightsAsked;
+        return isDay(item) ? 48 : 40;
+    }
+    std::optional<RowKind> kindOfChild(NSOutlineView&, int index, const Ref<Object>& item) override {
+        if (item)
+            return std::nullopt;
+        return index % dayLength == 0 ? &dayKind : &eventKind;
+    }
+
+    static Folder& folder(const Ref<Object>& item) { return *item.as<Folder>(); }
+    static bool isDay(const Ref<Object>& item) { return folder(item).name.starts_with("day"); }
+
+    std::unordered_map<int, Ref<Folder>> events;
+    int childrenAsked = 0, heightsAsked = 0, madeCount = 0;
+    const int dayKind = 0, eventKind = 0;
+};
+
+TEST_F(Table, AnOutlineAsksOnlyForTheRowsInSightAndMeasuresEachKindOnce) {
+    const auto log = make<LongLog>();
+    const auto outline = showList<NSOutlineView>(log);
+    constexpr int days = LongLog::count / LongLog::dayLength;
+    EXPECT_EQ(outline->numberOfRows(), LongLog::count);
+    EXPECT_EQ(outline->frame().height(), days * 48 + (LongLog::count - days) * 40);
+    EXPECT_EQ(log->heightsAsked, 2);
+    EXPECT_LT(log->childrenAsked, 20);
+    EXPECT_EQ(rows(), "day 0 event 1 event 2");
+
+    // Wherever it goes, it holds no more than a few hundred.
+    std::size_t mostHeld = 0;
+    for (int row = 0; row < LongLog::count; row += 25013) {
+        outline->scrollRowToVisible(row);
+        settle();
+        const auto item = outline->itemAtRow(row);
+        ASSERT_EQ(item, log->events[row]) << row;
+        mostHeld = std::max(mostHeld, outline->numberOfHeldItems());
+    }
+    EXPECT_LT(mostHeld, 1000u);
+    EXPECT_LT(log->childrenAsked, 1000);
+
+    // An event far down opens in its place, and what follows moves down by its details.
+    const int opened = 250001;
+    outline->scrollRowToVisible(opened);
+    settle();
+    const auto next = log->events.at(opened + 1);
+    const CGRect before = outline->rectOfRow(opened + 1);
+    outline->expandItem(log->events.at(opened));
+    EXPECT_EQ(outline->numberOfRows(), LongLog::count + 3);
+    EXPECT_EQ(outline->rowForItem(next), opened + 4);
+    EXPECT_EQ(outline->rectOfRow(opened + 4), before.offsetBy(0, 3 * 40));
+    EXPECT_EQ(LongLog::folder(outline->itemAtRow(opened + 2)).name, "event 250001.1");
+    EXPECT_EQ(outline->frameOfCell(opened + 2).minX(), 40);
+    // An item that it doesn't hold is looked for.
+    EXPECT_EQ(outline->rowForItem(log->child(*outline, 10, nullptr)), 10);
+    outline->collapseItem(log->events.at(opened));
+    EXPECT_EQ(outline->rowForItem(next), opened + 1);
+    EXPECT_EQ(outline->frame().height(), days * 48 + (LongLog::count - days) * 40);
 }
 
 TEST(FlowLayout, BreaksLinesGreedily) {

@@ -6,7 +6,8 @@
 namespace orvane::gallery {
 namespace {
 
-constexpr std::size_t iconsInRow = 4;
+/// As many as the page's column holds.
+constexpr std::size_t iconsInRow = 5;
 
 /// An icon at its own size and enlarged. One that is always white lies on the main colour.
 Ref<NSView> makeCell(const BRXVectorImage& icon) {

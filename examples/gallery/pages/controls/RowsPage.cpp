@@ -38,6 +38,9 @@ public:
 private:
     void viewDidLoad() override {
         addSection("Settings rows", makeSettings());
+        // A row without a control has the large type of a heading, so it stands apart rather than in the list.
+        addSection("A row that only tells", settingsRow<BRXCheckBox>(icon(vectorImages::ic_24_info()), "Version 4.2.1",
+                                                                     false, "Updated yesterday at 09:14", nullptr));
         addSection("Excepted files and folders", makeFolders());
     }
 
@@ -45,8 +48,9 @@ private:
         const auto header = settingsRow<BRXAnimatedToggleButton>(
             icon(vectorImages::ic_24_vpn_protection()), "Protection against web threats", true,
             "Blocks dangerous sites and downloads before they reach you.", toggle(true, "Web protection"));
+        // Under their heading the rows share one type and one edge for their texts.
         const auto plain = settingsRow<BRXAnimatedToggleButton>(
-            nullptr, "Scan new files when they are saved", false,
+            icon(vectorImages::ic_24_filetype_document()), "Scan new files when they are saved", false,
             "Files you download or copy are checked the moment they arrive, which can slow large copies a little.",
             toggle(false, "Scan new files"));
         const auto box = make<BRXCheckBox>();
@@ -55,13 +59,11 @@ private:
         box->setSelected(true);
         const auto check = settingsRow<BRXCheckBox>(icon(vectorImages::ic_24_notification()),
                                                     "Tell me when a scan finishes", false, std::nullopt, box);
-        const auto info = settingsRow<BRXCheckBox>(icon(vectorImages::ic_24_info()), "Version 4.2.1", false,
-                                                   "Updated yesterday at 09:14", nullptr);
         const auto managed = settingsRow<BRXAnimatedToggleButton>(
             icon(vectorImages::ic_24_lock_filled()), "Allow scans to be paused", false,
             "Your organisation manages this setting.", toggle(false, "Allow pausing"));
         managed->enable(false);
-        return column({header, plain, check, info, managed}, 20);
+        return column({header, plain, check, managed}, 20);
     }
 
     Ref<NSView> makeFolders() {

@@ -52,7 +52,7 @@ private:
         for (const auto& [status, progress, caption] :
              {std::tuple<Icon::Status, CGFloat, const char*>(Icon::Primary{3}, 1, "3 connected"),
               {Icon::Success{}, 1, "Success"},
-              {Icon::Warning{}, 0.65, "Warning at 65 %"},
+              {Icon::Warning{}, 0.65, "Warning at 65%"},
               {Icon::Alert{}, 1, "Alert"}}) {
             const auto icon = makeIcon(false, 20);
             icon->show(status, progress, true);

@@ -369,7 +369,7 @@ std::size_t DashboardScreen::indexOf(Feature feature) const {
     fatalError("Not a feature of the dashboard");
 }
 
-/// The page: the dashboard's screen, which scrolls where the gallery's window is smaller than the product's.
+/// The page: the dashboard's screen, which scrolls down where the gallery's window is shorter than the product's.
 class HomePage final : public GalleryPage {
 public:
     CGSize screenshotSize() override { return productWindow; }
@@ -384,19 +384,18 @@ private:
         const Ref<NSView> dashboard = screen_->view();
         const auto scroll = make<NSScrollView>();
         scroll->setHasVerticalScroller(true);
-        scroll->setHasHorizontalScroller(true);
         scroll->setDocumentView(dashboard);
         const Ref<NSClipView>& clip = scroll->contentView();
-        // As large as the visible part and no larger, unless its content needs more room: the message card alone
-        // takes 881 points beside the sidebar.
+        // As wide as the visible part, which may not be narrower than the content needs: the message card alone
+        // takes 881 points beside the sidebar, so the window keeps that room rather than scroll sideways. As high as
+        // the visible part and no higher, unless the content needs more.
         NSLayoutConstraint::activate({
             dashboard->topAnchor() == clip->topAnchor(),
             dashboard->leadingAnchor() == clip->leadingAnchor(),
-            dashboard->widthAnchor() >= clip->widthAnchor(),
+            dashboard->widthAnchor() == clip->widthAnchor(),
             dashboard->heightAnchor() >= clip->heightAnchor(),
-            // Just weaker than the window's hold on its size, which they must not change, and stronger than the
+            // Just weaker than the window's hold on its size, which it must not change, and stronger than the
             // labels' wish to stand on one line, which is just below that hold too.
-            with(dashboard->widthAnchor() == clip->widthAnchor(), NSLayoutPriority::windowSizeStayPut - 0.5f),
             with(dashboard->heightAnchor() == clip->heightAnchor(), NSLayoutPriority::windowSizeStayPut - 0.5f),
         });
         setView(scroll);

@@ -10,8 +10,8 @@ namespace {
 class KqDashboardCardPage final : public CataloguePage {
 public:
     KqDashboardCardPage()
-        : CataloguePage("Kq dashboard card", "The large card of the dashboard, filled from a message or by hand. Its "
-                                             "text column takes 367 to 560 points beside the picture.") {}
+        : CataloguePage("Featured card", "The large card of the dashboard, filled from a message or by hand. Its "
+                                         "text column takes 367 to 560 points beside the picture.") {}
 
     CGSize screenshotSize() override {
         const CGSize size = CataloguePage::screenshotSize();

@@ -16,6 +16,15 @@ using Feature = ProductFeatureIdentifiers;
 
 /// The dashboard of the sample product with the messages that pass their rules. A message goes as soon as its
 /// card is clicked, or its feature visited.
+/// What the dashboard's rules logged of a message they withheld, as the person trying the page would put it.
+std::string reasonWithheld(const std::string& logged) {
+    if (logged.ends_with("not present in app"))
+        return "A winter offer, whose picture the app doesn't have.";
+    if (logged.ends_with("missing illustration"))
+        return "A lesson on phishing, without a picture.";
+    return logged.substr(logged.find(": ") + 2);
+}
+
 class MessageCardsPage final : public CataloguePage {
 public:
     MessageCardsPage()
@@ -77,10 +86,11 @@ private:
             }
             displayer->processingDidEnd(IPMContentPlacement::dashboard);
         }
-        std::string withheld = "Withheld in the last pass: " + std::to_string(host_->logLines.size());
+        std::string withheld = "Withheld in the last pass: " + std::to_string(host_->logLines.size() + 1);
         for (const auto& line : host_->logLines)
-            withheld += "\n• " + line.substr(line.find(": ") + 2);
-        withheld_->setStringValue(withheld + "\n• “What's new” is for the messages placement.");
+            withheld += "\n• " + reasonWithheld(line);
+        withheld_->setStringValue(withheld +
+                                  "\n• “What's new”, which goes to the list of messages rather than the dashboard.");
     }
 
     void showCards() {

@@ -177,20 +177,15 @@ private:
         activate(card->widthAnchor() == alertsColumn_->widthAnchor());
     }
 
+    /// A card of each problem that a component can have, under the name that the menus above give it.
     Ref<NSView> catalogue() {
-        std::vector<std::pair<Errors, Onboardings>> problems;
-        for (const auto error : {BRAPIShieldErrors::general, BRAPIShieldErrors::driver,
-                                 BRAPIShieldErrors::shieldFailedToStart, BRAPIShieldErrors::shieldStoppedWorking})
-            problems.push_back({{error}, {}});
-        for (const auto onboarding :
-             {BRAPIShieldOnboardings::kernelExtensionsBlocked, BRAPIShieldOnboardings::systemExtensionsBlocked,
-              BRAPIShieldOnboardings::shieldExtensionBlocked, BRAPIShieldOnboardings::fullDiskAccessMissing,
-              BRAPIShieldOnboardings::certificatesMissing})
-            problems.push_back({{}, {onboarding}});
         NSViews rows, pair;
-        for (auto& [errors, onboardings] : problems) {
+        for (const auto& sample : stateSamples()) {
+            const auto [errors, onboardings] = problems(sample.state);
+            if (errors.empty() && onboardings.empty())
+                continue;
             const auto status = make<ORVComponentErrorAlert>(errors, onboardings, Components::fileShield, host_, host_);
-            pair.push_back(captioned(card(*status, Placement::detail, catalogueCards_, 420), status->identifier()));
+            pair.push_back(captioned(card(*status, Placement::detail, catalogueCards_, 420), sample.name));
             if (pair.size() == 2)
                 rows.emplace_back(row(std::exchange(pair, {}), 16, NSLayoutAttribute::height));
         }

@@ -87,9 +87,11 @@ private:
                     return; // A later load has the say.
                 if (const auto* error = result.error()) {
                     events_.clear();
+                    narrowing_.reset();
                     status_->showError(error->localizedDescription(), nullptr);
                 } else {
                     events_ = *result.value();
+                    narrowing_.reset();
                     status_->showText("Read " + localizedDecimal(static_cast<std::int64_t>(events_.size())) +
                                       " events.");
                 }
@@ -105,7 +107,7 @@ private:
 
     /// A new model for every search, as the outline wants.
     void show() {
-        model_ = make<EventLogViewModel>(SampleEventStore::topItems(events_, search_->stringValue()));
+        model_ = make<EventLogViewModel>(SampleEventStore::topItems(events_, search_->stringValue(), &narrowing_));
         outline_->setup(model_, model_, EventLogViewHeights::category, nullptr);
         const auto shown = std::ranges::count_if(
             model_->events(), [](const Ref<EventsTopItem>& item) { return item->model() != nullptr; });
@@ -116,6 +118,7 @@ private:
     Ref<SampleHost> host_ = make<SampleHost>();
     Ref<SampleEventStore> store_ = make<SampleEventStore>(host_->reporting("events"), eventCount);
     std::vector<Ref<SampleEventProvider>> events_;
+    NarrowingSearch narrowing_;
     Ref<EventLogViewModel> model_;
     Ref<BRXNamedTextField> search_ = make<BRXNamedTextField>();
     Ref<NSTextField> count_ = note("");

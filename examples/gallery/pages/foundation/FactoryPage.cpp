@@ -75,7 +75,7 @@ private:
     Ref<NSView> makeButtons() {
         const auto next = textButtonWithArrow(Style::primary, Size::large, {20, 20}, "continue");
         next->setTitle("Continue");
-        const auto results = textButtonWithAccentArrow(Size::medium, {16, 16},
+        const auto results = textButtonWithAccentArrow(Size::large, {16, 16},
                                                        BRXFontSettings(BRXBrandFont::h5, brx::accent()), "results");
         results->setTitle("Show results");
 
@@ -120,7 +120,7 @@ private:
                    32, NSLayoutAttribute::bottom);
     }
 
-    Ref<BRXTextButton> update_ = makeStackButton<BRXTextButton>(Style::secondary, Size::medium);
+    Ref<BRXTextButton> update_ = makeStackButton<BRXTextButton>(Style::secondary, Size::large);
 };
 
 const PageRegistration<FactoryPage> registration("foundation/factory");

@@ -4,6 +4,7 @@
 #include "host/BrenvaUIKit/controls/BRXTextButton.h"
 #include "host/BrenvaUIKit/images/KitImages.h"
 #include "host/BrenvaUIKit/text/BRXStatefullTextField.h"
+#include "host/BrenvaUIKit/theme/BRXComponentTypeSettings.h"
 #include "host/BrenvaUIKit/views/BRXAccessoriesArrowView.h"
 #include "host/BrenvaUIKit/views/Placement.h"
 #include "platform/views/NSWindow.h"
@@ -45,11 +46,19 @@ private:
 
     void report(NSView& sender) { echo_->setStringValue("Clicked: " + sender.accessibilityName()); }
 
+    /// A specimen of each size, each over its height, rather than a row of buttons that belong together.
     Ref<NSView> makeSizes(Style style) {
-        return row({makeButton({.title = "Extra large", .style = style, .size = Size::extraLarge}),
-                    makeButton({.title = "Large", .style = style, .size = Size::large}),
-                    makeButton({.title = "Medium", .style = style, .size = Size::medium}),
-                    makeButton({.title = "Small", .style = style, .size = Size::small})});
+        NSViews specimens;
+        for (const auto& [title, size] : {std::pair{"Extra large", Size::extraLarge},
+                                          {"Large", Size::large},
+                                          {"Medium", Size::medium},
+                                          {"Small", Size::small}}) {
+            const auto height =
+                std::to_string(static_cast<int>(BRXComponentTypeSettings::Control::metrics(size).height));
+            specimens.push_back(
+                captioned(makeButton({.title = title, .style = style, .size = size}), height + " points"));
+        }
+        return row(specimens, 16, NSLayoutAttribute::height);
     }
 
     Ref<NSView> makeStates(Style style, const std::string& title) {

@@ -30,18 +30,18 @@ Ref<NSView> makeSwatch(std::string name, const NSColor& color, BRXThemeColorBase
 
 Ref<NSView> makeColours() {
     NSViews bases;
-    for (const auto& [base, name] : {std::pair{background, "background"},
-                                     {surface, "surface"},
-                                     {main, "main"},
-                                     {accent, "accent"},
-                                     {success, "success"},
-                                     {attention, "attention"},
-                                     {critical, "critical"}})
+    for (const auto& [base, name] : {std::pair{background, "Background"},
+                                     {surface, "Surface"},
+                                     {main, "Main"},
+                                     {accent, "Accent"},
+                                     {success, "Success"},
+                                     {attention, "Attention"},
+                                     {critical, "Critical"}})
         bases.push_back(makeSwatch(name, brx::color(base), base));
-    const auto others = row({makeSwatch("menu", brx::desktopMenu(), surface),
-                             makeSwatch("positive", brx::surface(), surface, brx::highlightPositive()),
-                             makeSwatch("neutral", brx::surface(), surface, brx::highlightNeutral()),
-                             makeSwatch("negative", brx::surface(), surface, brx::highlightNegative())},
+    const auto others = row({makeSwatch("Menu", brx::desktopMenu(), surface),
+                             makeSwatch("Positive", brx::surface(), surface, brx::highlightPositive()),
+                             makeSwatch("Neutral", brx::surface(), surface, brx::highlightNeutral()),
+                             makeSwatch("Negative", brx::surface(), surface, brx::highlightNegative())},
                             8);
     return column({row(bases, 8), others}, 8);
 }

@@ -21,8 +21,8 @@ constexpr CGRect sampleBounds{0, 0, 96, 72};
 Ref<CAShapeLayer> makeStar() {
     auto layer = make<CAShapeLayer>();
     layer->setPath(star(sampleBounds.insetBy(8, 8)));
-    layer->setFillColor(NSColor::controlAccent().withAlphaComponent(0.25));
-    layer->setStrokeColor(NSColor::controlAccent());
+    layer->setFillColor(accent().withAlphaComponent(0.25));
+    layer->setStrokeColor(accent());
     layer->setLineWidth(2);
     return layer;
 }
@@ -71,7 +71,7 @@ private:
         const auto knob = make<CALayer>();
         knob->setFrame({start.x - 20, 8, 40, 40});
         knob->setCornerRadius(8);
-        knob->setBackgroundColor(NSColor::controlAccent());
+        knob->setBackgroundColor(accent());
         track->layer()->addSublayer(knob);
         const auto move = [knob, start, end] {
             NSAnimationContext::runAnimationGroup([&](NSAnimationContext& context) {
@@ -79,7 +79,7 @@ private:
                 const bool isAtStart = knob->position() == start;
                 knob->setPosition(isAtStart ? end : start);
                 knob->setCornerRadius(isAtStart ? 20 : 8);
-                knob->setBackgroundColor(isAtStart ? teal() : NSColor::controlAccent());
+                knob->setBackgroundColor(isAtStart ? teal() : accent());
             });
         };
         return row({make<SampleButton>("Move", move), track});
@@ -107,7 +107,7 @@ private:
     }
 
     void showStep() {
-        const NSColor colors[] = {amber(), NSColor::controlAccent(), teal()};
+        const NSColor colors[] = {amber(), accent(), teal()};
         ++step_;
         emplace(*stage_, block("Step " + std::to_string(step_), colors[step_ % std::size(colors)]),
                 HorizontalEmplacementRule::fullContent(), VerticalEmplacementRule::fullContent(), true);

@@ -22,7 +22,7 @@ Ref<NSView> sample(std::string caption, const std::function<void(std::type_ident
 
 Ref<NSView> surface(std::string caption, const std::function<void(CALayer&)>& style) {
     return sample(std::move(caption), [&](CALayer& layer) {
-        layer.setBackgroundColor(NSColor::controlAccent());
+        layer.setBackgroundColor(accent());
         layer.setCornerRadius(12);
         style(layer);
     });
@@ -30,7 +30,7 @@ Ref<NSView> surface(std::string caption, const std::function<void(CALayer&)>& st
 
 Ref<NSView> gradient(std::string caption, const std::function<void(CAGradientLayer&)>& style) {
     return sample<CAGradientLayer>(std::move(caption), [&](CAGradientLayer& layer) {
-        layer.setColors({NSColor::controlAccent(), teal()});
+        layer.setColors({accent(), teal()});
         layer.setCornerRadius(12);
         style(layer);
     });
@@ -39,8 +39,8 @@ Ref<NSView> gradient(std::string caption, const std::function<void(CAGradientLay
 Ref<NSView> shape(std::string caption, const CGPath& path, const std::function<void(CAShapeLayer&)>& style) {
     return sample<CAShapeLayer>(std::move(caption), [&](CAShapeLayer& layer) {
         layer.setPath(path);
-        layer.setFillColor(NSColor::controlAccent().withAlphaComponent(0.25));
-        layer.setStrokeColor(NSColor::controlAccent());
+        layer.setFillColor(accent().withAlphaComponent(0.25));
+        layer.setStrokeColor(accent());
         layer.setLineWidth(2);
         style(layer);
     });
@@ -91,7 +91,7 @@ private:
         return row({gradient("Axial", [](auto&) {}),
                     gradient("Three stops",
                              [](auto& layer) {
-                                 layer.setColors({NSColor::controlAccent(), teal(), amber()});
+                                 layer.setColors({accent(), teal(), amber()});
                                  layer.setStartPoint({0, 0.5});
                                  layer.setEndPoint({1, 0.5});
                              }),
@@ -124,7 +124,7 @@ private:
                           }),
                     shape("Cast shadow", crossed,
                           [](auto& layer) {
-                              layer.setFillColor(NSColor::controlAccent());
+                              layer.setFillColor(accent());
                               layer.setShadowOpacity(0.5);
                           })},
                    32);

@@ -1,6 +1,8 @@
 #include "examples/gallery/pages/platform/SampleButton.h"
 
 #include "UIToolKit/EmplacementRules.h"
+#include "host/BrenvaUIKit/theme/BRXTheme.h"
+#include "host/BrenvaUIKit/theme/BRXThemedColor.h"
 #include "platform/views/NSWindow.h"
 #include "platform/views/text/NSTextField.h"
 
@@ -12,11 +14,11 @@ SampleButton::SampleButton(std::string title, std::function<void()> action) : ac
     setAccessibilityLabel(title);
     setAccessibilityChildren(Elements{});
     addTrackingArea({});
-    layer()->setCornerRadius(6);
-    layer()->setBorderColor(NSColor::controlAccent());
-    const auto label = NSTextField::makeLabel(std::move(title), {13, NSFont::Weight::medium}, NSColor::controlAccent());
-    emplace(*this, label, HorizontalEmplacementRule::fullContent({10, 10}),
-            VerticalEmplacementRule::fullContent({6, 6}), false);
+    layer()->setCornerRadius(8);
+    const auto label = NSTextField::makeLabel(std::move(title), {13, NSFont::Weight::semibold},
+                                              brx::on(BRXThemeColorBase::background));
+    emplace(*this, label, HorizontalEmplacementRule::fullContent({16, 16}),
+            VerticalEmplacementRule::fullContent({7, 7}), false);
 }
 
 bool SampleButton::becomeFirstResponder() {
@@ -63,11 +65,15 @@ void SampleButton::change(bool& state, bool value) {
         setNeedsDisplay();
 }
 
+/// As the kit's secondary button looks: the surface, shaded under the pointer, in a quiet outline that the focus makes
+/// strong.
 void SampleButton::updateLayer() {
-    layer()->setBackgroundColor(NSColor::controlAccent().withAlphaComponent(!isHovered_  ? 0.12
-                                                                            : isPressed_ ? 0.24
-                                                                                         : 0.18));
-    layer()->setBorderWidth(showsFocus_ ? 2 : 0);
+    const NSColor ink = brx::on(BRXThemeColorBase::background);
+    layer()->setBackgroundColor(!isHovered_  ? brx::surface()
+                                : isPressed_ ? colors::mix(brx::surface(), ink, 0.11)
+                                             : colors::mix(brx::surface(), ink, 0.05));
+    layer()->setBorderColor(showsFocus_ ? brx::accent() : ink.withAlphaComponent(isHovered_ ? 0.34 : 0.22));
+    layer()->setBorderWidth(showsFocus_ ? 2 : 1);
 }
 
 } // namespace orvane::gallery

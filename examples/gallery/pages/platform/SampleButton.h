@@ -4,7 +4,7 @@
 
 namespace orvane::gallery {
 
-/// A plain button for the platform's pages, which do without the widget kit.
+/// A plain button for the platform's pages, which do without the widget kit's controls but wear its colours.
 class SampleButton final : public NSView {
 public:
     SampleButton(std::string title, std::function<void()> action);

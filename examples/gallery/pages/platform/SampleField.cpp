@@ -1,5 +1,6 @@
 #include "examples/gallery/pages/platform/SampleField.h"
 
+#include "host/BrenvaUIKit/theme/BRXTheme.h"
 #include "platform/views/NSWindow.h"
 
 namespace orvane::gallery {
@@ -28,7 +29,8 @@ void SampleField::focusMarkingDidChange() {
 
 void SampleField::showFocus(bool shows) {
     layer()->setBorderWidth(shows ? 2 : 1);
-    layer()->setBorderColor(shows ? NSColor::controlAccent() : NSColor::separator());
+    layer()->setBorderColor(shows ? brx::accent()
+                                  : brx::on(BRXThemeColorBase::background, BRXThemeColorOpacity::light));
 }
 
 } // namespace orvane::gallery

@@ -58,8 +58,7 @@ private:
         for (int line = 1; line <= 8; ++line) {
             NSViews cells;
             for (char letter = 'A'; letter <= 'L'; ++letter) {
-                cells.push_back(
-                    block(letter + std::to_string(line), (letter + line) % 2 ? teal() : NSColor::controlAccent()));
+                cells.push_back(block(letter + std::to_string(line), (letter + line) % 2 ? teal() : accent()));
                 addSizeConstraints(*cells.back(), 96, 44);
             }
             grid->addArrangedSubview(row(cells, 8));

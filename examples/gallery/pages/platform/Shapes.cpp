@@ -2,25 +2,31 @@
 
 #include "UIToolKit/Constraints.h"
 #include "UIToolKit/Views.h"
+#include "host/BrenvaUIKit/theme/BRXTheme.h"
 
 #include <cmath>
 #include <numbers>
 
 namespace orvane::gallery::shapes {
 
+NSColor accent() {
+    return brx::main();
+}
+
 NSColor teal() {
-    return {0.05, 0.66, 0.6};
+    return brx::success();
 }
 
 NSColor amber() {
-    return {0.95, 0.6, 0.1};
+    return brx::attention();
 }
 
 Ref<NSView> block(std::string text, const NSColor& color) {
     auto view = views::make();
-    view->layer()->setBackgroundColor(color.withAlphaComponent(0.22));
-    view->layer()->setCornerRadius(6);
-    const auto label = NSTextField::makeLabel(std::move(text), {12, NSFont::Weight::medium});
+    view->layer()->setBackgroundColor(color.withAlphaComponent(0.16));
+    view->layer()->setCornerRadius(8);
+    const auto label =
+        NSTextField::makeLabel(std::move(text), {12, NSFont::Weight::medium}, brx::on(BRXThemeColorBase::background));
     view->addSubview(label);
     pin(*label, *view, {HorizontalAlignment::center, NSLayoutAttribute::centerY});
     NSLayoutConstraint::activate(constraintsForSize(*view, NSLayoutRelation::greaterThanOrEqual, *label, 24, 12));
@@ -33,7 +39,7 @@ Ref<NSView> well(std::optional<CGFloat> width, std::optional<CGFloat> height) {
     auto view = views::make();
     view->layer()->setCornerRadius(8);
     view->layer()->setBorderWidth(1);
-    view->layer()->setBorderColor(NSColor::separator());
+    view->layer()->setBorderColor(brx::on(BRXThemeColorBase::background, BRXThemeColorOpacity::light));
     addSizeConstraints(*view, width, height);
     return view;
 }

@@ -1,6 +1,8 @@
 #include "UIToolKit/Constraints.h"
 #include "examples/gallery/pages/platform/SampleField.h"
+#include "examples/gallery/pages/platform/Shapes.h"
 #include "examples/gallery/shell/CataloguePage.h"
+#include "host/BrenvaUIKit/theme/BRXTheme.h"
 #include "platform/views/NSWindow.h"
 
 namespace orvane::gallery {
@@ -80,15 +82,14 @@ private:
 
     static Ref<NSView> makeRuns() {
         const auto dot = make<NSImage>(CGSize{12, 12}, [](CGContext& context, const CGRect& rect) {
-            context.fill(CGPath::ellipse(rect), NSColor::controlAccent());
+            context.fill(CGPath::ellipse(rect), shapes::accent());
         });
         NSAttributedString text("The last scan found ");
         text.append({"3 threats", {.font = NSFont{13, NSFont::Weight::bold}}});
         text.append(NSAttributedString(" "));
         text.append(NSAttributedString(NSTextAttachment{dot, -1}));
         text.append(NSAttributedString(" and moved them to "));
-        text.append(
-            {"quarantine", {.foregroundColor = NSColor::controlAccent(), .underlineStyle = NSUnderlineStyle::single}});
+        text.append({"quarantine", {.foregroundColor = brx::accent(), .underlineStyle = NSUnderlineStyle::single}});
         const auto styled = NSTextField::makeLabel({});
         styled->setAttributedStringValue(text);
 

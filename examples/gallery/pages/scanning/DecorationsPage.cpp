@@ -19,7 +19,8 @@ public:
 
 private:
     void viewDidLoad() override {
-        const auto stage = views::make(720, 660); // Room for the whole pulse, which grows to 650 across.
+        // The pulse grows to 650 across; the last of it, faded almost away, is cut off.
+        const auto stage = views::make(620, 620);
         setLayerMaskToBounds(*stage, true);
         stage->layer()->addSublayer(sonar_);
         sonar_->start();
@@ -30,16 +31,16 @@ private:
                                         using enum RVOSonarLayer::PulseTypes;
                                         sonar_->setPulseType(sonar_->pulseType() == normal ? critical : normal);
                                     })});
-        addSection("Sonar", column({stage, toggle}, 16));
 
         const auto circles = make<RVOCirclesView>();
         std::vector<Ref<RVOCirclesViewCircleSettings>> list;
         for (const auto& [radius, opacity] : {std::pair(60.0, 1.0), {110.0, 0.7}, {160.0, 0.45}})
             list.push_back(make<RVOCirclesViewCircleSettings>(radius, opacity));
         circles->setCircles(std::move(list));
-        addSizeConstraints(*circles, 720, 380);
+        addSizeConstraints(*circles, 360, 360);
         circles->setNeedsDisplay();
-        addSection("Circles", circles);
+        // Side by side, each in the room it needs.
+        addSection("Sonar and circles", row({column({stage, toggle}, 16), circles}, 16));
     }
 
     Ref<RVOSonarLayer> sonar_ = make<RVOSonarLayer>();

@@ -26,7 +26,7 @@ private:
     void viewDidLoad() override {
         const auto [kq, kqScreen] = ScreenViewForScanning::create();
         kqScreen->setupWithTitle("Smart scan");
-        addScan("First brand", kq, kqScreen);
+        addScan("Progress ring", kq, kqScreen);
 
         const Ref<NSView> kqf = NSViewClassRegistry::makeView("ScreenViewForScanningViewLayoutKqF");
         const Ref<ScreenViewForScanningProtocol> kqfScreen = kqf.as<ScreenViewForScanningProtocol>();
@@ -34,13 +34,13 @@ private:
         kqfScreen->setIllustration(images::vector(vectorImages::deepBase()), IllustrationSize::small);
         kqfScreen->setCentralTitle("Checking your files");
         kqfScreen->setProgressLabel("Scanning:");
-        addScan("KqF family", kqf, kqfScreen);
+        addScan("Progress bar with a picture", kqf, kqfScreen);
 
         const Ref<NSView> quorl = NSViewClassRegistry::makeView("ScreenViewForScanningViewLayoutQuorl");
         const Ref<ScreenViewForScanningProtocol> quorlScreen = quorl.as<ScreenViewForScanningProtocol>();
         quorlScreen->setupWithTitle("Deep scan");
         quorlScreen->setProgressAnimation(ScanAnimationKind::deepScan);
-        addScan("Second brand", quorl, quorlScreen);
+        addScan("Animated scan", quorl, quorlScreen);
     }
 
     void addScan(std::string title, const Ref<NSView>& view, const Ref<ScreenViewForScanningProtocol>& screen) {

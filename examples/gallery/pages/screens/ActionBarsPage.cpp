@@ -93,7 +93,7 @@ private:
     }
 
     Ref<NSView> makeDrivenBar() {
-        driven_->setupLeftLabel("[h]Wi-Fi Home[/h] is trusted", brx::success());
+        driven_->setupLeftLabel("[h]Wi-Fi Home[/h] selected", brx::success());
         driven_->setupRightLabelPressESC();
         driven_->setupActivityLabel()->setStringValue("Checking the network…");
         driven_->buttonStack()->addArrangedSubview(sampleButton("Forget", ButtonStyle::secondary));

@@ -1,3 +1,4 @@
+#include "Orvane/foundation/layout/ORVLayoutConstants.h"
 #include "Orvane/foundation/views/SharedControls.h"
 #include "Orvane/screens/footers/ORVScreenFooterViewCenterAligned.h"
 #include "Orvane/screens/footers/ORVScreenFooterViewSideAligned.h"
@@ -68,7 +69,7 @@ private:
     static Ref<NSView> makeInverted() {
         const auto footer = make<ORVScreenFooterViewLeftOrRightAligned<InvertedNaturalAlignmentProvider>>();
         footer->button()->setTitle("Resolve all");
-        footer->prepend(sampleButton("Ignore", ButtonStyle::secondary));
+        footer->prepend(sampleButton("Ignore", ButtonStyle::secondary, nullptr, ORVLayoutConstants::FooterButtonSize));
         footer->title()->setStringValue("2 issues need your attention");
         footer->subtitle()->setStringValue("Both can be fixed now");
         footer->addSecondaryView(quietNote("Updated a minute ago"));

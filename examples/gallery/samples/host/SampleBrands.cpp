@@ -2,6 +2,7 @@
 
 #include "Orvane/artwork/Icons.h"
 #include "Orvane/artwork/VectorDrawing.h"
+#include "Orvane/foundation/style/BrandColors.h"
 #include "Orvane/foundation/style/CornerSettings.h"
 #include "Orvane/foundation/style/OrvaneQuorlBrand.h"
 #include "Orvane/foundation/style/RVOStyleGuide.h"
@@ -34,6 +35,8 @@ void setupCommonLooks() {
     deselectedImage = [] { return star("sampleStar", VectorDrawing::Stroke{.join = CGLineJoin::round}); };
     fontSettings = [] { return BRXFontSettings(BRXBrandFont::caption, base, NSTextAlignment::center); };
     RVOStyleGuide::DashboardTile::secondaryCornerSpec = [] { return BRXCornerSettings::radius(6); };
+    // A hovered row of a list is washed as a hovered button is, not darkened.
+    BRXBrandColor::blackOverlay = [] { return brx::on(base, BRXThemeColorOpacity::extraLight); };
 }
 
 void setupBrenvaDashboard() {
@@ -73,10 +76,17 @@ void setupBrenvaSortCells() {
     using namespace RVOStyleGuide::ORVListOrderView;
     vectorImage = [] { return vectorImages::ic24ControlsArrowDown().withSize(16); };
     selectedColor = brx::accent;
+    // Only the column that the table is sorted by shows its arrow; another shows it under the pointer, as a hint.
     deselectedColor = [] {
-        return BRXComponentTypeSettings::Control::defaultForeground(BRXComponentType::Control::Style::plain, base);
+        return BRXStatefulSettings<NSColor>(NSColor::clear(), brx::on(base, BRXThemeColorOpacity::secondary),
+                                            brx::on(base), NSColor::clear());
     };
-    titleFont = [] { return statefulSettings::fonts(BRXBrandFont::h6, deselectedColor(), NSTextAlignment::natural); };
+    titleFont = [] {
+        return statefulSettings::fonts(
+            BRXBrandFont::h6,
+            BRXComponentTypeSettings::Control::defaultForeground(BRXComponentType::Control::Style::plain, base),
+            NSTextAlignment::natural);
+    };
 }
 
 } // namespace

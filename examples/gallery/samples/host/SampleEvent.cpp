@@ -36,11 +36,11 @@ Ref<ORVContextMenu> SampleEvent::createContextMenu(const Reporting& reporting) {
 }
 
 bool SampleSeverityDetail::matches(const std::string& text) const {
-    return text.empty() || localizedStandardContains(title, text);
+    return text.empty() || searchedTitle_.contains(text);
 }
 
 bool SampleNoteDetail::matches(const std::string& text) const {
-    return text.empty() || localizedStandardContains(this->text, text);
+    return text.empty() || searchedText_.contains(text);
 }
 
 } // namespace orvane::gallery

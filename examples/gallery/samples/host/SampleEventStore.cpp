@@ -3,6 +3,7 @@
 #include "Orvane/artwork/Icons.h"
 #include "Orvane/features/eventlog/EventLogGenericRowView.h"
 #include "Orvane/features/eventlog/EventLogTexts.h"
+#include "examples/gallery/samples/host/SampleOutsideText.h"
 #include "host/Halvex/eventlog/EventLogPathDetailItem.h"
 #include "host/Halvex/eventlog/EventLogTextDetailItem.h"
 #include "host/Halvex/eventlog/EventLogTwoColumnsDetailItem.h"
@@ -61,7 +62,7 @@ EventLogCategory category(std::string text, ProductFeatureIdentifiers feature) {
 }
 
 std::string pathOf(Sequence& sequence) {
-    return "/Users/" + sequence.pick(people) + "/Downloads/" + sequence.pick(files);
+    return "/Users/" + sequence.pick(people) + "/Downloads/" + fromOutside(sequence.pick(files));
 }
 
 /// One event of the log, made from the sequence. Each kind shows other details.
@@ -69,7 +70,7 @@ SampleEvent::Contents makeEvent(Sequence& sequence, Icons& icon, Date timestamp)
     SampleEvent::Contents event{.timestamp = timestamp};
     switch (sequence.next() % 8) {
     case 0: {
-        const std::string threat = sequence.pick(threats);
+        const std::string threat = fromOutside(sequence.pick(threats));
         const std::string path = pathOf(sequence);
         event.icon = icon(vectorImages::ic_24_malware);
         event.severity = Severity::critical;
@@ -124,7 +125,7 @@ SampleEvent::Contents makeEvent(Sequence& sequence, Icons& icon, Date timestamp)
         break;
     }
     case 4: {
-        const std::string site = sequence.pick(sites);
+        const std::string site = fromOutside(sequence.pick(sites));
         event.icon = icon(vectorImages::ic_24_website);
         event.severity = Severity::attention;
         event.category = category("Web protection", Feature::webShield);
@@ -136,7 +137,7 @@ SampleEvent::Contents makeEvent(Sequence& sequence, Icons& icon, Date timestamp)
         break;
     }
     case 5: {
-        const std::string application = sequence.pick(applications);
+        const std::string application = fromOutside(sequence.pick(applications));
         const auto port = std::to_string(sequence.next() % 60000 + 1024);
         event.icon = icon(vectorImages::ic_24_lock_filled);
         event.severity = Severity::attention;
@@ -156,7 +157,7 @@ SampleEvent::Contents makeEvent(Sequence& sequence, Icons& icon, Date timestamp)
         break;
     }
     case 6: {
-        const std::string network = sequence.pick(networks);
+        const std::string network = fromOutside(sequence.pick(networks));
         event.icon = icon(vectorImages::ic_24_wifi_unknown);
         event.category = category("Trusted networks", Feature::vpn);
         event.description = "Joined [h]" + network + "[/h], which is not a trusted network";
@@ -214,15 +215,25 @@ Ref<Promise<std::vector<Ref<SampleEventProvider>>>> SampleEventStore::loadEvents
 }
 
 std::vector<Ref<EventsTopItem>> SampleEventStore::topItems(const std::vector<Ref<SampleEventProvider>>& events,
-                                                           const std::string& search) {
+                                                           const std::string& search, NarrowingSearch* narrowing) {
+    const auto matches = [&](std::size_t index) { return events[index]->event()->matches(search); };
+    std::vector<std::size_t> found;
+    if (narrowing) {
+        found = narrowing->filter(events.size(), search, matches);
+    } else {
+        for (std::size_t index = 0; index < events.size(); ++index) {
+            if (matches(index))
+                found.push_back(index);
+        }
+    }
+
     const Calendar calendar = Calendar::current();
     std::vector<Ref<EventsTopItem>> items;
     // The day of the last date row, and when it ends.
     std::optional<Date> day;
     Date end;
-    for (const auto& provider : events) {
-        if (!provider->event()->matches(search))
-            continue;
+    for (const std::size_t index : found) {
+        const auto& provider = events[index];
         const Date timestamp = provider->event()->timestamp();
         if (!day || timestamp < *day || timestamp >= end) {
             day = calendar.startOfDay(timestamp);

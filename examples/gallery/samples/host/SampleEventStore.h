@@ -3,6 +3,7 @@
 #include "Orvane/features/eventlog/EventsTopItem.h"
 #include "examples/gallery/samples/host/SampleEventProvider.h"
 #include "host/Halvex/reactive/Promise.h"
+#include "platform/core/text/NarrowingSearch.h"
 
 namespace orvane::gallery {
 
@@ -24,9 +25,11 @@ public:
     /// At once, whatever the behaviour.
     const std::vector<Ref<SampleEventProvider>>& events();
 
-    /// The events that match `search`, in their order, with a date row over those of each day.
+    /// The events that match `search`, in their order, with a date row over those of each day. With `narrowing`,
+    /// which the same events were last searched through, a search that lengthens the last one looks at fewer events.
     static std::vector<Ref<EventsTopItem>> topItems(const std::vector<Ref<SampleEventProvider>>& events,
-                                                    const std::string& search = {});
+                                                    const std::string& search = {},
+                                                    NarrowingSearch* narrowing = nullptr);
 
 private:
     Reporting reporting_;

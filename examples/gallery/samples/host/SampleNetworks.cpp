@@ -1,5 +1,7 @@
 #include "examples/gallery/samples/host/SampleNetworks.h"
 
+#include "examples/gallery/samples/host/SampleOutsideText.h"
+
 #include <algorithm>
 
 namespace orvane::gallery {
@@ -9,7 +11,7 @@ SampleNetworkManager::SampleNetworkManager(HXNetworks networks)
 
 Ref<SampleNetworkManager> SampleNetworkManager::believable() {
     const auto network = [](const char* identifier, const char* name, bool trusted) -> Ref<HXNetworkProtocol> {
-        return make<SampleNetwork>(identifier, name, trusted);
+        return make<SampleNetwork>(identifier, fromOutside(name), trusted);
     };
     return make<SampleNetworkManager>(HXNetworks{
         network("a4:2b:b0:11:9c:01", "Home-5G", true),

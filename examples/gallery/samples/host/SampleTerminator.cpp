@@ -1,5 +1,6 @@
 #include "examples/gallery/samples/host/SampleTerminator.h"
 
+#include "examples/gallery/samples/host/SampleOutsideText.h"
 #include "host/BrenvaUIKit/theme/BRXTheme.h"
 #include "platform/graphics/CGContext.h"
 
@@ -16,7 +17,7 @@ SampleApp::SampleApp(std::optional<std::string> bundleName, std::optional<std::s
 
 AppsToTerminate SampleTerminator::believableApps() {
     const auto app = [](const char* bundle, std::optional<std::string> name, NSColor tint) -> Ref<AppToTerminate> {
-        return make<SampleApp>(bundle, std::move(name), tint);
+        return make<SampleApp>(bundle, name ? std::optional(fromOutside(std::move(*name))) : std::nullopt, tint);
     };
     return {
         app("Browser", "Web Browser", NSColor(0.20, 0.48, 0.96)),

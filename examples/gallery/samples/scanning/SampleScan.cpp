@@ -1,6 +1,7 @@
 #include "examples/gallery/samples/scanning/SampleScan.h"
 
 #include "Orvane/scanning/sheets/ScanSheetFactory.h"
+#include "examples/gallery/samples/host/SampleOutsideText.h"
 #include "host/BrenvaUIKit/windows/BRXSheetWindowBase.h"
 
 namespace orvane::gallery {
@@ -48,8 +49,8 @@ void SampleScan::cancel() {
 
 void SampleScan::showMidway() {
     stop();
-    screen_->setCurrentActivityWithPath(samplePaths[4]);
-    screen_->setCurrentActivityDetailWithPath(samplePaths[1]);
+    screen_->setCurrentActivityWithPath(fromOutside(samplePaths[4]));
+    screen_->setCurrentActivityDetailWithPath(fromOutside(samplePaths[1]));
     screen_->setProgress(0.42, 0);
     screen_->setAnimating(true);
 }
@@ -62,8 +63,7 @@ void SampleScan::progressTimerDidFinish() {
 void SampleScan::workStep() {
     // The real work comes in uneven bursts, faster than the screen may show it.
     done_ = std::min(1.0, done_ + (step_ % 3 == 0 ? 0.12 : 0.03));
-    const char* path = samplePaths[step_ % std::size(samplePaths)];
-    screen_->setCurrentActivityWithPath(path);
+    screen_->setCurrentActivityWithPath(fromOutside(samplePaths[step_ % std::size(samplePaths)]));
     screen_->setCurrentActivityDetail(std::to_string(40 + step_ * 37) + " files checked", std::nullopt);
     ++step_;
     if (done_ >= 1) {

@@ -79,8 +79,33 @@ TEST_F(PreviewPanel, NewCardsTakeTheirPlaceAtOnceAndAnEmptyListFadesThemOutHalfw
     panel->setCards({first}, 1.0);
     EXPECT_FALSE(panel->cardStack()->isHidden());
     EXPECT_EQ(panel->cardStack()->alphaValue(), 0);
-    advance(0.55);
+    advance(0.45);
+    EXPECT_EQ(panel->cardStack()->alphaValue(), 0);
+    advance(0.1);
     EXPECT_EQ(panel->cardStack()->alphaValue(), 1);
+}
+
+TEST_F(PreviewPanel, AfterAnEmptyListTheFooterOpensOverTheFirstHalfAndTheCardsFadeInOverTheSecond) {
+    panel->setCards({card(80)}, 1.0);
+    advance(1);
+    const CGFloat opened = panel->footerStack()->layer()->frame().height();
+    panel->setCards({}, 1.0);
+    advance(1.1);
+    const CGFloat closed = panel->footerStack()->layer()->frame().height();
+    ASSERT_GT(opened, closed + 40);
+
+    panel->setCards({card(80)}, 1.0);
+    const auto footer = [&] { return panel->footerStack()->layer()->presentation()->frame().height(); };
+    advance(0.25);
+    EXPECT_EQ(panel->cardStack()->alphaValue(), 0) << "no fade before the footer is open";
+    EXPECT_GT(footer(), closed + 10) << "the footer is opening";
+    EXPECT_LT(footer(), opened - 10) << "the footer is opening";
+    advance(0.3);
+    EXPECT_EQ(footer(), opened);
+    EXPECT_EQ(panel->cardStack()->alphaValue(), 1);
+    EXPECT_LT(panel->cardStack()->layer()->presentation()->opacity(), 0.5) << "the fade has only begun";
+    advance(0.5);
+    EXPECT_EQ(panel->cardStack()->layer()->presentation()->opacity(), 1);
 }
 
 TEST_F(PreviewPanel, CardsSetDuringAFadeOutStay) {

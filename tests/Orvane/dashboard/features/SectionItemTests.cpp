@@ -98,6 +98,25 @@ TEST_F(SectionItem, TheKeyboardsFocusShowsOnTheSelectedItemToo) {
     }
 }
 
+TEST_F(SectionItem, TheSelectorsBadgeStaysBesideTheIconWhicheverWayItIsShown) {
+    const auto selector = makeItem(Item::Layouts::featuresSelector);
+    const auto icon = findAll<BRXStatefulImageView>(*selector).at(0);
+    const auto expectBesideIcon = [&](const char* mode) {
+        settle();
+        const CGRect shown = placeIn(*icon, *selector);
+        EXPECT_EQ(placeIn(*selector->badgeView(), *selector),
+                  (CGRect{shown.maxX() + 4 - 16, shown.maxY() + 4 - 16, 16, 16}))
+            << mode;
+    };
+    expectBesideIcon("at first");
+    selector->showIconOnly();
+    expectBesideIcon("the icon alone");
+    selector->showFullView();
+    expectBesideIcon("the icon and its label");
+    selector->showIconOnly();
+    expectBesideIcon("the icon alone again");
+}
+
 TEST_F(SectionItem, TheBadgeIsADotOnTheSidebarIconAndAHolderBesideTheSelectorIcon) {
     const auto sidebar = makeItem(Item::Layouts::leftSideBar);
     const auto sidebarIcon = findAll<BRXStatefulImageView>(*sidebar).at(0);

@@ -70,6 +70,13 @@ private:
     Ref<NSViewController> presenter_ = make<NSViewController>();
 };
 
+TEST_F(CloseAppsSheet, AnAppsNameFromOutsideShowsOnOneLineAndReordersNothingAroundIt) {
+    const auto sheet = present({app("Viewer\u202Efdp.exe"), app("Two\nlines\a"), app("\u05E2\u05D5\u05E8\u05DA")});
+    EXPECT_EQ(shownRows(*sheet), (std::vector<std::string>{"✓ Two\u240Alines\u2407", "✓ Viewer\uFFFDfdp.exe",
+                                                           "✓ \u2068\u05E2\u05D5\u05E8\u05DA\u2069"}));
+    EXPECT_EQ(rows(*sheet).front()->accessibilityLabel(), "Two\u240Alines\u2407");
+}
+
 TEST_F(CloseAppsSheet, ListsTheAppsByNameAllTicked) {
     const auto sheet =
         present({app("beta"), app("alpha 10"), app("Alpha"), app(std::nullopt, "alpha 2"), app(std::nullopt)});

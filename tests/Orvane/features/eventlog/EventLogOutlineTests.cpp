@@ -9,10 +9,13 @@
 #include "host/BrenvaUIKit/progress/BRXStatusView.h"
 #include "host/Halvex/eventlog/EventLogTextDetailItem.h"
 #include "host/Halvex/eventlog/EventLogTwoColumnsDetailItem.h"
+#include "platform/core/text/OutsideText.h"
 #include "platform/views/NSApplication.h"
 #include "tests/support/host/HostTest.h"
 
 #include <gmock/gmock.h>
+
+#include <chrono>
 
 namespace orvane {
 namespace {
@@ -26,10 +29,11 @@ using Severity = NotificationSeverity;
 constexpr TimeInterval day = 24 * 3600;
 
 Ref<SampleEvent> event(std::string description, std::vector<Ref<SearchableTableItem>> details = {},
-                       Severity severity = Severity::info, Date timestamp = Date::now()) {
+                       Severity severity = Severity::info, Date timestamp = Date::now(),
+                       std::string category = "Network Firewall") {
     return make<SampleEvent>(
         SampleEvent::Contents{.severity = severity,
-                              .category = {"Network Firewall", ProductFeatureIdentifiers::firewall},
+                              .category = {std::move(category), ProductFeatureIdentifiers::firewall},
                               .description = std::move(description),
                               .timestamp = timestamp,
                               .details = std::move(details)});
@@ -297,6 +301,65 @@ TEST_F(EventLogOutline, ADetailThatIsAnEventIsAnEventRow) {
     EXPECT_EQ(ruleRow->model(), rule);
     click(*ruleRow);
     EXPECT_THAT(rowHeights(), ElementsAre(40, 40, 40, 40));
+}
+
+TEST_F(EventLogOutline, ADescriptionFromOutsideShowsOnOneLineThatReordersNothingAroundIt) {
+    using namespace std::string_literals;
+    const struct {
+        std::string description, shown;
+    } cases[] = {
+        {"invoice\u202Efdp.exe", "invoice\uFFFDfdp.exe"},
+        {"[h]a\nb\nc\nd[/h] was blocked", "a\u240Ab\u240Ac\u240Ad was blocked"},
+        {"nul\0 bell\a escape\x1b[2J"s, "nul\u2400 bell\u2407 escape\u241B[2J"},
+        {"\u05E7\u05D5\u05D1\u05E5 \u202Bx\u202C", "\u2068\u05E7\u05D5\u05D1\u05E5 \u202Bx\u202C\u2069"},
+    };
+    std::vector<Ref<EventsTopItem>> events;
+    for (const auto& [description, shown] : cases)
+        events.push_back(top(event(description, {}, Severity::info, Date::now() - 60, "Tag\u202E\n")));
+    showLog(events);
+    ASSERT_EQ(outline().numberOfRows(), std::ssize(cases));
+    for (int index = 0; index < std::ssize(cases); ++index) {
+        const auto row = rowAt(index);
+        EXPECT_EQ(row->subtitle()->stringValue(), cases[index].shown);
+        EXPECT_EQ(row->accessibilityLabel(), cases[index].shown);
+        EXPECT_EQ(row->category()->stringValue(), "Tag\uFFFD\u240A");
+        // One line, within its own row.
+        EXPECT_EQ(outline().rectOfRow(index).height(), 40);
+        const CGRect subtitle = row->subtitle()->convertTo(row->subtitle()->bounds(), nullptr);
+        const CGRect shownRow = row->convertTo(row->bounds(), nullptr);
+        EXPECT_LE(subtitle.height(), 24) << cases[index].shown;
+        EXPECT_TRUE(shownRow.contains(subtitle)) << cases[index].shown;
+    }
+}
+
+TEST_F(EventLogOutline, AHugeDescriptionShowsWhatFitsAtOnceAndTheSearchStillSeesAllOfIt) {
+    // Ten megabytes, and a detail of as much, with a word at their ends that only the search sees.
+    std::string huge(10'000'000, 'x');
+    for (std::size_t space = 7; space < huge.size(); space += 9)
+        huge[space] = ' ';
+    huge += " needle";
+    const auto big = event(huge, {text("Reason:", huge)});
+    const auto start = std::chrono::steady_clock::now();
+    showLog({top(big)});
+    click(*rowAt(0));
+    ASSERT_EQ(outline().numberOfRows(), 2);
+    const auto detail = findAll<EventLogDetailTextView>(*rowAt<EventLogSingleColumnDetailView>(1));
+    ASSERT_EQ(detail.size(), 1u);
+    // Generous even for the sanitizers: showing it all took minutes.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+
+    // What is laid out is bounded, whatever the length: a line's worth in the row, a longer prefix in the detail.
+    const std::string shown = rowAt(0)->subtitle()->stringValue();
+    EXPECT_LE(shown.size(), 2 * outsideText::lineLimit);
+    EXPECT_TRUE(shown.starts_with("xxxxxxx xxxxxxxx x"));
+    EXPECT_TRUE(shown.ends_with("\u2026"));
+    const std::string detailShown = detail.front()->detailLabel()->stringValue();
+    EXPECT_LE(detailShown.size(), 2 * outsideText::detailLimit);
+    EXPECT_TRUE(detailShown.ends_with("\u2026"));
+    EXPECT_LE(rowAt(0)->accessibilityLabel().size(), 2 * outsideText::lineLimit);
+
+    EXPECT_TRUE(big->matches("needle"));
+    EXPECT_FALSE(big->matches("needles"));
 }
 
 TEST_F(EventLogOutline, AnEmptyLogAndADateRowHaveNothingToShow) {

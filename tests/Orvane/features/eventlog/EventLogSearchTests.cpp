@@ -21,18 +21,17 @@ public:
     mutable int asked = 0;
 };
 
-/// Only what an event must have, and its menu.
+/// Only what an event must have, and its menu. Its texts may change, as a host's may.
 class BareEvent final : public Object, public EventLogItemProtocol {
 public:
     Ref<NSImage> icon() const override { return nullptr; }
-    const EventLogCategory& category() const override { return category_; }
-    const std::string& description() const override { return description_; }
+    const EventLogCategory& category() const override { return shownCategory; }
+    const std::string& description() const override { return shownDescription; }
     Date timestamp() const override { return {}; }
     Ref<ORVContextMenu> createContextMenu(const Reporting&) override { return nullptr; }
 
-private:
-    EventLogCategory category_{"Updates", ProductFeatureIdentifiers::antivirus};
-    std::string description_;
+    EventLogCategory shownCategory{"Updates", ProductFeatureIdentifiers::antivirus};
+    std::string shownDescription;
 };
 
 Ref<SampleEvent> event(std::string description, std::vector<Ref<SearchableTableItem>> details = {},
@@ -94,6 +93,18 @@ TEST_F(EventLogSearch, AsksTheDetailsInOrderUntilOneMatchesAtAnyDepth) {
     const auto spare = make<CountingDetail>(true);
     EXPECT_TRUE(event("Connection refused", {spare})->matches("refused"));
     EXPECT_EQ(spare->asked, 0);
+}
+
+TEST_F(EventLogSearch, FindsWhatTheEventSaysNowAfterItChanges) {
+    const auto changing = make<BareEvent>();
+    changing->shownDescription = "Definitions [h]updated[/h]";
+    EXPECT_TRUE(changing->matches("definitions updated"));
+    changing->shownDescription = "Scan [h]finished[/h]";
+    changing->shownCategory.text = "Scans";
+    EXPECT_FALSE(changing->matches("definitions"));
+    EXPECT_FALSE(changing->matches("updates"));
+    EXPECT_TRUE(changing->matches("scan finished"));
+    EXPECT_TRUE(changing->matches("scans"));
 }
 
 TEST_F(EventLogSearch, OnlyAnEventWithDetailsCanBeExpandedAndItStartsCollapsed) {

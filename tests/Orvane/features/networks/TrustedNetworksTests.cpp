@@ -198,18 +198,27 @@ TEST_F(TrustedNetworks, AReusedRowKeepsNothingOfItsFormerNetwork) {
     advance(SampleNetworkManager::slowDelay);
 }
 
-TEST_F(TrustedNetworks, ANameIsShownAsPlainTextOnOneLine) {
-    manager->publish({network("Free [h]Wi-Fi[/h]\nclick here %@ %d")});
-    tracker->connect({network("Free [h]Wi-Fi[/h]\nclick here %@ %d")});
-    const auto sheet = showSheet();
-    const auto row = rows(*sheet)[0];
-    EXPECT_EQ(row->nameLabel()->stringValue(), "Free [h]Wi-Fi[/h]\nclick here %@ %d");
-    EXPECT_TRUE(row->nameLabel()->usesSingleLineMode());
-    EXPECT_LE(row->nameLabel()->frame().height(), 24);
-    ORVConnectedNetworksView& box = *sheet->sheetView().connectedView();
-    EXPECT_EQ(box.nameField()->stringValue(), "Free [h]Wi-Fi[/h]\nclick here %@ %d");
-    EXPECT_TRUE(box.nameField()->usesSingleLineMode());
-    EXPECT_LE(box.nameField()->frame().height(), 24);
+TEST_F(TrustedNetworks, ANameIsShownAsPlainTextOnOneLineThatReordersNothingAroundIt) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Free [h]Wi-Fi[/h]\nclick here %@ %d", "Free [h]Wi-Fi[/h]\u240Aclick here %@ %d"},
+        {"Guest\u202E1", "Guest\uFFFD1"},
+        {"\u05D1\u05D9\u05EA \u202Bx\u202C", "\u2068\u05D1\u05D9\u05EA \u202Bx\u202C\u2069"},
+        {"bell\a", "bell\u2407"},
+    };
+    for (const auto& [name, shown] : cases) {
+        manager->publish({network(name)});
+        tracker->connect({network(name)});
+        const auto sheet = showSheet();
+        const auto row = rows(*sheet)[0];
+        EXPECT_EQ(row->nameLabel()->stringValue(), shown);
+        EXPECT_EQ(row->accessibilityLabel(), shown);
+        EXPECT_TRUE(row->nameLabel()->usesSingleLineMode());
+        EXPECT_LE(row->nameLabel()->frame().height(), 24);
+        ORVConnectedNetworksView& box = *sheet->sheetView().connectedView();
+        EXPECT_EQ(box.nameField()->stringValue(), shown);
+        EXPECT_TRUE(box.nameField()->usesSingleLineMode());
+        EXPECT_LE(box.nameField()->frame().height(), 24);
+    }
 }
 
 TEST_F(TrustedNetworks, AsASheetItClosesThroughCloseAloneWhichEscapePressesToo) {

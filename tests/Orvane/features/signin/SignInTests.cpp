@@ -3,6 +3,7 @@
 #include "Orvane/features/signin/ORVOpenIDLoginSheetMyAccount.h"
 #include "examples/gallery/samples/host/SampleSignIn.h"
 #include "host/BrenvaUIKit/windows/BRXSheetWindowBase.h"
+#include "platform/core/files/NSWorkspace.h"
 #include "tests/support/host/HostTest.h"
 
 namespace orvane {
@@ -99,6 +100,26 @@ TEST_F(SignInTests, NoAddressOrOneThatIsNoWebPageFails) {
     EXPECT_TRUE(openedURLs().empty());
 }
 
+TEST_F(SignInTests, ABrowserThatCantBeStartedFailsTheAttemptAtOnce) {
+    const auto noBrowser = NSWorkspace::replaceOpener([](const URL&) { return false; });
+    for (const bool createAccount : {false, true}) {
+        SCOPED_TRACE(createAccount);
+        presenter_->heard.clear();
+        const auto login = make<ORVOpenIDLoginOperator>(*services_);
+        if (createAccount)
+            login->openCreateAccount(presenter_, BRAPIVekOpenIDFlows::signIn);
+        else
+            login->openLogin(presenter_, BRAPIVekOpenIDFlows::signIn);
+        settle();
+        EXPECT_EQ(presenter_->heard, (std::vector<std::string>{"Awaiting sign in information...", "failed"}));
+        EXPECT_EQ(takeWarnings(), std::vector<std::string>{"The browser could not be started for the sign-in"});
+        // A key brought another way still signs in.
+        login->handleLoginCode(presenter_, key_.absoluteString());
+        settle();
+        EXPECT_EQ(presenter_->heard.back(), "succeeded");
+    }
+}
+
 TEST_F(SignInTests, AReleasedOperatorDropsTheLateAnswer) {
     services_->coordinator->delay = 1;
     auto login = make<ORVOpenIDLoginOperator>(*services_);
@@ -137,6 +158,17 @@ TEST_F(SignInSheetTests, ClosesOnceWithOneAfterTheSuccessAnimationEvenWhenTheLin
     EXPECT_EQ(codes_, std::vector<ModalResponse>{1});
     const auto lines = takeReportLines();
     EXPECT_EQ(lines.front(), "view in wait");
+}
+
+TEST_F(SignInSheetTests, TheWaitingPageShowsTheFailureWhenNoBrowserStarts) {
+    const auto noBrowser = NSWorkspace::replaceOpener([](const URL&) { return false; });
+    const auto sheet = present();
+    advance(1);
+    EXPECT_TRUE(findNamed(*sheet->view(), "A glitch prevented us from signing you in."));
+    EXPECT_EQ(takeWarnings().size(), 1u);
+    click(*findNamed(*sheet->view(), "cancel"));
+    settle();
+    EXPECT_EQ(codes_, std::vector<ModalResponse>{0});
 }
 
 TEST_F(SignInSheetTests, KeyPageRetriesAfterAFailureAndCancelEndsWithZero) {
