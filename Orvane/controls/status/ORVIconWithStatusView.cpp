@@ -39,6 +39,7 @@ ORVIconWithStatusView::ORVIconWithStatusView(Ref<NSImage> image, const Sizes& si
     : imageView_(makeImageView(nullptr)), badgeView_(views::make()), sizes_(sizes), usesCustomBadge_(customBadge) {
     emplaceContentView(*this, imageBackgroundView_, true);
     emplaceContentView(*this, statusBorder_, false);
+    statusBorder_->setAccessibilityElement(false); // It draws the status that the owner's name or badge tells.
     addAutolayoutSubviews(*this, {imageView_, badgeView_});
     addSizeConstraints(*statusBorder_, sizes_.borderViewSize);
     statusBorder_->setBackgroundLine(stroke(trackColor(), statusBorder_->backgroundLine()));

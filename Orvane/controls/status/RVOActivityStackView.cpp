@@ -82,6 +82,7 @@ void RVOActivityStackView::startActivity(const std::string& withText) {
     showMark(&progressView());
     setText(withText, neutralStyle());
     setHidden(false);
+    progressView().setAccessibilityLabel(withText); // What it waits for.
     progressView().startAnimating();
     announce(withText);
 }

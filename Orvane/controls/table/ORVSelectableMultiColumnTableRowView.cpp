@@ -106,10 +106,6 @@ void ORVSelectableMultiColumnTableRowView::setEnabled(bool enabled) {
     checkBox_->setEnabled(isEnabled());
 }
 
-NSAccessibilityValue ORVSelectableMultiColumnTableRowView::accessibilityValue() const {
-    return checkBox_->selectionState() == SelectionState::on ? 1.0 : 0.0;
-}
-
 bool ORVSelectableMultiColumnTableRowView::accessibilityPerformPress() {
     checkBox_->performUserAction();
     return true;

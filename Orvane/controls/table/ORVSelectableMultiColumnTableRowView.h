@@ -45,7 +45,6 @@ public:
     /// The box follows, unless an item that allows no change of selection keeps it as it was while the row is enabled.
     void setEnabled(bool enabled) override;
 
-    NSAccessibilityValue accessibilityValue() const override;
     /// Clicks the box.
     bool accessibilityPerformPress() override;
 

@@ -44,11 +44,15 @@ void ORVTableContainerBase::showHeader(Ref<NSView> view) {
     if (!view) {
         removeSubviews(*headerContainer_);
         brx_accessibilityGroup(*this, {.enclosing = {scrollView_}});
+        list_->setAccessibilityHeader({});
         constraintHeightHeader_->setConstant(0);
         return;
     }
     constraintHeightHeader_->setConstant(list_->rowHeight());
     brx_accessibilityGroup(*this, {.enclosing = {view, scrollView_}});
+    // The header's elements head the columns of a table whose rows have one element a column.
+    if (dynamic_cast<ORVMultiColumnTableRowViewHeader*>(view.get()))
+        list_->setAccessibilityHeader(view);
     emplaceContentView(*headerContainer_, view, true);
 }
 

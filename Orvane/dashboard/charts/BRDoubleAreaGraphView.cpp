@@ -1,8 +1,16 @@
 #include "Orvane/dashboard/charts/BRDoubleAreaGraphView.h"
 
+#include "Orvane/foundation/texts/AccessibilityTexts.h"
+#include "platform/core/text/StringFormat.h"
 #include "platform/layers/animation/NSAnimationContext.h"
 
 namespace orvane {
+
+std::string BRDoubleAreaGraphView::seriesDescription() const {
+    if (topValues().empty() && botValues().empty())
+        return {};
+    return formatted(AccessibilityTexts::ChartMirroredFormat(), describeArea(topValues()), describeArea(botValues()));
+}
 
 void BRDoubleAreaGraphView::setup() {
     BRMirroredGraphView::setup();

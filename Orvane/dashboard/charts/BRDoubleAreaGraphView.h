@@ -23,6 +23,7 @@ public:
 
 protected:
     void setup() override;
+    std::string seriesDescription() const override;
     void layout() override;
 };
 

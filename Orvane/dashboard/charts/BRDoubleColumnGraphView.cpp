@@ -1,8 +1,17 @@
 #include "Orvane/dashboard/charts/BRDoubleColumnGraphView.h"
 
+#include "Orvane/foundation/texts/AccessibilityTexts.h"
+#include "platform/core/text/StringFormat.h"
 #include "platform/layers/animation/NSAnimationContext.h"
 
 namespace orvane {
+
+std::string BRDoubleColumnGraphView::seriesDescription() const {
+    if (topValues().empty() && botValues().empty())
+        return {};
+    return formatted(AccessibilityTexts::ChartMirroredFormat(), describeColumns(topValues()),
+                     describeColumns(botValues()));
+}
 
 void BRDoubleColumnGraphView::setup() {
     BRMirroredGraphView::setup();

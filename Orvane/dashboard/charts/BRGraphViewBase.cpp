@@ -1,10 +1,54 @@
 #include "Orvane/dashboard/charts/BRGraphViewBase.h"
 
+#include "Orvane/foundation/texts/AccessibilityTexts.h"
+#include "platform/core/text/StringFormat.h"
+
 #include <algorithm>
+#include <cmath>
+#include <iomanip>
+#include <sstream>
 
 namespace orvane {
 
-BRGraphViewBase::BRGraphViewBase(const CGRect& frame) : NSView(frame) {}
+namespace {
+
+std::string describeValue(double value) {
+    if (!std::isfinite(value))
+        return "0";
+    if (value == std::round(value) && std::fabs(value) < 1e15)
+        return localizedDecimal(static_cast<std::int64_t>(value));
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(1) << value;
+    return text.str();
+}
+
+} // namespace
+
+BRGraphViewBase::BRGraphViewBase(const CGRect& frame) : NSView(frame) {
+    setAccessibilityRole(NSAccessibilityRole::image);
+}
+
+std::string BRGraphViewBase::accessibilityHelp() const {
+    const std::string own = NSView::accessibilityHelp();
+    return own.empty() ? seriesDescription() : own;
+}
+
+std::string BRGraphViewBase::describeArea(const std::vector<double>& values) {
+    if (values.empty())
+        return {};
+    const auto [lowest, highest] = std::ranges::minmax(values);
+    return formatted(AccessibilityTexts::ChartRangeFormat(), describeValue(lowest), describeValue(highest),
+                     describeValue(values.back()));
+}
+
+std::string BRGraphViewBase::describeColumns(const std::vector<double>& values) {
+    if (values.empty())
+        return {};
+    std::string list;
+    for (const double value : values)
+        list += (list.empty() ? "" : ", ") + describeValue(value);
+    return formatted(AccessibilityTexts::ChartColumnsFormat(), list);
+}
 
 void BRGraphViewBase::didConstruct() {
     NSView::didConstruct();

@@ -48,6 +48,9 @@ public:
     /// The style of a presenter: the one stored under the key.
     std::any styleValue(const BRGraphPresenterProtocol& presenter, const BRGraphStyleAttributeName& key) override;
 
+    /// What a reader hears of it besides its name: what it shows, unless the host says otherwise.
+    std::string accessibilityHelp() const override;
+
     void presenterDidHover(std::optional<int> index) override;
     void presenterDidSelect(std::optional<int> index) override;
     void presenterDidChangeSize() override;
@@ -67,6 +70,10 @@ public:
 protected:
     /// Overrides call it first.
     virtual void setup();
+    /// Of the series shown, for a reader.
+    virtual std::string seriesDescription() const { return {}; }
+    static std::string describeArea(const std::vector<double>& values);
+    static std::string describeColumns(const std::vector<double>& values);
     void didConstruct() override;
 
     BRGraphStyleAttributes graphAttributes_;

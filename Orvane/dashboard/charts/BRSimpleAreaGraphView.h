@@ -36,6 +36,7 @@ public:
 
 protected:
     void setup() override;
+    std::string seriesDescription() const override { return describeArea(graphLayer_->data().regularSamples()); }
 
 private:
     Ref<BRAreaGraphLayer> graphLayer_ = make<BRAreaGraphLayer>();

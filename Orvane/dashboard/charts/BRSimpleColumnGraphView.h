@@ -28,6 +28,7 @@ public:
 
 protected:
     void setup() override;
+    std::string seriesDescription() const override { return describeColumns(graphLayer_->data().regularSamples()); }
 
 private:
     Ref<BRColumnGraphLayer> graphLayer_ = make<BRColumnGraphLayer>();

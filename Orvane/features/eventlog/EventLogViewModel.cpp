@@ -56,7 +56,8 @@ Ref<Object> EventLogViewModel::child(NSOutlineView& outlineView, int index, cons
 
 bool EventLogViewModel::isItemExpandable(NSOutlineView& outlineView, const Ref<Object>& item) {
     const auto provider = model(item);
-    return provider ? provider->dataSourceAndDelegate().dataSource.isItemExpandable(outlineView, item) : true;
+    // A day heading has no events under it: they follow it.
+    return provider && provider->dataSourceAndDelegate().dataSource.isItemExpandable(outlineView, item);
 }
 
 std::optional<CGFloat> EventLogViewModel::heightOfRowByItem(NSOutlineView& outlineView, const Ref<Object>& item) {

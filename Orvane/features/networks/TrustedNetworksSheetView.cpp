@@ -36,6 +36,7 @@ void TrustedNetworksSheetView::setupLayout() {
     }
     title_->setStringValue(TrustedNetworksTexts::trustedNetworksSectionTitle());
     subtitle_->setStringValue(TrustedNetworksTexts::trustedNetworksSubtitle());
+    tableview_->tableView()->setAccessibilityLabel(TrustedNetworksTexts::trustedNetworksSectionTitle());
     addAutolayoutSubviews(*this, {title_, subtitle_, tableview_, connectedView_});
     NSLayoutConstraint::activate({
         title_->topAnchor() == topAnchor() + (inPlace_ ? 0 : 48),

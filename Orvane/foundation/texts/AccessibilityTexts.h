@@ -26,5 +26,15 @@ inline constexpr LocalizedText WarningNotification{"warning_card_accessibility_n
 inline constexpr LocalizedText SuccessNotification{"succeess_card_accessibility_name", "Success Notification"};
 inline constexpr LocalizedText ActionFinished{"acc_action_finished", "Action finished"};
 inline constexpr LocalizedText ActionInProgress{"acc_performing_action", "Performing action"};
+/// The name of a ring or dial that shows how far a scan has got.
+inline constexpr LocalizedText ScanProgress{"scan_progress", "Scan progress"};
+/// The name of a meter of how grave a detection is.
+inline constexpr LocalizedText Severity{"severity_meter", "Severity"};
+/// The lowest value, the highest and the last of an area chart.
+inline constexpr LocalizedText ChartRangeFormat{"chart_range_format", "From %@ to %@, latest %@"};
+/// The values of a column chart, in order.
+inline constexpr LocalizedText ChartColumnsFormat{"chart_columns_format", "Columns: %@"};
+/// The series above the middle of a mirrored chart, and the one below.
+inline constexpr LocalizedText ChartMirroredFormat{"chart_mirrored_format", "Above: %@. Below: %@"};
 
 } // namespace orvane::AccessibilityTexts

@@ -2,6 +2,7 @@
 
 #include "Orvane/artwork/Icons.h"
 #include "Orvane/foundation/style/RVOStyleGuide.h"
+#include "Orvane/foundation/texts/AccessibilityTexts.h"
 #include "Orvane/foundation/texts/LocalizedText.h"
 #include "UIToolKit/Constraints.h"
 #include "UIToolKit/Stacks.h"
@@ -112,6 +113,7 @@ Ref<BRXLinearProgressView> createMeter(int forSeverity) {
     meter->setBackgroundLine(meterLine(brx::on(base, BRXThemeColorOpacity::light)));
     meter->setProgressGradient(RVOStyleGuide::AlertDetailItem::progressGradient());
     meter->setProgress(forSeverity / 3.0);
+    meter->setAccessibilityLabel(AccessibilityTexts::Severity());
     return meter;
 }
 

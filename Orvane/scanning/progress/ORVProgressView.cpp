@@ -1,5 +1,6 @@
 #include "Orvane/scanning/progress/ORVProgressView.h"
 
+#include "Orvane/foundation/texts/AccessibilityTexts.h"
 #include "Orvane/foundation/views/ORVViewFactory.h"
 #include "Orvane/scanning/progress/ProgressPercentage.h"
 #include "UIToolKit/Stacks.h"
@@ -28,6 +29,10 @@ ORVProgressView::ORVProgressView(const CGRect& frame)
       percentLabel_(makeLabel({BRXBrandFont::h1, BRXThemeColorBase::background, NSTextAlignment::center})),
       gradient_(BRXStyleGuide::Extra::progressGradient()) {
     percentLabel_->setStringValue("%");
+    // One progress bar to a reader, whose value the labels only show.
+    setAccessibilityRole(NSAccessibilityRole::progressIndicator);
+    setAccessibilityLabel(AccessibilityTexts::ScanProgress());
+    setAccessibilityChildren(Elements{});
     addAnimatableProperty(
         progressKey, [this] { return progress_; }, [this](CGFloat progress) { setProgress(progress); });
     setupLayers();
@@ -70,6 +75,7 @@ void ORVProgressView::setProgress(CGFloat progress) {
     cancelAnimation(progressKey);
     progress_ = progress;
     refreshPresentedProgress();
+    postAccessibilityNotification(NSAccessibilityNotification::valueChanged);
 }
 
 void ORVProgressView::refreshPresentedProgress() {

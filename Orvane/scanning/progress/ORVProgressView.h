@@ -46,6 +46,9 @@ public:
     /// One turn a second, for as long as it goes on. The handler is not called.
     void startAnimatingWithPhaseHandler(PhaseHandler handler) override;
     void stopAnimating() override;
+
+    NSAccessibilityValue accessibilityValue() const override { return static_cast<double>(progress_); }
+    double accessibilityMaxValue() const override { return 1; }
     /// Starts a fresh turn from the top.
     void restartAnimating() override;
 

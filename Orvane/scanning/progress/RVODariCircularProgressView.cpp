@@ -1,5 +1,6 @@
 #include "Orvane/scanning/progress/RVODariCircularProgressView.h"
 
+#include "Orvane/foundation/texts/AccessibilityTexts.h"
 #include "Orvane/foundation/views/ORVViewFactory.h"
 #include "Orvane/scanning/progress/ProgressPercentage.h"
 #include "host/BrenvaUIKit/views/Placement.h"
@@ -67,6 +68,8 @@ void RVODariCircularProgressView::setupViews() {
 
     setAccessibilityElement(true);
     setAccessibilityRole(NSAccessibilityRole::progressIndicator);
+    setAccessibilityLabel(AccessibilityTexts::ScanProgress());
+    setAccessibilityChildren(Elements{}); // Its rings and its label only show its value.
     setProgress(0);
 }
 

@@ -1,5 +1,6 @@
 #include "Orvane/scanning/screens/ScanProgressViewLayoutQuorl.h"
 
+#include "Orvane/foundation/texts/AccessibilityTexts.h"
 #include "Orvane/foundation/views/ORVViewFactory.h"
 #include "Orvane/foundation/views/SharedControls.h"
 #include "Orvane/scanning/progress/ProgressPercentage.h"
@@ -48,6 +49,7 @@ void ScanProgressViewLayoutQuorl::setupLayout() {
     setTranslatesAutoresizingMaskIntoConstraints(false);
     progressDescriptionLabel_->setLineBreakMode(NSLineBreakMode::byTruncatingMiddle);
     styleScanProgressBar(*progressBar_, brx::success(), brx::surface(), CGLineCap::round);
+    progressBar_->setAccessibilityLabel(AccessibilityTexts::ScanProgress());
     addAutolayoutSubviews(
         *this, {progressTitleLabel_, progressBar_, progressValueLabel_, progressDescriptionLabel_, progressAnimation_});
     NSLayoutConstraint::activate({

@@ -1,6 +1,7 @@
 #include "Orvane/scanning/screens/ScreenViewForScanningViewLayoutKqF.h"
 
 #include "Orvane/foundation/layout/EmplacementPresets.h"
+#include "Orvane/foundation/texts/AccessibilityTexts.h"
 #include "Orvane/foundation/texts/SharedTexts.h"
 #include "Orvane/foundation/views/LayoutPriorities.h"
 #include "Orvane/foundation/views/SharedControls.h"
@@ -69,6 +70,7 @@ void ScreenViewForScanningViewLayoutKqF::setupLayout() {
     styleScanProgressBar(*progressBar_, brx::accent(),
                          brx::on(BRXThemeColorBase::background, BRXThemeColorOpacity::light), CGLineCap::butt);
     NSLayoutConstraint::activate({progressBar_->heightAnchor() == 4});
+    progressBar_->setAccessibilityLabel(AccessibilityTexts::ScanProgress());
 
     const auto central =
         VStack({.spacing = 24,

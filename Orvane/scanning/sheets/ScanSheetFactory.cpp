@@ -64,6 +64,7 @@ Ref<NSViewController> createStopScanDialog(const Reporting& reporting) {
     sheet.sheetView->buttonStack()->setViews({stop, keepScanning}, NSStackViewGravity::center);
     stop->apply(Style::secondary, Size::large);
     keepScanning->apply(Style::primary, Size::large);
+    sheet.sheetView->initialKeyView = keepScanning; // Stop comes first, and a Space there would end the scan.
     return sheet.controller;
 }
 

@@ -90,6 +90,11 @@ void PreferencesMenuItemView::hugImage() {
         image->setContentHuggingPriority(NSLayoutPriority::required, NSUserInterfaceLayoutOrientation::horizontal);
 }
 
+void PreferencesMenuItemView::setSelectionState(SelectionState state) {
+    if (std::exchange(selectionState_, state) != state)
+        postAccessibilityNotification(NSAccessibilityNotification::stateChanged);
+}
+
 void PreferencesMenuItemView::applySelectionStyle() {
     const bool isOn = selectionState_ == SelectionState::on;
     const BRXStatefulSettings<NSColor>& background = isOn ? selectedBackground() : normalBackground();

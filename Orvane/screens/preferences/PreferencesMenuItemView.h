@@ -27,8 +27,8 @@ public:
     const PreferencesPanelInfo& info() const { return *info_; }
 
     SelectionState selectionState() const { return selectionState_; }
-    /// Shows once `applySelectionStyle` runs.
-    void setSelectionState(SelectionState state) { selectionState_ = state; }
+    /// Shows once `applySelectionStyle` runs; a reader hears of it at once.
+    void setSelectionState(SelectionState state);
     void applySelectionStyle();
 
     /// Replaces the content: nothing, the icon, or the icon and the title, in the entry's look.
@@ -39,6 +39,7 @@ public:
     /// The panel's title while none shows, unless a label was set.
     std::string accessibilityLabel() const override;
     NSAccessibilityRole accessibilityRole() const override { return NSAccessibilityRole::button; }
+    bool isAccessibilitySelected() const override { return selectionState_ == SelectionState::on; }
 
 private:
     void applyMenuItemBaseStyle();

@@ -85,6 +85,11 @@ Ref<NSTextField> note(std::string text) {
 }
 
 Ref<NSView> captioned(Ref<NSView> sample, std::string caption) {
+    // A bar, a spinner or a picture says nothing of itself, so the caption is its name to a reader too.
+    using enum NSAccessibilityRole;
+    if (const NSAccessibilityRole role = sample->accessibilityRole();
+        (role == progressIndicator || role == busyIndicator || role == image) && sample->accessibilityName().empty())
+        sample->setAccessibilityLabel(caption);
     const auto label = note(std::move(caption));
     label->setAlignment(NSTextAlignment::center);
     return VStack(

@@ -36,6 +36,10 @@ NSAccessibilityValue BRXCircularProgressView::accessibilityValue() const {
     return isAnimating() ? NSAccessibilityValue{} : BRXProgressView::accessibilityValue();
 }
 
+NSAccessibilityRole BRXCircularProgressView::accessibilityRole() const {
+    return isAnimating() ? NSAccessibilityRole::busyIndicator : BRXProgressView::accessibilityRole();
+}
+
 BRXProgressView::Track BRXCircularProgressView::track() const {
     const CGFloat radius = std::max(std::min(bounds().width(), bounds().height()) - thickness(), 0.0) / 2;
     CGPath path;

@@ -26,8 +26,9 @@ public:
     const BRXLineStyle& backgroundBorder() const { return backgroundLine(); }
     void setBackgroundBorder(BRXLineStyle line) { setBackgroundLine(std::move(line)); }
 
-    /// None while it spins, as the arc then measures nothing.
+    /// None while it spins, as the arc then measures nothing: it is then a busy indicator.
     NSAccessibilityValue accessibilityValue() const override;
+    NSAccessibilityRole accessibilityRole() const override;
 
 protected:
     Track track() const override;

@@ -19,7 +19,7 @@ BRXLinearUndeterministicProgressView::BRXLinearUndeterministicProgressView() {
     stroke_->setFillColor(NSColor::clear());
     stroke_->setStrokeColor(brx::accent());
     stroke_->setStrokeEnd(0);
-    setAccessibilityRole(NSAccessibilityRole::progressIndicator);
+    setAccessibilityRole(NSAccessibilityRole::busyIndicator); // It measures nothing.
 }
 
 void BRXLinearUndeterministicProgressView::setFrameSize(CGSize size) {

@@ -27,6 +27,9 @@ public:
     const Ref<BRXTextField>& sheetTitle() const { return sheetTitle_; }
     const Ref<BRXTextField>& sheetSubtitle() const { return sheetSubtitle_; }
     const Ref<NSStackView>& buttonStack() const { return buttonStack_; }
+    /// Where the keyboard starts when the sheet opens, where that is not its first control: the safe button, when
+    /// the first one stops or destroys something.
+    Weak<NSView> initialKeyView;
     /// Puts a view in the picture's place, instead of what was there.
     void emplace(Ref<NSView> view);
 

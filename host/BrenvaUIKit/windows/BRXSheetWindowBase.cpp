@@ -2,6 +2,7 @@
 
 #include "host/BrenvaUIKit/controls/BRXStackButton.h"
 #include "host/BrenvaUIKit/theme/BRXTheme.h"
+#include "host/BrenvaUIKit/windows/BRXGenericSheetView.h"
 
 #include <algorithm>
 
@@ -55,12 +56,19 @@ bool BRXSheetWindowBase::present(Ref<NSViewController> controller, NSWindow* par
         return true;
 
     layoutIfNeeded();
-    const NSView* heading = firstWithRole(frameView(), {NSAccessibilityRole::heading, NSAccessibilityRole::staticText});
+    // A badge or a caption may come before the title.
+    const NSView* heading = firstWithRole(frameView(), {NSAccessibilityRole::heading});
+    if (!heading)
+        heading = firstWithRole(frameView(), {NSAccessibilityRole::staticText});
     setTitle(controller->title().empty() && heading ? heading->accessibilityName() : controller->title());
     if (firstResponder() != this)
         return true;
+    const auto* generic = dynamic_cast<BRXGenericSheetView*>(controller->view().get());
+    const auto initial = generic ? generic->initialKeyView.lock() : nullptr;
     if (NSView* field = firstWithRole(frameView(), {NSAccessibilityRole::textField}))
         makeFirstResponder(field);
+    else if (initial && isNavigatingByKeyboard())
+        makeFirstResponder(initial.get());
     else if (isNavigatingByKeyboard())
         selectNextKeyView();
     return true;

@@ -13,6 +13,15 @@ auto& observers() {
     return list;
 }
 
+NSAccessibility::Elements living(const std::vector<Weak<NSAccessibility>>& elements) {
+    NSAccessibility::Elements held;
+    for (const auto& element : elements) {
+        if (auto strong = element.lock())
+            held.push_back(std::move(strong));
+    }
+    return held;
+}
+
 template <class T>
 bool assign(T& stored, T value) {
     return std::exchange(stored, std::move(value)) != stored;
@@ -81,15 +90,23 @@ void NSAccessibility::setAccessibilityValue(NSAccessibilityValue value) {
         postAccessibilityNotification(NSAccessibilityNotification::valueChanged);
 }
 
+bool NSAccessibility::isAccessibilityFocusable() const {
+    const NSView* view = accessibilityView();
+    return view == this && view->acceptsFirstResponder();
+}
+
+void NSAccessibility::setAccessibilityHeader(Weak<NSAccessibility> header) {
+    mutableProperties().header = std::move(header);
+    postAccessibilityNotification(NSAccessibilityNotification::layoutChanged);
+}
+
+NSAccessibility::Elements NSAccessibility::accessibilityColumnHeaders() const {
+    const auto header = accessibilityHeader();
+    return header ? NSAccessibilityUnignoredChildren(header->accessibilityChildren()) : Elements();
+}
+
 NSAccessibility::Elements NSAccessibility::accessibilityChildren() const {
-    if (!properties().children)
-        return defaultAccessibilityChildren();
-    Elements living;
-    for (const auto& child : *properties().children) {
-        if (auto held = child.lock())
-            living.push_back(std::move(held));
-    }
-    return living;
+    return properties().children ? living(*properties().children) : defaultAccessibilityChildren();
 }
 
 void NSAccessibility::setAccessibilityChildren(const std::optional<Elements>& children) {

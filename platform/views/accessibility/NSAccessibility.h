@@ -96,15 +96,39 @@ public:
     virtual bool isAccessibilitySelected() const { return false; }
     /// None for what can't be expanded.
     virtual std::optional<bool> isAccessibilityExpanded() const { return std::nullopt; }
+    /// By default, a view that takes the keyboard.
+    virtual bool isAccessibilityFocusable() const;
+
+    // A table or an outline has rows, which may lie out of sight, and each row has a cell a column. A table of one
+    // column has no headers, and its rows are their own cells.
+
+    /// Of the whole model.
+    virtual int accessibilityRowCount() const { return 0; }
+    /// The element of a row, made for the reader while the row is out of sight. Null for a row that doesn't exist.
+    virtual Ref<NSAccessibility> accessibilityRowAt(int) { return nullptr; }
+    virtual std::vector<int> accessibilitySelectedRows() const { return {}; }
+    /// The row over the columns, whose elements head them; it is not kept alive.
+    Ref<NSAccessibility> accessibilityHeader() const { return properties().header.lock(); }
+    void setAccessibilityHeader(Weak<NSAccessibility> header);
+    Elements accessibilityColumnHeaders() const;
+    /// Of a row: its place in its table, and in an outline its depth, from 0 at the top.
+    virtual std::optional<int> accessibilityRowIndex() const { return std::nullopt; }
+    virtual std::optional<int> accessibilityDisclosureLevel() const { return std::nullopt; }
 
     /// In the text of the value. None where there is nothing to select.
     virtual std::optional<TextSelection> accessibilitySelection() const { return std::nullopt; }
     virtual void setAccessibilitySelection(TextSelection) {}
+    /// Puts `text` in place of a stretch of the value, counted as selections are, as the person typing it would, and
+    /// the caret after it. Returns whether the value can be edited so.
+    virtual bool accessibilityReplaceCharacters(TextSelection, const std::string&) { return false; }
 
     /// Those that were set, or else a view's subviews. An override keeps its elements alive: the reader does not.
     virtual Elements accessibilityChildren() const;
     /// They are not kept alive. None goes back to the default.
     void setAccessibilityChildren(const std::optional<Elements>& children);
+
+    /// Where the views around it don't tell, as for a row out of sight. Null where they do.
+    virtual Ref<NSAccessibility> accessibilityParent() const { return nullptr; }
 
     /// The view that this is or lies in, and its place there.
     virtual NSView* accessibilityView() const = 0;
@@ -132,6 +156,7 @@ private:
         std::string label, title, help, identifier;
         NSAccessibilityValue value;
         std::optional<std::vector<Weak<NSAccessibility>>> children;
+        Weak<NSAccessibility> header;
     };
 
     const Properties& properties() const;

@@ -14,6 +14,8 @@ constexpr LayoutPriority fillingPriority = 999.5f;
 
 NSTableRowView::NSTableRowView(Ref<NSView> cell) {
     setAccessibilityRole(NSAccessibilityRole::row);
+    if (cell && cell->accessibilityRole() == NSAccessibilityRole::row)
+        cell->setAccessibilityElement(false); // Its children take its place in this row.
     if (cell) {
         cell->setTranslatesAutoresizingMaskIntoConstraints(false);
         addSubview(cell);
@@ -83,6 +85,34 @@ void NSTableRowView::draw(CGContext& context) {
 
 std::optional<bool> NSTableRowView::isAccessibilityExpanded() const {
     return disclosure_ ? std::optional(disclosure_->isExpanded) : std::nullopt;
+}
+
+NSView* NSTableRowView::cellAsRow() const {
+    NSView* filling = cell();
+    return filling && filling->accessibilityRole() == NSAccessibilityRole::row ? filling : nullptr;
+}
+
+std::string NSTableRowView::accessibilityLabel() const {
+    const std::string own = NSView::accessibilityLabel();
+    return own.empty() && cellAsRow() ? cellAsRow()->accessibilityLabel() : own;
+}
+
+std::string NSTableRowView::accessibilityHelp() const {
+    const std::string own = NSView::accessibilityHelp();
+    return own.empty() && cellAsRow() ? cellAsRow()->accessibilityHelp() : own;
+}
+
+bool NSTableRowView::isAccessibilityFocusable() const {
+    // The arrows bring the keyboard to every row of an enabled table.
+    return superview() && superview()->acceptsFirstResponder();
+}
+
+bool NSTableRowView::accessibilityPerformPress() {
+    return cellAsRow() && cellAsRow()->accessibilityPerformPress();
+}
+
+Ref<NSAccessibility> NSTableRowView::accessibilityParent() const {
+    return superview();
 }
 
 std::string NSTableRowView::accessibilityTitle() const {

@@ -25,22 +25,36 @@ public:
     void setCellFrame(const CGRect& frame);
     void setSelected(bool selected, bool showsIt);
     void setDisclosure(const std::optional<Disclosure>& disclosure);
+    void setAccessibilityRowIndex(int row) { rowIndex_ = row; }
+    /// For a row of an outline.
+    void setAccessibilityDisclosureLevel(std::optional<int> level) { level_ = level; }
 
     bool isFlipped() const override { return true; }
     bool mouseDown(const NSEvent& event) override;
     bool isAccessibilitySelected() const override { return isSelected_; }
     std::optional<bool> isAccessibilityExpanded() const override;
     std::string accessibilityTitle() const override;
+    std::string accessibilityLabel() const override;
+    std::string accessibilityHelp() const override;
+    bool isAccessibilityFocusable() const override;
+    bool accessibilityPerformPress() override;
+    Ref<NSAccessibility> accessibilityParent() const override;
+    std::optional<int> accessibilityRowIndex() const override { return rowIndex_; }
+    std::optional<int> accessibilityDisclosureLevel() const override { return level_; }
 
 private:
     void addLayoutRelations(LayoutRelations& relations) const override;
     void willRemoveSubview(NSView&) override { invalidateLayoutRelations(); }
     void draw(CGContext& context) override;
     CGRect triangleFrame() const;
+    /// A cell that presents itself as a row is this row to a reader, not one inside it.
+    NSView* cellAsRow() const;
 
     CGRect cellFrame_;
     bool isSelected_ = false;
     std::optional<Disclosure> disclosure_;
+    int rowIndex_ = 0;
+    std::optional<int> level_;
 };
 
 } // namespace orvane

@@ -292,6 +292,7 @@ Ref<NSView> NSOutlineView::loadView(int row) {
 
 void NSOutlineView::decorate(NSTableRowView& rowView, int row) {
     const Node* node = nodeAtRow(row);
+    rowView.setAccessibilityDisclosureLevel(node ? std::optional(node->level) : std::nullopt);
     if (!node || !node->isExpandable)
         return rowView.setDisclosure(std::nullopt);
     rowView.setDisclosure({{node->isExpanded, frameOfOutlineCell(row).offsetBy(0, -rectOfRow(row).minY())}});

@@ -93,7 +93,10 @@ void NSTableView::reloadData() {
 }
 
 void NSTableView::reloadData(const IndexSet& rows) {
-    changeRows([this, rows] { retireRows([&](int row) { return rows.contains(row); }); });
+    changeRows([this, rows] {
+        retireRows([&](int row) { return rows.contains(row); });
+        forgetReaderRows();
+    });
     setNeedsLayout();
 }
 
@@ -134,6 +137,7 @@ void NSTableView::measureRows() {
 }
 
 void NSTableView::rowHeightsDidChange() {
+    forgetReaderRows(); // Their places may have changed.
     placeSelf();
     invalidateIntrinsicContentSize();
     setNeedsLayout();
@@ -289,7 +293,7 @@ bool NSTableView::updateRowsInSight() {
     return changed;
 }
 
-void NSTableView::addRow(int row) {
+Ref<NSTableRowView> NSTableView::makeRowView(int row) {
     rowBeingAdded_ = row;
     const Ref<NSView> cell = loadView(row);
     rowBeingAdded_.reset();
@@ -297,7 +301,9 @@ void NSTableView::addRow(int row) {
     if (cell && cell->superview()) {
         // It is one that was lent, or one that the delegate keeps for itself.
         const Ref<NSTableRowView> holder = dynamic_cast<NSTableRowView*>(cell->superview());
-        if (std::erase(lentRows_, holder) + std::erase(spareRows_, holder) > 0)
+        const auto readerRow = readerRows_.find(row);
+        const bool wasReaders = readerRow != readerRows_.end() && readerRow->second == holder;
+        if (std::erase(lentRows_, holder) + std::erase(spareRows_, holder) > 0 || wasReaders)
             rowView = holder;
     }
     for (const auto& unwanted : std::exchange(lentRows_, {}))
@@ -306,14 +312,74 @@ void NSTableView::addRow(int row) {
         rowView = make<NSTableRowView>(cell);
         addSubview(rowView);
     }
+    return rowView;
+}
+
+void NSTableView::addRow(int row) {
+    const Ref<NSTableRowView> rowView = makeRowView(row);
+    if (auto madeForReader = readerRows_.extract(row); madeForReader && madeForReader.mapped() != rowView)
+        madeForReader.mapped()->removeFromSuperview();
     rowsInSight_.emplace(row, rowView);
     CATransaction::withoutActions([&] { placeRow(*rowView, row); });
     rowView->setHidden(false);
 }
 
+int NSTableView::accessibilityRowCount() const {
+    return rowCount_;
+}
+
+Ref<NSAccessibility> NSTableView::accessibilityRowAt(int row) {
+    if (row < 0 || row >= rowCount_ || isAskingDelegate_)
+        return nullptr;
+    if (const auto inSight = rowsInSight_.find(row); inSight != rowsInSight_.end())
+        return inSight->second;
+    if (const auto made = readerRows_.find(row); made != readerRows_.end() && made->second->cell())
+        return made->second;
+
+    // Out of sight a row is made only for the reader, in its place, where the clip hides it. It is kept for a while in
+    // case the reader asks again, and isn't listed among the children, which are the rows in sight.
+    Ref<NSTableRowView> rowView;
+    changeRows([&] {
+        rowView = makeRowView(row);
+        rowView->setHidden(false);
+        CATransaction::withoutActions([&] { placeRow(*rowView, row); });
+    });
+    readerRows_.insert_or_assign(row, rowView);
+    readerRowOrder_.push_back(row);
+    while (readerRows_.size() > readerRowLimit) {
+        const int oldest = readerRowOrder_.front();
+        readerRowOrder_.erase(readerRowOrder_.begin());
+        if (std::ranges::find(readerRowOrder_, oldest) != readerRowOrder_.end())
+            continue;
+        if (const auto evicted = readerRows_.find(oldest); evicted != readerRows_.end()) {
+            evicted->second->removeFromSuperview();
+            readerRows_.erase(evicted);
+        }
+    }
+    return rowView;
+}
+
+NSAccessibility::Elements NSTableView::defaultAccessibilityChildren() const {
+    Elements rows;
+    for (const auto& [row, rowView] : rowsInSight_)
+        rows.emplace_back(rowView);
+    return rows;
+}
+
+std::vector<int> NSTableView::accessibilitySelectedRows() const {
+    return selectedRow_ ? std::vector{*selectedRow_} : std::vector<int>{};
+}
+
+void NSTableView::forgetReaderRows() {
+    for (const auto& [row, rowView] : std::exchange(readerRows_, {}))
+        rowView->removeFromSuperview();
+    readerRowOrder_.clear();
+}
+
 void NSTableView::placeRow(NSTableRowView& rowView, int row) {
     const CGRect rect = rectOfRow(row);
     rowView.setFrame(rect);
+    rowView.setAccessibilityRowIndex(row);
     rowView.setCellFrame(frameOfCell(row).offsetBy(-rect.minX(), -rect.minY()));
     rowView.setSelected(selectedRow_ == row, isFirstResponder() && window()->isNavigatingByKeyboard());
     decorate(rowView, row);

@@ -102,9 +102,13 @@ public:
     bool mouseDown(const NSEvent& event) override;
     bool keyDown(const NSEvent& event) override;
     bool isAccessibilityEnabled() const override { return isEnabled_; }
+    int accessibilityRowCount() const override;
+    Ref<NSAccessibility> accessibilityRowAt(int row) override;
+    std::vector<int> accessibilitySelectedRows() const override;
 
 protected:
     void layout() override;
+    Elements defaultAccessibilityChildren() const override;
     void viewDidMoveToSuperview() override;
     void viewDidMoveToWindow() override;
 
@@ -122,8 +126,10 @@ protected:
     void didReplaceRows(int row, int removed, int inserted);
     /// The row that has the focus in it, or else the selected one.
     std::optional<int> currentRow() const;
-    /// Whether the row has been given a view, or is being given one.
-    bool isRowInSight(int row) const { return rowsInSight_.contains(row) || rowBeingAdded_ == row; }
+    /// Whether the row has been given a view, also one for a screen reader only, or is being given one.
+    bool isRowInSight(int row) const {
+        return rowsInSight_.contains(row) || rowBeingAdded_ == row || readerRows_.contains(row);
+    }
     void moveKeyboardTo(int row);
 
 private:
@@ -140,7 +146,10 @@ private:
     void placeSelf();
     /// Returns whether any row came or went.
     bool updateRowsInSight();
+    /// From the delegate's view, or one that it lent back.
+    Ref<NSTableRowView> makeRowView(int row);
     void addRow(int row);
+    void forgetReaderRows();
     void placeRow(NSTableRowView& rowView, int row);
     void retireRows(const std::function<bool(int)>& isRetired);
 
@@ -161,6 +170,10 @@ private:
     std::vector<Ref<NSTableRowView>> spareRows_;
     /// Spare rows whose views the delegate has been given.
     std::vector<Ref<NSTableRowView>> lentRows_;
+    /// Rows out of sight that a screen reader asked for, the latest last.
+    std::map<int, Ref<NSTableRowView>> readerRows_;
+    std::vector<int> readerRowOrder_;
+    static constexpr std::size_t readerRowLimit = 64;
     bool isAskingDelegate_ = false;
     std::optional<int> rowBeingAdded_;
     std::vector<std::function<void()>> deferredChanges_;

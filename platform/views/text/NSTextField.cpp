@@ -1,5 +1,6 @@
 #include "platform/views/text/NSTextField.h"
 
+#include "platform/graphics/private/QtConversions.h"
 #include "platform/graphics/text/TextLayout.h"
 #include "platform/views/NSPasteboard.h"
 #include "platform/views/NSWindow.h"
@@ -301,6 +302,21 @@ void NSTextField::setAccessibilitySelection(TextSelection selection) {
         editor_->select(selection);
     else if (isFirstResponder())
         select(selection);
+}
+
+bool NSTextField::accessibilityReplaceCharacters(TextSelection range, const std::string& text) {
+    if (!isEditable_ || !isEnabled_)
+        return false;
+    QString value = toQt(stringValue());
+    const auto start = std::clamp<qsizetype>(range.start(), 0, value.size());
+    const auto end = std::clamp<qsizetype>(range.end(), start, value.size());
+    const QString inserted = toQt(text);
+    value.replace(start, end - start, inserted);
+    setStringValue(value.toStdString());
+    const auto caret = static_cast<int>(start + inserted.size());
+    setAccessibilitySelection({caret, caret});
+    textDidChange();
+    return true;
 }
 
 } // namespace orvane

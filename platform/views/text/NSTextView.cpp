@@ -236,4 +236,22 @@ void NSTextView::setAccessibilitySelection(TextSelection selection) {
     storage_->editor->setTextCursor(cursor);
 }
 
+bool NSTextView::accessibilityReplaceCharacters(TextSelection range, const std::string& text) {
+    if (!isEditable_)
+        return false;
+    const int last = storage_->document.characterCount() - 1;
+    QTextCursor cursor(&storage_->document);
+    cursor.setPosition(std::clamp(range.start(), 0, last));
+    cursor.setPosition(std::clamp(range.end(), 0, last), QTextCursor::KeepAnchor);
+    cursor.insertText(toQt(text));
+    if (storage_->editor) {
+        storage_->editor->setTextCursor(cursor); // Its own signal tells of the change.
+    } else {
+        textDidChangeShape();
+        postAccessibilityNotification(NSAccessibilityNotification::valueChanged);
+        NSNotificationCenter::defaultCenter().post({NSTextDidChangeNotification, this});
+    }
+    return true;
+}
+
 } // namespace orvane

@@ -54,6 +54,7 @@ public:
     bool isAccessibilityEnabled() const override { return isSelectable(); }
     std::optional<TextSelection> accessibilitySelection() const override;
     void setAccessibilitySelection(TextSelection selection) override;
+    bool accessibilityReplaceCharacters(TextSelection range, const std::string& text) override;
 
 protected:
     void draw(CGContext& context) override;

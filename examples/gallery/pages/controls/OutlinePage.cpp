@@ -140,6 +140,7 @@ private:
         const auto header = make<ORVMultiColumnTableRowViewHeader>(Reporting(), columns(), 8,
                                                                    ORVMultiColumnTableRowView::defaultInsets());
         outline_->setup(this, this, rowHeight, header);
+        outline_->outlineView()->setAccessibilityLabel("Event log");
         outline_->setExpanded(true, log_.front());
         addSizeConstraints(*outline_, std::nullopt, 360);
         addSection("Event log", outline_, Sizing::fullWidth);

@@ -246,6 +246,7 @@ private:
                                                                    ORVMultiColumnTableRowView::defaultInsets());
         header->setItem(quarantine_->all);
         table_->setup(this, this, rowHeight, header);
+        table_->tableView()->setAccessibilityLabel("Quarantine");
         sorting_ = header->sortedBy()->observe(weakly(this, [this](const auto& sort) {
             if (!sort)
                 return;

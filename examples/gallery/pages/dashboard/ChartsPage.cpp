@@ -133,6 +133,10 @@ private:
         const NSColor accent = brx::accent();
         const NSColor quiet = brx::on(BRXThemeColorBase::background, BRXThemeColorOpacity::light);
 
+        area_->setAccessibilityLabel("Download speed, last hour");
+        doubleArea_->setAccessibilityLabel("Download and upload speed, last hour");
+        columns_->setAccessibilityLabel("Threats blocked a day, last 30 days");
+        doubleColumns_->setAccessibilityLabel("Files scanned and skipped an hour");
         addExactConstraints(*area_, 348, chartHeight);
         area_->setLineWidth(2);
         area_->setGraphAttribute(Key::strokeColor, accent);

@@ -8,6 +8,7 @@
 #include "examples/gallery/samples/host/SampleEventStore.h"
 #include "examples/gallery/samples/host/SampleHost.h"
 #include "examples/gallery/shell/CataloguePage.h"
+#include "host/BrenvaUIKit/accessibility/BRXAccessibility.h"
 #include "host/BrenvaUIKit/controls/BRXTextButton.h"
 #include "host/BrenvaUIKit/text/BRXNamedTextField.h"
 #include "host/Halvex/reactive/ActionDebouncer.h"
@@ -45,7 +46,7 @@ private:
         search_->textField().setPlaceholderString(EventLogTexts::searchPlaceholder());
         search_->textField().setAccessibilityTitle("Search the event log");
         // A burst of keys filters once, a moment after the last.
-        search_->textField().onChange = weakly(this, [this] { typing_->execute(weakly(this, &EventLogPage::show)); });
+        search_->textField().onChange = weakly(this, [this] { typing_->execute(weakly(this, &EventLogPage::search)); });
         addSizeConstraints(*search_, 320, std::nullopt);
 
         const auto header = make<ORVMultiColumnTableRowViewHeader>(host_->reporting("events"),
@@ -96,6 +97,12 @@ private:
                 }
                 show();
             }));
+    }
+
+    /// The count shows beside the field, out of the reader's way, so it is also announced.
+    void search() {
+        show();
+        BRXAccessibility::announce(count_->stringValue(), count_.get());
     }
 
     /// A new model for every search, as the outline wants.

@@ -26,6 +26,8 @@ public:
     /// Those that are still to be found among the children of `root`.
     NSAccessibility::Elements announcementsIn(const NSAccessibility& root) const;
     void setNeedsReport();
+    /// Has the reader speak `text`, as a notification that appears.
+    void announce(NSAccessibility& sender, const std::string& text);
 
 private:
     AccessibilityBridge();
@@ -33,7 +35,6 @@ private:
     static QAccessibleInterface* makeWindowInterface(const QString& className, QObject* object);
     static void filterEvent(QAccessibleEvent* event);
 
-    void announce(NSAccessibility& sender, const std::string& text);
     void report();
     void reportFocus();
 

@@ -39,6 +39,8 @@ Ref<NSAccessibility> parentOf(const NSAccessibility& element) {
     NSWindow* window = windowOf(element);
     if (!window || isRoot(element))
         return nullptr;
+    if (auto declared = element.accessibilityParent())
+        return declared;
     // A view may name any elements as its children, so the views around this one only say where to look first.
     for (NSView* view = element.accessibilityView(); view; view = view->superview()) {
         if (view == &element || !view->isAccessibilityElement())
@@ -60,6 +62,40 @@ Ref<NSAccessibility> focusIn(NSWindow& window) {
             return view;
     }
     return key->frameView();
+}
+
+bool isTable(const NSAccessibility& element) {
+    const NSAccessibilityRole role = element.accessibilityRole();
+    return role == NSAccessibilityRole::table || role == NSAccessibilityRole::outline;
+}
+
+int columnCountOf(const NSAccessibility& table) {
+    return std::max(1, static_cast<int>(table.accessibilityColumnHeaders().size()));
+}
+
+Ref<NSAccessibility> cellAt(NSAccessibility& table, int row, int column) {
+    const auto rowElement = column >= 0 && column < columnCountOf(table) ? table.accessibilityRowAt(row) : nullptr;
+    if (!rowElement || columnCountOf(table) == 1)
+        return rowElement;
+    const auto cells = childrenOf(*rowElement);
+    return column < std::ssize(cells) ? cells[column] : nullptr;
+}
+
+std::optional<CellPlace> cellPlaceOf(const NSAccessibility& element) {
+    const auto parent = parentOf(element);
+    if (!parent)
+        return std::nullopt;
+    if (const auto row = element.accessibilityRowIndex(); row && isTable(*parent) && columnCountOf(*parent) == 1)
+        return CellPlace{parent, *row, 0};
+    const auto row = parent->accessibilityRowIndex();
+    const auto table = row ? parentOf(*parent) : nullptr;
+    if (!table || !isTable(*table) || columnCountOf(*table) == 1)
+        return std::nullopt;
+    const auto cells = childrenOf(*parent);
+    const auto found = std::ranges::find(cells, &element, &Ref<NSAccessibility>::get);
+    if (found == cells.end() || found - cells.begin() >= columnCountOf(*table))
+        return std::nullopt;
+    return CellPlace{table, *row, static_cast<int>(found - cells.begin())};
 }
 
 } // namespace orvane::accessibilityTree

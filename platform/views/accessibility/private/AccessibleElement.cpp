@@ -21,7 +21,7 @@ AccessibleRole::Kind kindOf(const NSAccessibility& element) {
     return AccessibleRole::of(element.accessibilityRole()).kind;
 }
 
-bool isFocusable(const NSAccessibility& element) {
+bool canTakeKeyboard(const NSAccessibility& element) {
     const NSView* view = element.accessibilityView();
     return view == &element && view->acceptsFirstResponder();
 }
@@ -129,7 +129,7 @@ QAccessible::State AccessibleElement::ownState() const {
         return state;
     const NSAccessibilityRole ownRole = held->accessibilityRole();
     state.disabled = !held->isAccessibilityEnabled();
-    state.focusable = isFocusable(*held);
+    state.focusable = held->isAccessibilityFocusable();
     state.selected = held->isAccessibilitySelected();
     state.selectable = state.selected || ownRole == row || ownRole == tab;
     state.editable = ownRole == textField || ownRole == textArea;
@@ -201,6 +201,12 @@ void* AccessibleElement::interface_cast(QAccessible::InterfaceType type) {
         return static_cast<QAccessibleValueInterface*>(this);
     if (type == QAccessible::TextInterface && text_.exists())
         return static_cast<QAccessibleTextInterface*>(&text_);
+    if (type == QAccessible::EditableTextInterface && text_.isEditable())
+        return static_cast<QAccessibleEditableTextInterface*>(&text_);
+    if (type == QAccessible::TableInterface && table_.exists())
+        return static_cast<QAccessibleTableInterface*>(&table_);
+    if (type == QAccessible::TableCellInterface && cell_.exists())
+        return static_cast<QAccessibleTableCellInterface*>(&cell_);
     return nullptr;
 }
 
@@ -211,7 +217,7 @@ QStringList AccessibleElement::actionNames() const {
     if (const auto held = element()) {
         if (kindOf(*held) == AccessibleRole::Kind::pressable)
             names << pressAction();
-        if (isFocusable(*held))
+        if (canTakeKeyboard(*held))
             names << setFocusAction();
     }
     return names;
@@ -226,7 +232,7 @@ void AccessibleElement::doAction(const QString& name) {
         return;
     if (name == pressAction()) {
         held->accessibilityPerformPress();
-    } else if (name == setFocusAction() && isFocusable(*held)) {
+    } else if (name == setFocusAction() && canTakeKeyboard(*held)) {
         view->window()->makeFirstResponder(view.get());
         view->scrollToVisible(view->bounds());
     }
@@ -271,6 +277,9 @@ void AccessibleElement::reportStateChanges(QAccessible::State former) {
         QAccessibleStateChangeEvent event(this, change);
         QAccessible::updateAccessibility(&event);
     }
+    // Qt 6.4 passes no change of the expanded state to the desktop, so where the keyboard is it is spoken instead.
+    if (const auto held = element(); held && expanding.expanded && now.expandable && state().focused)
+        AccessibilityBridge::shared().announce(*held, now.expanded ? "expanded" : "collapsed");
     if (now.selected != former.selected)
         send(now.selected ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
 }

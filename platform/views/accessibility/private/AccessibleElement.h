@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/views/accessibility/private/AccessibleTable.h"
+#include "platform/views/accessibility/private/AccessibleTableCell.h"
 #include "platform/views/accessibility/private/AccessibleText.h"
 
 #include <QPointer>
@@ -74,6 +76,8 @@ private:
     Weak<NSAccessibility> element_;
     QPointer<QObject> object_;
     AccessibleText text_{*this};
+    AccessibleTable table_{*this};
+    AccessibleTableCell cell_{*this};
     Report reported_;
     /// None until the reader has asked.
     mutable std::optional<std::vector<QAccessible::Id>> children_;

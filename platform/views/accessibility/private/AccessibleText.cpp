@@ -19,6 +19,19 @@ bool AccessibleText::exists() const {
                        std::holds_alternative<std::string>(element->accessibilityValue()));
 }
 
+bool AccessibleText::isEditable() const {
+    const auto element = owner_.element();
+    const NSAccessibilityRole role = element ? element->accessibilityRole() : NSAccessibilityRole::unknown;
+    return role == NSAccessibilityRole::textField || role == NSAccessibilityRole::textArea;
+}
+
+void AccessibleText::replaceText(int start, int end, const QString& text) {
+    const int count = characterCount();
+    if (const auto element = owner_.element(); element && isEditable())
+        element->accessibilityReplaceCharacters({std::clamp(start, 0, count), std::clamp(end, 0, count)},
+                                                text.toStdString());
+}
+
 QString AccessibleText::string() const {
     if (!exists())
         return {};

@@ -8,12 +8,14 @@ namespace orvane {
 
 class AccessibleElement;
 
-/// The text of an element, for a screen reader to move through: its value, or for a label without one its name.
-class AccessibleText final : public QAccessibleTextInterface {
+/// The text of an element, for a screen reader to move through: its value, or for a label without one its name. The
+/// reader may edit the text of a field.
+class AccessibleText final : public QAccessibleTextInterface, public QAccessibleEditableTextInterface {
 public:
     explicit AccessibleText(AccessibleElement& owner) : owner_(owner) {}
 
     bool exists() const;
+    bool isEditable() const;
     QString string() const;
     /// Takes the text and the selection as known to the reader.
     void remember();
@@ -39,6 +41,10 @@ private:
     QRect characterRect(int) const override;
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
+
+    void deleteText(int start, int end) override { replaceText(start, end, {}); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int start, int end, const QString& text) override;
 
     AccessibleElement& owner_;
     QString reportedString_;

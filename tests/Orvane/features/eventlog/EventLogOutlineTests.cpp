@@ -369,7 +369,7 @@ TEST_F(EventLogOutline, AnEmptyLogAndADateRowHaveNothingToShow) {
 
     const auto header = EventsTopItem::header(Date::now() - 9 * day);
     showLog({header});
-    EXPECT_TRUE(model_->isItemExpandable(outline(), header));
+    EXPECT_FALSE(model_->isItemExpandable(outline(), header));
     EXPECT_EQ(model_->numberOfChildren(outline(), header), 0);
     EXPECT_EQ(rowAt<EventLogDateRowView>(0)->title(), "3/7/26");
 }
