@@ -6,6 +6,13 @@
 namespace orvane {
 
 /// The stack that holds a row's cells, so that building the cells again finds and replaces it.
+///
+/// - Shows: the row's cells side by side, between the row's insets, each as wide as its column.
+/// - States: none.
+/// - Keys: none.
+/// - Accessibility: none of its own; its cells carry theirs.
+/// - Reports: none.
+/// - Owner: the row that `populate` puts it in, which keeps it until the next call replaces it.
 class ORVColumnCreatorPrivateStackView final : public NSStackView {
 public:
     using NSStackView::NSStackView;

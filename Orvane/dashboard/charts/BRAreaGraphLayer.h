@@ -8,6 +8,13 @@ namespace orvane {
 /// Draws a series as a smoothed line through its points, closed down to the bottom edge unless told otherwise. The
 /// stroke stays inside the layer. The path is built again whenever the frame, the series or the shape's options
 /// change; a new range or line width shows from the next of those.
+///
+/// - Shows: the series' curve, stroked in "strokeColor" and filled below in "fillColor".
+/// - States: none; it neither hovers nor selects.
+/// - Keys: none.
+/// - Accessibility: none of its own; its chart view speaks for it.
+/// - Reports: none.
+/// - Owner: the chart view whose member it is, which is its delegate.
 class BRAreaGraphLayer : public BRGraphShapeLayerBase {
 public:
     /// How far the curve's control points reach, as a share of the x step between neighbours. 0 or less draws

@@ -11,6 +11,15 @@ namespace orvane {
 ///
 /// Each layout sets the columns down at their smallest and lets them grow to their heights, with the platform's
 /// implicit animation unless "animatesDataChanges" is false. Geometry keys take effect at the next layout.
+///
+/// - Shows: one column a sample, as high as its value within the range, in "fillColor".
+/// - States: the column under the pointer in "hoverFillColor", the selected one in "selectedFillColor"; only with
+///   "selectable" set does the pointer change them.
+/// - Keys: none.
+/// - Accessibility: none of its own; its chart view speaks for it.
+/// - Reports: to its delegate, the column that the pointer moves over and the one a click selects, and that the width
+///   it needs has changed.
+/// - Owner: the chart view whose member it is, which is its delegate.
 class BRColumnGraphLayer : public BRGraphLayerBase {
 public:
     /// Only its y part maps the samples to heights.

@@ -10,6 +10,14 @@ namespace orvane {
 
 /// Shows a feature's introduction once: until a sheet of it has ended with return code 1, which records a visit of
 /// the feature in the host's register.
+///
+/// - Shows: a `FeatureIntroSheet` of the feature on the window of the controller that it is given.
+/// - States: whether the feature has been visited, which keeps the sheet away unless forced.
+/// - Keys: none; those of the sheet.
+/// - Accessibility: that of the sheet.
+/// - Reports: through the sheet, under the sheet name "Intro"; the visit to the host's register.
+/// - Owner: the screen that makes it; the sheet's completion holds it weakly, so a visit is recorded only while it is
+///   kept.
 class FeatureIntroDisplayer final : public Object {
 public:
     /// The shared services must have the register of product features.

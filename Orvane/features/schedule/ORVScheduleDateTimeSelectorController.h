@@ -16,6 +16,14 @@ class ORVScheduleDateTimeSelectorStackView;
 /// controls and published with the start type in `settings`.
 ///
 /// The controls' callbacks don't keep it alive, so the owner keeps it while its view is on show. Main thread only.
+///
+/// - Shows: in `view`, the start type's menu and the rows it needs, each a control under its caption.
+/// - States: the start type, which decides the rows; enabled or not.
+/// - Keys: none; those of its controls.
+/// - Accessibility: those of its controls, which carry their identifiers.
+/// - Reports: each choice in a menu as a selection, and each change of a picker as an action, through `Reporting`;
+///   the schedule in `settings`.
+/// - Owner: the editor that shows its view, which keeps it.
 class ORVScheduleDateTimeSelectorController final : public Object {
 public:
     /// What the controls publish: how often the scan starts, and when it starts next.

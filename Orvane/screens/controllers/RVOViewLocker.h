@@ -5,6 +5,14 @@
 namespace orvane {
 
 /// Locks one view as a lockable screen locks its window: while locked, a plain view over it takes its clicks.
+///
+/// - Shows: while locked, the plain overlay over the managed view.
+/// - States: locked or not.
+/// - Keys: none.
+/// - Accessibility: none of its own.
+/// - Reports: none.
+/// - Owner: the screen that locks the view; the locker keeps the view, and the view alone keeps the overlay, which
+///   goes when the locker does.
 class RVOViewLocker final : public Object {
 public:
     explicit RVOViewLocker(Ref<NSView> managedView);

@@ -12,10 +12,6 @@ namespace orvane {
 
 /// A small scrolling menu in which the user ticks several options. A click flips the item's own flag; the controller
 /// publishes the set of ticked options, and whether the user has changed it.
-template <MenuItemProtocol Option>
-requires std::equality_comparable<Option> && requires(const Option& option) {
-    std::hash<Option>{}(option);
-}
 ///
 /// - Shows: the menu of headers and items, each item with its tick.
 /// - States: each item ticked or not; changed by the user or not.
@@ -24,6 +20,10 @@ requires std::equality_comparable<Option> && requires(const Option& option) {
 /// - Reports: each click's option identifier through `Reporting`; the ticked set and whether the user changed it in
 ///   their observables.
 /// - Owner: the screen that opens it.
+template <MenuItemProtocol Option>
+requires std::equality_comparable<Option> && requires(const Option& option) {
+    std::hash<Option>{}(option);
+}
 class SelectableMenuController final : public NSViewController {
 public:
     using Row = SelectableMenuOptions<std::string, Option>;

@@ -12,6 +12,14 @@ namespace orvane {
 /// The caller presents the controller as a sheet. Each button reports its click and ends the sheet with its code,
 /// which reaches the presenter's completion. The two-button, warning and general-error sheets report themselves as
 /// shown when they are built, whether or not they are ever presented.
+///
+/// - Shows: the kit's sheet, its picture (the warning mark, an icon or the caller's) above a centred title and
+///   subtitle, and the buttons in a row under them, the secondary before the primary.
+/// - States: none of their own; those of the kit's sheet and buttons.
+/// - Keys: Escape clicks a sheet's cancelling button, where it has one.
+/// - Accessibility: a sheet; the buttons carry their action identifiers.
+/// - Reports: through the given `Reporting`, the sheet as shown when built, and each button's click.
+/// - Owner: the caller, who keeps and presents the controller; the controller owns its buttons, which hold it weakly.
 class RVOSheetFactory final {
 public:
     using EmplacementViewSettings = BRXGenericSheetViewSettings::EmplacementViewSettings;

@@ -6,6 +6,15 @@ namespace orvane {
 
 /// The owner of a window that covers a view with a translucent overlay while sheets are open. Nested sheets share one
 /// overlay, which goes when the last of them has been cleared. Main thread only.
+///
+/// - Shows: over the covered view, while sheets are open, a plain overlay in the background colour at 0.9 opacity,
+///   the same in every state, without corners, border or shadow.
+/// - States: the number of open sheets; the overlay shows while it is above zero.
+/// - Keys: none; the overlay takes no focus, and the focus leaves what it covers until the last sheet is cleared.
+/// - Accessibility: none; the overlay is nothing to a screen reader.
+/// - Reports: none.
+/// - Owner: the adopter keeps the overlay through `sheetOverlay`; the overlay holds the view that had the focus
+///   weakly.
 class RVOSheetPresenter {
 public:
     virtual ~RVOSheetPresenter() = default;

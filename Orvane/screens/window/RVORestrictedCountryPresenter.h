@@ -8,6 +8,13 @@ namespace orvane {
 
 /// The owner of the main window, which covers all of the window's content with a notice when the product may not be
 /// used where the user is. An adopter is an `Object`; the notice's Close button holds it weakly.
+///
+/// - Shows: the `RestrictedCountryView` notice in place of the window's content, which is hidden behind it.
+/// - States: restricted or not.
+/// - Keys: none; those of the notice.
+/// - Accessibility: that of the notice.
+/// - Reports: the click of Close, under "restrictedCountryView", before it closes the window.
+/// - Owner: the adopter keeps the notice through `restrictedCountryView`; the window holds it in its content.
 class RVORestrictedCountryPresenter {
 public:
     virtual ~RVORestrictedCountryPresenter() = default;
