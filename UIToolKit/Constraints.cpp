@@ -11,11 +11,6 @@ NSLayoutRelation checked(NSLayoutRelation relation) {
 
 } // namespace
 
-Ref<NSLayoutConstraint> with(Ref<NSLayoutConstraint> constraint, LayoutPriority priority) {
-    constraint->setPriority(priority);
-    return constraint;
-}
-
 Ref<NSLayoutConstraint> activate(Ref<NSLayoutConstraint> constraint) {
     constraint->setActive(true);
     return constraint;

@@ -4,9 +4,7 @@
 
 namespace orvane {
 
-// Both return the constraint, so that it can be kept or put in a list.
-
-Ref<NSLayoutConstraint> with(Ref<NSLayoutConstraint> constraint, LayoutPriority priority);
+/// Returns the constraint, so that it can be kept or put in a list.
 Ref<NSLayoutConstraint> activate(Ref<NSLayoutConstraint> constraint);
 
 NSLayoutConstraints operator+(NSLayoutConstraints first, const NSLayoutConstraints& second);

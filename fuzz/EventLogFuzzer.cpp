@@ -33,13 +33,15 @@ struct EventLog {
 };
 
 Ref<gallery::SampleEvent> event(FuzzedDataProvider& data) {
+    std::string description = fuzzing::outsideText(data, 256);
+    std::string category = fuzzing::outsideText(data, 32);
     std::vector<Ref<SearchableTableItem>> details;
     details.push_back(make<EventLogTextDetailItem>(fuzzing::outsideText(data, 32), fuzzing::outsideText(data, 256)));
     details.push_back(make<EventLogPathDetailItem>(fuzzing::outsideText(data, 16), fuzzing::outsideText(data, 256)));
-    auto made = make<gallery::SampleEvent>(gallery::SampleEvent::Contents{
-        .category = {fuzzing::outsideText(data, 32), ProductFeatureIdentifiers::firewall},
-        .description = fuzzing::outsideText(data, 256),
-        .details = std::move(details)});
+    auto made = make<gallery::SampleEvent>(
+        gallery::SampleEvent::Contents{.category = {std::move(category), ProductFeatureIdentifiers::firewall},
+                                       .description = std::move(description),
+                                       .details = std::move(details)});
     made->expanded()->assign(true);
     return made;
 }

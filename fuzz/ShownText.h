@@ -94,16 +94,18 @@ inline std::string outsideText(FuzzedDataProvider& data, std::size_t maximumLeng
         "\u061C", "\n",     "\r\n",   "\u2028", "\t",     {"\0", 1}, "\a",     "\x1b[",  "\xc2\x85", "\xff",
         "\u05D0", "\u0627", "\u0661", "1",      "[h]",    "[/h]",    " ",      "/",
     };
+    // A few pieces each, so that every text given to a component gets some of the input.
     std::string text;
-    while (text.size() < maximumLength && data.remaining_bytes() > 0) {
+    const auto pieces = data.ConsumeIntegralInRange(0, 6);
+    for (int piece = 0; piece < pieces && text.size() < maximumLength; ++piece) {
         if (data.ConsumeBool())
             text += troublesome[data.ConsumeIntegralInRange<std::size_t>(0, std::size(troublesome) - 1)];
         else
             text += data.ConsumeRandomLengthString(16);
     }
     // Now and then far longer than anything that fits.
-    if (!text.empty() && text.size() % 7 == 0)
-        text = text + std::string(1 << 20, text.back());
+    if (!text.empty() && data.ConsumeIntegralInRange(0, 15) == 0)
+        text += std::string(1 << 20, text.back());
     return text;
 }
 

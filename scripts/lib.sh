@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # What the scripts share. All that it prints goes to standard error.
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.." || exit
@@ -6,6 +7,8 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.." || exit
 install_packages() {
     local group package missing=() elevate=()
     for group in "$@"; do
+        # Words, not lines: blank lines and what stood before a comment fall apart into packages.
+        # shellcheck disable=SC2013
         for package in $(sed 's/#.*//' "scripts/packages/$group"); do
             dpkg-query --show --showformat '${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed ||
                 missing+=("$package")

@@ -14,6 +14,13 @@ class AITimingFunction;
 ///
 /// Where the host has animations switched off, or the machine can't draw them, one frame stands in for each run. Each
 /// operation cancels a delayed start that is still to come.
+///
+/// - Shows: the still image, or the frames of the animated asset.
+/// - States: still, waiting to start, playing once or in a loop.
+/// - Keys: none.
+/// - Accessibility: none of its own; it is decoration.
+/// - Reports: the end of each animation to the completion given with it.
+/// - Owner: the card or screen that shows it.
 class ORVImageAssetView : public NSView {
 public:
     /// Runs once, whether the run ends or is cut short.

@@ -18,6 +18,7 @@ struct VectorDrawing {
 
     // In both paints, `color` is a position in the image's colours, and what is unset stays as the context has it.
 
+    /// How a figure's outline is drawn.
     struct Stroke {
         enum class Pattern { solid, dashed };
 
@@ -31,6 +32,7 @@ struct VectorDrawing {
         std::optional<CGFloat> alpha;
     };
 
+    /// How a figure is filled.
     struct Fill {
         std::size_t color = 0;
         CGPathFillRule rule = CGPathFillRule::winding;

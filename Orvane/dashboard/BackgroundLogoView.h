@@ -9,6 +9,13 @@ namespace orvane {
 /// with the view. Purely decorative.
 ///
 /// The artwork's design size is a 2134 x 2538 shape placed 1423 points before and 196 above a 1008 x 672 canvas.
+///
+/// - Shows: the faint sliver of gradient.
+/// - States: none.
+/// - Keys: none.
+/// - Accessibility: none; it is decoration.
+/// - Reports: none.
+/// - Owner: the dashboard that lies over it.
 class BackgroundLogoView : public NSView {
 public:
     BackgroundLogoView();

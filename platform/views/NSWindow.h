@@ -33,6 +33,8 @@ class NSWindow : public NSResponder {
 public:
     /// Its object is the new first responder.
     static constexpr NSNotification::Name didChangeFirstResponderNotification = "NSWindowDidChangeFirstResponder";
+    /// Its object is the window at the top, after a sheet or pop-up has come into it or gone from it.
+    static constexpr NSNotification::Name didChangeAttachedWindowsNotification = "NSWindowDidChangeAttachedWindows";
 
     /// Animates a change in the current animation context.
     struct Animator {

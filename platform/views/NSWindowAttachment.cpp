@@ -119,6 +119,7 @@ void NSWindow::attach(Ref<NSWindow> child, Attachment attachment) {
         shown.tellFocusMarking();
     shown.setNeedsUpdate();
     shown.frameView_->postAccessibilityNotification(NSAccessibilityNotification::layoutChanged);
+    NSNotificationCenter::defaultCenter().post({didChangeAttachedWindowsNotification, &shown});
 }
 
 void NSWindow::detach(ModalResponse returnCode) {
@@ -137,6 +138,7 @@ void NSWindow::detach(ModalResponse returnCode) {
     rootLayer_->removeFromSuperlayer();
     shown->setNeedsUpdate();
     shown->frameView_->postAccessibilityNotification(NSAccessibilityNotification::layoutChanged);
+    NSNotificationCenter::defaultCenter().post({didChangeAttachedWindowsNotification, shown.get()});
 
     const auto controller = contentViewController_; // It outlasts the completion.
     setContentViewController(nullptr);

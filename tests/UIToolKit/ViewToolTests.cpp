@@ -1,9 +1,11 @@
 #include "UIToolKit/Images.h"
 #include "UIToolKit/ORVWeakViewHolder.h"
 #include "UIToolKit/RVOConstraintManager.h"
+#include "UIToolKit/ReusableView.h"
 #include "UIToolKit/Sequences.h"
 #include "UIToolKit/Stacks.h"
 #include "UIToolKit/ViewAnimations.h"
+#include "UIToolKit/ViewTree.h"
 #include "UIToolKit/Views.h"
 #include "tests/support/UITest.h"
 

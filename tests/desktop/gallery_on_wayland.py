@@ -18,7 +18,7 @@ def window_in(picture):
 
 def show_gallery(reader, scale):
     with wayland_compositor(scale=scale) as environment:
-        with running([sys.argv[1], "--page", "platform/text"], env=environment) as gallery:
+        with running([sys.argv[1], "--page", "platform/text"], env=environment):
             frame = reader.find("Orvane Gallery \u2013 platform/text", "frame")
             wait_for("the window to show", lambda: frame.getState().contains(reader.api.STATE_SHOWING))
             size = reader.extents(frame)

@@ -1,6 +1,7 @@
 #include "Orvane/Implementation/IPM/IPMBannerLoadingView.h"
 
-#include "UIToolKit/Views.h"
+#include "UIToolKit/LayerMasks.h"
+#include "host/BrenvaUIKit/animation/TimingFunctions.h"
 #include "host/BrenvaUIKit/theme/BRXComponentTypeSettings.h"
 #include "platform/layers/animation/CABasicAnimation.h"
 

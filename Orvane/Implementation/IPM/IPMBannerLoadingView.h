@@ -5,6 +5,13 @@
 namespace orvane {
 
 /// The outline of a banner while its message loads: an icon and two lines, which can pulse.
+///
+/// - Shows: three grey placeholders, for the icon, the title and the subtitle.
+/// - States: still or pulsing.
+/// - Keys: none.
+/// - Accessibility: none of its own.
+/// - Reports: none.
+/// - Owner: the banner's loading controller.
 class IPMBannerLoadingView final : public BRXFillView {
 public:
     explicit IPMBannerLoadingView(const CGRect& frame = {});

@@ -1,6 +1,7 @@
 #include "Orvane/Implementation/IPM/IPMViewLoadController.h"
 
 #include "Orvane/Implementation/IPM/IPMViewControllerBackgroundFactory.h"
+#include "UIToolKit/LayerMasks.h"
 #include "UIToolKit/Views.h"
 #include "host/BrenvaUIKit/views/Placement.h"
 #include "host/Halvex/ipm/IPMProviderProtocol.h"

@@ -18,6 +18,13 @@ namespace orvane {
 /// While the message loads it shows the loading controller's view, for at least a second once that is on show and
 /// for at most four seconds more. Then it shows the loaded message, or else the placeholder's view, or hides its own
 /// view when there is no placeholder. Nothing loads until `load()`.
+///
+/// - Shows: the loading view, then the message's content or the placeholder, or nothing.
+/// - States: not loaded, loading or loaded, as `ipmData` publishes them; showing the placeholder or hidden.
+/// - Keys: those of the message that it shows.
+/// - Accessibility: that of what it shows.
+/// - Reports: the state of the loading in `ipmData`; the delegate is asked before loading and showing.
+/// - Owner: the screen that embeds it; it holds its delegate weakly.
 class IPMViewLoadController : public NSViewController {
 public:
     /// What the host puts around the message.

@@ -16,6 +16,13 @@ class ORVKqDashboardCardView;
 /// interstitial message.
 ///
 /// A click that ends the message may release the controller; it stays alive until the click is over.
+///
+/// - Shows: the message as a dashboard card, with its title, text, picture and buttons.
+/// - States: those of its card.
+/// - Keys: those of its card's buttons.
+/// - Accessibility: that of its card.
+/// - Reports: each click through `Reporting`; the card's appearing and each click to the message's operator.
+/// - Owner: the message's status info, which makes it; the dashboard shows it.
 class IPMDashboardContentController final : public ViewControllerBase {
 public:
     IPMDashboardContentController(Ref<SharedServicesProtocol> sharedServices, Ref<DataStorageAccessProtocol> localCache,

@@ -14,6 +14,7 @@ namespace orvane {
 /// once.
 class IPMDashboardContentValidator final : public Object, public MetadataDisplayer {
 public:
+    /// Which categories of message it takes, and the rules that each message must pass before and after it shows.
     struct Settings {
         std::vector<IPMContent::Categories> categories;
         /// Asked in order, until one says no.

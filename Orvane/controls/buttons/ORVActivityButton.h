@@ -8,6 +8,13 @@ namespace orvane {
 
 /// An image button that starts work that ends later. While the work runs, an activity view stands in place of the
 /// image and clicks are ignored.
+///
+/// - Shows: its image, or the activity view over where it was while the work runs.
+/// - States: idle or running, besides those of any kit button; a click while running does nothing.
+/// - Keys: Space, and Return where the window has no default button, press it.
+/// - Accessibility: a button, named by the accessibility title that its owner gives it, as any image button is.
+/// - Reports: each click that starts work, through `Reporting`, before the work's promise is followed.
+/// - Owner: the view that places it, often a table row; the work's end holds it only weakly.
 class ORVActivityButton final : public BRXImageButton {
 public:
     /// What stands over the button while the work runs, and how far inside its edges.

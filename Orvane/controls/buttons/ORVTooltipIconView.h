@@ -7,6 +7,13 @@ namespace orvane {
 
 /// A small icon whose tooltip explains something, at once under the pointer. It never acts on a click: presses and
 /// releases go to `mouseEventRedirectView` instead, so that an icon on a clickable row leaves the row its clicks.
+///
+/// - Shows: the icon, and its tip under the pointer without delay, even while disabled.
+/// - States: none beyond showing its tip.
+/// - Keys: none.
+/// - Accessibility: named by its tip where nothing else names it.
+/// - Reports: none.
+/// - Owner: the view that places it; it holds the view that it passes clicks to weakly.
 class ORVTooltipIconView final : public BRXSimpleButton {
 public:
     ORVTooltipIconView(Ref<NSImage> icon, std::optional<std::string> tooltip);

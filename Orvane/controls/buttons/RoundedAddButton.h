@@ -10,6 +10,13 @@ namespace orvane {
 /// states, clicks and action; it only draws.
 ///
 /// Changing a setting shows at the next display of the button, which a change of state brings.
+///
+/// - Shows: a disc or capsule with a plus sign.
+/// - States: normal, hover, pressed and disabled, each with its own colours and border.
+/// - Keys: Space, and Return where the window has no default button, press it once it has an action.
+/// - Accessibility: a button once it has an action; its owner gives it its name.
+/// - Reports: none of its own.
+/// - Owner: the view that places it, which also gives it its action.
 class RoundedAddButton final : public BRXStatefulView, public CALayerDelegate {
 public:
     explicit RoundedAddButton(const CGRect& frame = {});

@@ -9,6 +9,7 @@ namespace orvane {
 
 class ORVContextMenu;
 
+/// Gives a context menu its options as it opens, and hears when it has closed. Held weakly.
 class ORVContextMenuDelegate {
 public:
     /// Asked at every opening. Its answer stands in for the menu's own options, even when it is empty.
@@ -22,6 +23,14 @@ protected:
 
 /// A short menu of options in a bubble that points at the view it was opened from, such as a row's more-options
 /// button. A choice is reported, closes the bubble and goes to the action. Keep the menu while it may be open.
+///
+/// - Shows: the options in a bubble beside the view that it was opened from.
+/// - States: closed or open.
+/// - Keys: while open it keeps the keys: the arrows move between options, Return chooses, Escape closes.
+/// - Accessibility: a pop-up menu whose options carry their identifiers.
+/// - Reports: the chosen option's identifier through `Reporting`, then the option to the action; the closing to the
+///   delegate.
+/// - Owner: the view that opens it, such as a row; it holds its delegate weakly.
 class ORVContextMenu final : public Object, public Flowable {
 public:
     /// Where the arrow sits along the bubble's edge, and how the bubble lines up with the sender.

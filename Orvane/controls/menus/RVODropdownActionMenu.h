@@ -9,6 +9,13 @@ namespace orvane {
 
 /// A button with a title and an arrow that opens a list of actions under itself, or above, at least as wide as the
 /// button. The arrow points up while the list is open. Choosing an action closes the list.
+///
+/// - Shows: its title and an arrow; while open, the list of actions.
+/// - States: closed or open, besides those of any kit button; a click with no options opens nothing.
+/// - Keys: Space, and Return where the window has no default button, open the list, which then takes the keys.
+/// - Accessibility: a button named by its title; the list is a pop-up menu of its own.
+/// - Reports: the chosen option to the selection callback, after the list has closed.
+/// - Owner: the view that places it; it keeps its list.
 class RVODropdownActionMenu final : public BRXStackButton {
 public:
     using SelectionCallback = std::function<void(const BRXMenuOption& option)>;

@@ -6,6 +6,13 @@ namespace orvane {
 
 /// Every country that the system knows, in the user's language and alphabetical order, in a drop-down. The United
 /// States are chosen at first. Read the choice back as a `CountrySelectionOption`.
+///
+/// - Shows: the chosen country in a drop-down, and the list of all while it is open.
+/// - States: closed or open; one country chosen.
+/// - Keys: those of the kit's drop-down.
+/// - Accessibility: the drop-down's; each country is an option with an identifier of its name.
+/// - Reports: none of its own; its owner reads the choice.
+/// - Owner: the form that places its drop-down.
 class RVOCountryPicker final : public Object {
 public:
     RVOCountryPicker();

@@ -6,6 +6,13 @@
 namespace orvane {
 
 /// The times of a day in steps of a quarter of an hour, in a drop-down. It is noon at first.
+///
+/// - Shows: the chosen time in a drop-down, and the list of times while it is open.
+/// - States: closed or open; one time chosen.
+/// - Keys: those of the kit's drop-down.
+/// - Accessibility: the drop-down's; each time is an option with an identifier of its text.
+/// - Reports: none of its own; its owner reads the choice.
+/// - Owner: the form that places its drop-down.
 class RVOTimePicker final : public Object {
 public:
     RVOTimePicker();

@@ -23,6 +23,14 @@ struct ORVSettingsRowParts {
 
 /// One row of a settings list: an icon of 24 points, a title, a subtitle under it and a control at the trailing end,
 /// each but the title optional. The row keeps the control and leaves its wiring to the owner.
+///
+/// - Shows: the icon, the title over the subtitle, and the control.
+/// - States: enabled or greyed out, together with its control.
+/// - Keys: those of its control.
+/// - Accessibility: one element, a button where there is a control and static text otherwise, named by the title
+///   and helped by the subtitle.
+/// - Reports: none of its own; the owner wires the control.
+/// - Owner: the settings list that shows it.
 template <std::derived_from<BRXStatefulView> Control>
 class ORVSettingsView final : public NSView {
 public:

@@ -8,6 +8,13 @@ namespace orvane {
 
 /// One row of a list of excepted files and folders: an icon, the path, and a button to remove the exception that
 /// shows only while the pointer is over the row. The owner shows the path and handles the removal.
+///
+/// - Shows: a folder or document icon, the path, and the remove button under the pointer.
+/// - States: hovered, with a shade and the remove button, or not.
+/// - Keys: none of its own.
+/// - Accessibility: the remove button carries the remove action's identifier, and no name of its own.
+/// - Reports: the row to `removeCallback`; nothing through `Reporting`.
+/// - Owner: the list that shows it.
 class RVOFolderView final : public BRXStatefulView {
 public:
     explicit RVOFolderView(const CGRect& frame = {});

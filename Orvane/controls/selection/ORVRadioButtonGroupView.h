@@ -28,6 +28,13 @@ protected:
 /// It reports each click, then publishes the chosen option in `selected` unless that holds it already.
 ///
 /// The buttons' actions don't keep the group alive, so its owner keeps it while it is on show.
+///
+/// - Shows: a radio button with its labels for each option, and the lines between rows where asked.
+/// - States: one option chosen at most; an option may be disabled.
+/// - Keys: those of the radio buttons.
+/// - Accessibility: each option is a radio button, named by its labels.
+/// - Reports: each click through `Reporting`, then the chosen option in `selected`.
+/// - Owner: the screen that shows it.
 class ORVRadioButtonGroupView final : public NSStackView {
 public:
     explicit ORVRadioButtonGroupView(Reporting reporting);

@@ -15,6 +15,15 @@ class SelectionControlImpl;
 /// view that holds the widget, places that, and hears of clicks through `actionBlock`.
 ///
 /// It reports nothing itself. Its widget's action doesn't keep it alive, so the owner keeps it while that is on show.
+///
+/// - Shows: the check box with its title and description, or the icon, title, description, tooltip button and
+///   switch of a row.
+/// - States: on or off, enabled or disabled.
+/// - Keys: Space on the check box or switch flips it.
+/// - Accessibility: the check box or switch, named by the title and helped by the description or the tip; the texts
+///   around it are not read a second time.
+/// - Reports: each click to `actionBlock`; nothing through `Reporting`.
+/// - Owner: whoever asked it for its view, who keeps it while that is on show.
 class ORVSelectionControl final : public Object, public AccessibilityIdProvider, public Flowable {
 public:
     enum class Kind { checkBox, toggle };

@@ -11,6 +11,14 @@ namespace orvane {
 /// An icon on a round background inside a status ring, with a badge at the ring's trailing bottom corner. The ring's
 /// colour and length show the status, and the badge a mark, a count or a view of the owner's. While the owner waits,
 /// a half ring can spin.
+///
+/// - Shows: the icon on its disc, the status ring, and the badge where asked.
+/// - States: primary with a count, success, info, warning or alert, each with its ring's colour and length; the
+///   spinning half ring while the owner waits.
+/// - Keys: none.
+/// - Accessibility: none of its own; it is a picture.
+/// - Reports: none.
+/// - Owner: the card or row that shows it.
 class ORVIconWithStatusView final : public NSView {
 public:
     /// An accent ring and a badge with the count.
@@ -18,6 +26,7 @@ public:
         int count;
         bool operator==(const Primary&) const = default;
     };
+    /// All is well.
     struct Success {
         bool operator==(const Success&) const = default;
     };
@@ -25,6 +34,7 @@ public:
     struct Info {
         bool operator==(const Info&) const = default;
     };
+    /// Something wants the person's attention.
     struct Warning {
         bool operator==(const Warning&) const = default;
     };
@@ -34,6 +44,7 @@ public:
     };
     using Status = std::variant<Primary, Success, Info, Warning, Alert>;
 
+    /// The measures of the icon, its badge and its ring.
     struct Sizes {
         CGFloat imageSize;
         CGFloat badgeSize;

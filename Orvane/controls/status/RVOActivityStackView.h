@@ -9,6 +9,13 @@ namespace orvane {
 
 /// One line that tells how some work goes: a spinner with a text while it runs, then a success or error mark with a
 /// text, or a text alone. It is hidden until the first of these, and hides only when it is reset.
+///
+/// - Shows: the spinner or the success or error mark, then the text.
+/// - States: hidden, running, succeeded, failed, or a text alone.
+/// - Keys: none.
+/// - Accessibility: announces the text as the work starts, and again as the mark of its outcome has been drawn.
+/// - Reports: the end of the mark's animation to the completion given with the outcome; nothing to the host.
+/// - Owner: the bar or sheet that shows it.
 class RVOActivityStackView final : public NSStackView {
 public:
     explicit RVOActivityStackView(const CGRect& frame = {});

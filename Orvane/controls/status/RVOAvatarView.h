@@ -8,6 +8,13 @@ namespace orvane {
 
 /// A disc that shows a centred image, an image that fills it, or a short centred text, with a place for a badge at its
 /// trailing bottom corner that stays above the content.
+///
+/// - Shows: the disc with its image or text, and the badge.
+/// - States: none.
+/// - Keys: none.
+/// - Accessibility: none of its own.
+/// - Reports: none.
+/// - Owner: the view that places it, which also gives it its badge.
 class RVOAvatarView final : public BRXFillView {
 public:
     explicit RVOAvatarView(const CGRect& frame = {});

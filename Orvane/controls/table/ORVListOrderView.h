@@ -13,6 +13,13 @@ enum class ORVListOrder { descending, ascending };
 ///
 /// The order is absent while the cell is not the column sorted by. Selecting the cell gives it its default order, and
 /// selecting it again flips it. The cell has no action of its own: the header's selection group gives it one.
+///
+/// - Shows: the column's title and, while the column is sorted by, an arrow down or up.
+/// - States: not sorted by, or sorted descending or ascending; hover and pressed as for any kit button.
+/// - Keys: Space, and Return where the window has no default button, press it.
+/// - Accessibility: a button named by its title.
+/// - Reports: none of its own; the header publishes the order.
+/// - Owner: the header row that shows it.
 class ORVListOrderView final : public BRXStackButton {
 public:
     /// The looks of one cell, taken from the style registry as the cell is made.

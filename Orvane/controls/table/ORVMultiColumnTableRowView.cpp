@@ -3,7 +3,7 @@
 #include "Orvane/controls/table/ORVColumnCreator.h"
 #include "Orvane/foundation/style/RVOStyleGuide.h"
 #include "UIToolKit/EdgeInsets.h"
-#include "UIToolKit/Views.h"
+#include "UIToolKit/ViewTree.h"
 #include "host/BrenvaUIKit/accessibility/BRXAccessibility.h"
 #include "host/BrenvaUIKit/windows/BRXWindow.h"
 #include "platform/core/runloop/DispatchQueue.h"
@@ -141,14 +141,15 @@ bool ORVMultiColumnTableRowView::cellCanAutohide(std::size_t, const std::optiona
 
 void ORVMultiColumnTableRowView::updateTargetState() {
     const bool isActive = focusHighlighted();
-    // Nothing else tells the row that its pop-up has closed.
     if (!anchorsPopUp())
-        popUpWatch_ = {};
-    else if (!popUpWatch_)
-        popUpWatch_ = window()->topLevelWindow().observeUpdates(weakly(this, [this] {
-            if (!anchorsPopUp())
-                updateTargetState();
-        }));
+        popUpClosings_ = {};
+    else if (!popUpClosings_)
+        popUpClosings_ = NSNotificationCenter::defaultCenter().addObserver(
+            NSWindow::didChangeAttachedWindowsNotification, &window()->topLevelWindow(),
+            weakly(this, [this](const NSNotification&) {
+                if (!anchorsPopUp())
+                    updateTargetState();
+            }));
     for (std::size_t index = 0; index < columnViews_.size(); ++index) {
         RVOColumnView& cell = *columnViews_[index];
         if (cell.keepHidden())

@@ -12,6 +12,16 @@ namespace orvane {
 /// The cells are built, and the hooks below called, straight after construction, in this order: `makeBackgroundView`,
 /// `setupSeparator`, `didCreate` for each cell, a state update, `cellDidCreateColumnViews`. A subclass sets its own
 /// members in its constructor, so its hooks can rely on them.
+///
+/// - Shows: a cell for each column descriptor, side by side, over a background fill and above a one-point line.
+/// - States: idle; highlighted while hovered, pressed, focused by the keyboard, holding the focus inside it or with a
+///   pop-up open from it, which shows the cells that hide while the row is idle; disabled. The style's highlight
+///   colours give the background of each state.
+/// - Keys: Space, and Return where the window has no default button, press it as a click would.
+/// - Accessibility: the row role, without a name of its own; a reader is given its cells, none of which hides while a
+///   screen reader runs.
+/// - Reports: none; subclasses and the cells that they fill report.
+/// - Owner: a table's delegate makes it for a row, and the table keeps it for as long as it shows or may reuse it.
 class ORVMultiColumnTableRowView : public BRXSimpleButton {
 public:
     /// The looks of one row, taken from the style registry when the row first needs them.
@@ -127,7 +137,7 @@ private:
     bool subviewFocused_ = false;
     Subscription firstResponderChanges_;
     /// While a pop-up is open from the row, to notice when it has gone.
-    Subscription popUpWatch_;
+    Subscription popUpClosings_;
 
     struct Columns {
         std::vector<RVOTableColumnDescriptor> descriptors;

@@ -13,9 +13,17 @@ namespace orvane {
 /// A sortable column shows a sort cell, any other column with a header a plain label, and a title may span its
 /// neighbours. A `select` column in first place without a sortable header shows the select-all box, which is this
 /// row's own check box. Each click on a sort cell publishes the column and its new order in `sortedBy`.
+///
+/// - Shows: the column titles, sort cells with their arrows, and the select-all box where there is one.
+/// - States: one sort cell at most is selected, with its order up or down; the box is on, off or mixed.
+/// - Keys: those of its sort cells and of the box.
+/// - Accessibility: the row role; its sort cells and the box are each named once among its children.
+/// - Reports: the sort choice in `sortedBy`; a click on the box as the selectable row reports it.
+/// - Owner: the table container that shows it above its rows.
 class ORVMultiColumnTableRowViewHeader : public ORVSelectableMultiColumnTableRowView,
                                          public ORVSingleSelectionButtonGroupDelegate {
 public:
+    /// The column that the rows are sorted by, and in which direction.
     struct SortOrder {
         RVOTableColumnTag tag;
         ORVListOrder order;

@@ -7,6 +7,13 @@ namespace orvane {
 
 /// The table container's twin for hierarchies. Its own outline view gives every row the full width and shows no
 /// disclosure triangles, so items open and close only through `setExpanded` or the screen's own controls.
+///
+/// - Shows: the header area, then the visible items of the hierarchy, scrolling or at their full height.
+/// - States: each item open or closed; scrolling or grown to the list; enabled or disabled with the rows in sight.
+/// - Keys: those of a table, and the arrow towards the end of the line opens an item and the other closes it.
+/// - Accessibility: a group around the header and an outline.
+/// - Reports: none of its own; the rows report.
+/// - Owner: the screen that shows it; it holds its data source and delegate weakly.
 class ORVOutlineView final : public ORVTableContainerBase {
 public:
     /// An outline view that is given is used as it comes, with its own indentation and triangles.

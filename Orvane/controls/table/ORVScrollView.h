@@ -5,6 +5,13 @@
 namespace orvane {
 
 /// A scroll view that can stop scrolling and hand vertical turns of the wheel to the views around it instead.
+///
+/// - Shows: its document, and its scroller while it scrolls.
+/// - States: scrolling or not.
+/// - Keys: none of its own.
+/// - Accessibility: a scroll area.
+/// - Reports: none.
+/// - Owner: the table container that holds it.
 class ORVScrollView : public NSScrollView {
 public:
     using NSScrollView::NSScrollView;

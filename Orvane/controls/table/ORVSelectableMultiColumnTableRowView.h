@@ -12,6 +12,15 @@ namespace orvane {
 ///
 /// The box shows the item's own state, as the item publishes it. A click on the box or on the row writes the new
 /// state into the item, then calls `selectAction` and reports the click.
+///
+/// - Shows: the base row's cells, with a check box in the `select` cell.
+/// - States: those of the base row; the box is on, off or mixed as the item is, and disabled with the row or where the
+///   item allows no change.
+/// - Keys: those of the base row, where a press flips the box.
+/// - Accessibility: the row role, with the box's state as its value; pressing the row flips the box.
+/// - Reports: the click on the box through `Reporting`, after the item has its new state and `selectAction` has run.
+/// - Owner: a table's delegate makes it; it holds its item, which the host also keeps, and follows it until another
+///   item is set.
 class ORVSelectableMultiColumnTableRowView : public ORVMultiColumnTableRowView {
 public:
     ORVSelectableMultiColumnTableRowView(Reporting reporting, std::vector<RVOTableColumnDescriptor> descriptors,

@@ -10,6 +10,13 @@ class ORVMultiColumnTableRowViewHeader;
 
 /// What the table and the outline containers share: a header area over a scroll view that holds the list, a switch
 /// between scrolling and growing to the list's full height, and enabling the rows in sight together with the list.
+///
+/// - Shows: the header area over the list.
+/// - States: scrolling or grown; enabled or disabled.
+/// - Keys: those of its list.
+/// - Accessibility: a group around the header and the scroll view.
+/// - Reports: none of its own.
+/// - Owner: the screen that shows the table or outline made from it.
 class ORVTableContainerBase : public BRXFillView {
 public:
     /// Without scrolling, the container is as tall as the list and wheel turns go to the views around it.

@@ -6,6 +6,13 @@ namespace orvane {
 
 /// A ready-made multi-column table: an optional header, usually a header row, over a scrolling one-column table whose
 /// delegate gives each row a multi-column row as its view.
+///
+/// - Shows: the header area, then the rows that its delegate makes, scrolling or at their full height.
+/// - States: scrolling or grown to the list; enabled or disabled together with the rows in sight.
+/// - Keys: the table's own: the arrows, Page Up and Page Down, Home and End move the focus from row to row.
+/// - Accessibility: a group around the header and a table, whose rows are those that the delegate makes.
+/// - Reports: none of its own; the rows report.
+/// - Owner: the screen that shows it; it holds its data source and delegate weakly.
 class ORVTableView final : public ORVTableContainerBase {
 public:
     /// A table view that is given is used as it comes; otherwise a new one is prepared with `configure`.

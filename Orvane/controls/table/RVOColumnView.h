@@ -17,6 +17,13 @@ namespace orvane {
 ///
 /// Every set-up replaces what the cell held, except the text-button ones, which add to it. The row decides when the
 /// cell shows: it reads `autohide` and `keepHidden` at each of its state updates.
+///
+/// - Shows: the content of its set-up: a label, an image, an image or text button, a path, or a view of the screen's.
+/// - States: shown or hidden, as its row decides.
+/// - Keys: those of its content.
+/// - Accessibility: that of its content; a button gets the identifier given to its set-up.
+/// - Reports: none of its own.
+/// - Owner: its row.
 class RVOColumnView : public BRXFillView {
 public:
     explicit RVOColumnView(const CGRect& frame = {});

@@ -16,6 +16,7 @@ namespace orvane {
 struct RVOTableColumnDescriptor {
     enum class Autoresizing { fixed, weigthed };
 
+    /// The column's title in the header row: its text, whether it sorts, and where it goes.
     struct Header {
         /// How many columns before and after this one the title spans. It is where the title goes, no more.
         struct ColumnsToMerge {
@@ -31,10 +32,12 @@ struct RVOTableColumnDescriptor {
             CGFloat offset = 0;
             bool operator==(const Leading&) const = default;
         };
+        /// Against the trailing edge, moved by `offset`.
         struct Trailing {
             CGFloat offset = 0;
             bool operator==(const Trailing&) const = default;
         };
+        /// Centred in the column, moved by `offset`.
         struct Center {
             CGFloat offset = 0;
             bool operator==(const Center&) const = default;

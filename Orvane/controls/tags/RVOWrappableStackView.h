@@ -9,6 +9,13 @@ namespace orvane {
 
 /// Small views, the tags, set out like words: from the left, onto a new line where the next one doesn't fit, every
 /// line starting at the left inset. It is as high as all its lines and never scrolls.
+///
+/// - Shows: the tags, line after line.
+/// - States: none.
+/// - Keys: none of its own.
+/// - Accessibility: none of its own; the tags are read in their order.
+/// - Reports: none.
+/// - Owner: the view that places it; it keeps the tags that it was given.
 class RVOWrappableStackView final : public BRXFillView {
 public:
     /// `spacing.width` lies between the tags of a line, `spacing.height` between lines.

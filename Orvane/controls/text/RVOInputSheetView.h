@@ -9,6 +9,14 @@ namespace orvane {
 /// The body of a small sheet that asks for one value, or shows a message with buttons: an icon, a title, a subtitle,
 /// a named field, the host's buttons and a status line. The host fills the parts, picks one arrangement once, and
 /// reports the clicks. While its work runs, the buttons are disabled.
+///
+/// - Shows: the icon, title, subtitle, the named field, the host's buttons and the status line, in the arrangement
+///   chosen.
+/// - States: idle, or working with its buttons disabled; the status line's own.
+/// - Keys: those of its field and buttons.
+/// - Accessibility: those of its parts.
+/// - Reports: none of its own; the host reports the clicks of its buttons.
+/// - Owner: the sheet that shows it.
 class RVOInputSheetView final : public NSView {
 public:
     explicit RVOInputSheetView(const CGRect& frame = {});

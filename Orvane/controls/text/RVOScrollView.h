@@ -8,6 +8,13 @@ namespace orvane {
 
 /// A scroll view with a border whose colour shows an error, being disabled or having the focus, in that order of
 /// importance. It is the frame of an `RVOTextView`, and rings it while the keyboard has brought the focus there.
+///
+/// - Shows: its document inside a border.
+/// - States: normal, focused, disabled or in error, which the border's colour shows.
+/// - Keys: none of its own.
+/// - Accessibility: a scroll area around its text.
+/// - Reports: none.
+/// - Owner: the form that places it.
 class RVOScrollView : public NSScrollView {
 public:
     explicit RVOScrollView(const CGRect& frame = {});

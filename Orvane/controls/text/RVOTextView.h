@@ -7,6 +7,7 @@ namespace orvane {
 
 class RVOTextView;
 
+/// Hears of the edits and the focus of a text view. Held weakly.
 class RVOTextViewDelegate {
 public:
     /// The person has changed the text.
@@ -19,6 +20,13 @@ protected:
 };
 
 /// Plain text of several lines with a placeholder. Inside an `RVOScrollView` it keeps that view's border up to date.
+///
+/// - Shows: the text, or the placeholder while it is empty.
+/// - States: focused or not, which its scroll view's border shows.
+/// - Keys: those of text editing.
+/// - Accessibility: a text area, named by its placeholder where nothing else names it.
+/// - Reports: each change and each gain and loss of the focus to its delegate.
+/// - Owner: the scroll view that frames it; it holds its delegate weakly.
 class RVOTextView : public NSTextView {
 public:
     explicit RVOTextView(const CGRect& frame = {});

@@ -9,6 +9,13 @@ namespace orvane {
 
 /// An icon beside a title and a subtitle, introducing a feature, a table entry, a statistic, a footnote or a product.
 /// The host fills the icon, its container and the texts. A screen reader reads the title, and the subtitle as help.
+///
+/// - Shows: the icon in its container, the title and the subtitle.
+/// - States: none.
+/// - Keys: none.
+/// - Accessibility: static text: the title, with the subtitle as help.
+/// - Reports: none.
+/// - Owner: the card or screen that places it.
 class FeatureInfoView final : public NSStackView {
 public:
     /// They differ in the icon's size, the spacings, the vertical alignment and whether the subtitle shows.

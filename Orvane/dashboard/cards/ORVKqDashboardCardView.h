@@ -13,6 +13,13 @@ namespace orvane {
 /// illustration. The second button, "Not now", is hidden until a message allows it.
 ///
 /// Its constraints hold from 881 to 1074 points of width.
+///
+/// - Shows: the header, the title with its highlighted words, the subtitle, the two buttons and the illustration.
+/// - States: "Not now" shown or hidden.
+/// - Keys: those of its buttons.
+/// - Accessibility: those of its texts and buttons.
+/// - Reports: none of its own; its controller wires the buttons.
+/// - Owner: the dashboard message's controller.
 class ORVKqDashboardCardView final : public NSView {
 public:
     explicit ORVKqDashboardCardView(const CGRect& frame = {});

@@ -8,6 +8,13 @@ namespace orvane {
 
 /// A one-row message card on a raised tile: an alert doodle with an icon and a status badge, a highlighted title over
 /// a subtitle, and one button at the trailing side. The caller gives it its height.
+///
+/// - Shows: the doodle with its icon and badge, the title over the subtitle, and the button.
+/// - States: its badge's status.
+/// - Keys: those of its button.
+/// - Accessibility: those of its texts and button.
+/// - Reports: none of its own; its controller gives the button its action.
+/// - Owner: the controller that shows it, such as that of a protection component's error.
 class ORVKqMessagesCardView final : public BRXFillView {
 public:
     enum class Badge { none, critical, warning };

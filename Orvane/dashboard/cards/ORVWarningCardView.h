@@ -13,6 +13,13 @@ namespace orvane {
 ///
 /// The card itself is disabled and installs no action: the host gives the button its action, and may give the card
 /// an action block, which a screen reader's press runs.
+///
+/// - Shows: the icon on its disc with the badge, the title and subtitle, and the button.
+/// - States: the badge's severity; the card itself disabled.
+/// - Keys: those of its button.
+/// - Accessibility: a button when it has no actions inside, a group otherwise; a reader's press runs the action block.
+/// - Reports: none of its own; the host gives the button its action.
+/// - Owner: the warning-card stack of a screen.
 class ORVWarningCardView final : public BRXSimpleButton {
 public:
     enum class Badge { none, warning, critical };

@@ -65,7 +65,7 @@ void QuickActionContentViewBase::setup() {
         iconContainer->widthAnchor() == 40,
         iconContainer->heightAnchor() == 40,
         iconContainer->leadingAnchor() == leadingAnchor() + 16,
-        withPriority(iconContainer->centerYAnchor() == centerYAnchor(), NSLayoutPriority::defaultHigh),
+        with(iconContainer->centerYAnchor() == centerYAnchor(), NSLayoutPriority::defaultHigh),
         iconContainer->topAnchor() <= topAnchor() + 16,
         titles->leadingAnchor() == iconContainer->trailingAnchor() + 12,
         titles->trailingAnchor() == actionWrapperView_->leadingAnchor() - 8,

@@ -10,6 +10,14 @@ namespace orvane {
 /// The base of the host's quick-action tiles: a round icon, a title over a subtitle, and one control at the trailing
 /// side, which is either an arrow with a button covering the whole tile or a switch. The host fills the icon and the
 /// texts, makes the control with `setup(actionType, accesibilityId)`, gives it its action and drives the flags.
+///
+/// - Shows: the round icon, the title over the subtitle, and the arrow or switch.
+/// - States: enabled, locked and used, as the host sets them; the switch on or off.
+/// - Keys: those of its button or switch.
+/// - Accessibility: the tile's button or switch carries the identifier given to `setup`; it has no name of its own
+///   here.
+/// - Reports: none of its own; the host gives the control its action.
+/// - Owner: the host's tile that derives from it.
 class QuickActionContentViewBase : public NSView {
 public:
     enum class ActionType { open, toggle };

@@ -9,6 +9,7 @@
 #include "Orvane/foundation/views/SharedControls.h"
 #include "UIToolKit/Constraints.h"
 #include "UIToolKit/Images.h"
+#include "UIToolKit/LayerMasks.h"
 #include "UIToolKit/Stacks.h"
 #include "UIToolKit/Views.h"
 #include "host/BrenvaUIKit/accessibility/BRXAccessibility.h"

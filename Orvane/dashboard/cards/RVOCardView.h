@@ -37,6 +37,15 @@ struct IconBadgeType {
 /// An item of the notification feed: an icon with an optional badge, a title, a description and one button, and in
 /// the big layout an optional tag over the title and a "Don't show again" link under the button. The host writes the
 /// texts into the labels and the button, and gives the card its action block, which the button's clicks reach.
+///
+/// - Shows: the icon and badge, the tag, the title, the description, the button and the "Don't show again" link, as the
+///   layout has them.
+/// - States: those of its button and link; its severity.
+/// - Keys: those of its button and link.
+/// - Accessibility: a group named for its severity around its texts and controls; the button carries the card's
+///   identifier.
+/// - Reports: the button's clicks to the card's action block.
+/// - Owner: the notification feed that shows it.
 class RVOCardView : public BRXStatefulView {
 public:
     /// `cardId` names the card and its button to tests and reports.

@@ -82,6 +82,7 @@ inline const BRGraphStyleAttributeName BRGraphStyleAttributeName::mirrorSeparato
 inline const BRGraphStyleAttributeName BRGraphStyleAttributeName::mirrorSeparatorWidth{"mirrorSeparatorWidth"};
 inline const BRGraphStyleAttributeName BRGraphStyleAttributeName::smoothness{"smoothness"};
 
+/// Hashes a name by its text, so that names can key a map.
 struct BRGraphStyleAttributeNameHash {
     std::size_t operator()(const BRGraphStyleAttributeName& name) const {
         return std::hash<std::string>()(name.rawValue);

@@ -9,6 +9,13 @@ namespace orvane {
 /// tracking, and passes styles, choices and the pointer on to the layers that draw, its presenters.
 ///
 /// A subclass makes its layers as members, so that they exist when `setup` runs, right after construction.
+///
+/// - Shows: what its layers draw.
+/// - States: the sample under the pointer and the selected one, each in its style.
+/// - Keys: none.
+/// - Accessibility: none of its own.
+/// - Reports: the hovered sample to `hoverAction` and the clicked one to `selectAction`.
+/// - Owner: the card or screen that shows it.
 class BRGraphViewBase : public NSView, public BRGraphPresenterDelegate {
 public:
     using IndexAction = std::function<void(std::optional<int> index)>;

@@ -10,6 +10,13 @@ namespace orvane {
 /// A style may be a pair, as `std::vector<std::any>`, whose first value styles the upper half and whose last the
 /// lower one; a single value styles both.
 template <class Layer>
+///
+/// - Shows: the two series, the upper one and the lower one mirrored.
+/// - States: those of any chart.
+/// - Keys: none.
+/// - Accessibility: none of its own.
+/// - Reports: as for any chart.
+/// - Owner: the card or screen that shows it.
 class BRMirroredGraphView : public BRGraphViewBase {
 public:
     using BRGraphViewBase::BRGraphViewBase;

@@ -6,6 +6,13 @@
 namespace orvane {
 
 /// An area chart of one series, growing up from the bottom edge.
+///
+/// - Shows: the area of its series.
+/// - States: those of any chart.
+/// - Keys: none.
+/// - Accessibility: none of its own.
+/// - Reports: as for any chart.
+/// - Owner: the card or screen that shows it.
 class BRSimpleAreaGraphView : public BRGraphViewBase {
 public:
     using BRGraphViewBase::BRGraphViewBase;

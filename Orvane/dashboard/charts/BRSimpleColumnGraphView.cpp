@@ -1,6 +1,6 @@
 #include "Orvane/dashboard/charts/BRSimpleColumnGraphView.h"
 
-#include "host/BrenvaUIKit/views/Placement.h"
+#include "host/BrenvaUIKit/views/LayerAutosizing.h"
 
 namespace orvane {
 

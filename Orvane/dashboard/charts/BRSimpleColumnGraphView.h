@@ -6,6 +6,13 @@
 namespace orvane {
 
 /// A column chart of one series. With a fixed "columnWidth" it asks for the width that its columns need.
+///
+/// - Shows: the columns of its series.
+/// - States: those of any chart.
+/// - Keys: none.
+/// - Accessibility: none of its own.
+/// - Reports: as for any chart.
+/// - Owner: the card or screen that shows it.
 class BRSimpleColumnGraphView : public BRGraphViewBase {
 public:
     using BRGraphViewBase::BRGraphViewBase;

@@ -3,9 +3,10 @@
 #include "Orvane/foundation/layout/ORVLayoutConstants.h"
 #include "Orvane/foundation/views/ORVViewFactory.h"
 #include "UIToolKit/Constraints.h"
+#include "UIToolKit/LayerMasks.h"
 #include "UIToolKit/Stacks.h"
-#include "UIToolKit/Views.h"
 #include "host/BrenvaUIKit/animation/BRXAnimate.h"
+#include "host/BrenvaUIKit/animation/TimingFunctions.h"
 #include "host/BrenvaUIKit/views/BRXSeparator.h"
 #include "host/BrenvaUIKit/views/Placement.h"
 
@@ -69,7 +70,7 @@ void DashboardPreviewViewBase::setup() {
         featuresStack_->leadingAnchor() == header->leadingAnchor(),
         footerStack_->leadingAnchor() == header->leadingAnchor(),
         footerStack_->bottomAnchor() <= document->bottomAnchor() - 20,
-        withPriority(footerStack_->bottomAnchor() == document->bottomAnchor(), NSLayoutPriority::defaultLow - 100),
+        with(footerStack_->bottomAnchor() == document->bottomAnchor(), NSLayoutPriority::defaultLow - 100),
         buttonStack_->leadingAnchor() == header->leadingAnchor(),
         buttonStack_->trailingAnchor() == header->trailingAnchor(),
         header->leadingAnchor() == document->leadingAnchor(),

@@ -8,6 +8,13 @@ namespace orvane {
 
 /// The scrolling preview of a feature on the dashboard: a title and subtitle, a column of the feature's content, a
 /// separator, and a footer of cards over buttons. The host fills the stacks, and swaps the cards with a fade.
+///
+/// - Shows: the title and subtitle, the content column, the separator, and the footer of cards over buttons.
+/// - States: the cards fading from one set to the next.
+/// - Keys: none of its own.
+/// - Accessibility: a scroll area around its content.
+/// - Reports: none of its own; the host gives the buttons their actions.
+/// - Owner: the feature's preview controller.
 class DashboardPreviewViewBase : public NSScrollView {
 public:
     explicit DashboardPreviewViewBase(const CGRect& frame = {});
@@ -35,8 +42,6 @@ protected:
     void didConstruct() override;
 
 private:
-    void fadeOut(TimeInterval phase);
-    void fadeIn(TimeInterval phase);
     bool isLatest(unsigned call) const { return call == cardsCall_; }
 
     Ref<BRXTextField> titleField_;

@@ -7,6 +7,13 @@ namespace orvane {
 
 /// The entry of one product feature in the dashboard's sidebar or feature selector: an icon, its name and a badge,
 /// with a selected and a normal look, shown whole or as the icon alone.
+///
+/// - Shows: the icon, the name and the badge, or the icon alone.
+/// - States: selected or normal, besides hover, pressed and disabled; whole or folded to the icon.
+/// - Keys: Space, and Return where the window has no default button, press it.
+/// - Accessibility: a button named by its name.
+/// - Reports: none of its own; the host's controller gives it its action.
+/// - Owner: its section controller, whose view it is, or the screen that places it.
 class DashboardSectionItemView : public BRXStackButton {
 public:
     enum class Layouts { leftSideBar, featuresSelector };

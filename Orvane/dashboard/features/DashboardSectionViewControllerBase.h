@@ -9,6 +9,13 @@ namespace orvane {
 
 /// The controller of a feature's entry in the dashboard, whose view is a `DashboardSectionItemView` in the feature
 /// selector's layout. The host derives one a feature, fills the item and drives it from its own state.
+///
+/// - Shows: its `DashboardSectionItemView`.
+/// - States: those of its item, which the host drives.
+/// - Keys: those of its item.
+/// - Accessibility: that of its item.
+/// - Reports: what the host's subclass reports.
+/// - Owner: the feature's `DashboardInfoBase`, which caches it weakly; the dashboard shows it.
 class DashboardSectionViewControllerBase : public ViewControllerBase {
 public:
     /// The shared services must have the application status.

@@ -9,6 +9,13 @@ namespace orvane {
 
 /// The content of a feature's introduction sheet: a badge over a centred title and subtitle, a checklist beside a
 /// picture, and "Got it". It is 924 points wide and as tall as its content. Only `FeatureIntroSheet` makes one.
+///
+/// - Shows: the badge, the title and subtitle, the checklist, the picture and "Got it".
+/// - States: none.
+/// - Keys: those of "Got it".
+/// - Accessibility: those of its texts; "Got it" carries its identifier.
+/// - Reports: none of its own; its sheet wires "Got it".
+/// - Owner: the `FeatureIntroSheet` that makes it.
 class FeatureIntroView final : public BRXFillView {
 public:
     FeatureIntroView();

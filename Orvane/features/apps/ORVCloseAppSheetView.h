@@ -8,6 +8,13 @@ namespace orvane {
 
 /// The close-applications sheet's content: a title and an explanation over the table of applications, and Cancel
 /// beside Close apps under it.
+///
+/// - Shows: the title and explanation, the table, Cancel and Close apps.
+/// - States: Cancel reads Stop while the host works.
+/// - Keys: Escape presses Cancel.
+/// - Accessibility: those of its parts; the buttons carry their identifiers.
+/// - Reports: none of its own; its sheet wires the buttons.
+/// - Owner: `ORVCloseAppsSheet`.
 class ORVCloseAppSheetView final : public NSView {
 public:
     ORVCloseAppSheetView();

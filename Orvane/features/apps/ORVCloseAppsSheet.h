@@ -14,6 +14,13 @@ namespace orvane {
 /// It ends itself with 0 for Cancel while nothing is being closed, and with 1 once closing is over; the host then
 /// reads `notTerminatedApps`. Applications that are still running afterwards are listed again, unticked, for another
 /// try. While the host works, Cancel reads Stop and asks it to stop.
+///
+/// - Shows: its `ORVCloseAppSheetView`.
+/// - States: choosing, closing, or listing what is still running.
+/// - Keys: those of its view.
+/// - Accessibility: a sheet.
+/// - Reports: its view as it loads, and its buttons' clicks, through `Reporting`; its end as return code 0 or 1.
+/// - Owner: the window that presents it as a sheet.
 class ORVCloseAppsSheet final : public NSViewController {
 public:
     explicit ORVCloseAppsSheet(Reporting reporting);

@@ -5,6 +5,13 @@
 namespace orvane {
 
 /// One application to close: its check box, its icon and its name. A click anywhere ticks or unticks it.
+///
+/// - Shows: the check box, the icon and the name.
+/// - States: ticked or not.
+/// - Keys: those of a selectable row.
+/// - Accessibility: a row whose value is its box's state.
+/// - Reports: as for a selectable row.
+/// - Owner: the sheet's table.
 class ORVCloseAppsSheetCellView final : public ORVSelectableMultiColumnTableRowView {
 public:
     ORVCloseAppsSheetCellView(Reporting reporting, std::vector<RVOTableColumnDescriptor> descriptors, CGFloat spacing,

@@ -2,7 +2,7 @@
 
 #include "Orvane/features/apps/ORVCloseAppsSheetCellView.h"
 #include "Orvane/features/apps/ORVCloseAppsSheetDataSource.h"
-#include "UIToolKit/Views.h"
+#include "UIToolKit/ReusableView.h"
 
 namespace orvane {
 

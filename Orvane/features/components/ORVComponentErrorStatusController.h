@@ -20,6 +20,13 @@ class Onboarding;
 ///
 /// `ORVComponentErrorAlert` makes it, and gives it its lists and its placement before the view loads; they don't
 /// change afterwards.
+///
+/// - Shows: a messages card with the status's title, description and one button.
+/// - States: none after it has loaded.
+/// - Keys: those of its button.
+/// - Accessibility: that of its card.
+/// - Reports: the button's click as an action through `Reporting`, before the remedy starts.
+/// - Owner: `ORVComponentErrorAlert`, which makes it.
 class ORVComponentErrorStatusController final : public ViewControllerBase {
 public:
     /// The shared services must have the application status, the permission wizard and the message provider.

@@ -6,6 +6,13 @@
 namespace orvane {
 
 /// The row over the events of one day, with the day's name or date, 48 points high.
+///
+/// - Shows: the day's name or date.
+/// - States: none.
+/// - Keys: none.
+/// - Accessibility: static text of the day.
+/// - Reports: none.
+/// - Owner: the event log's outline.
 class EventLogDateRowView final : public BRXFillView {
 public:
     static constexpr CGFloat RowHeight = 48;

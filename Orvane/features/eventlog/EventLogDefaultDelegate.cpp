@@ -1,7 +1,7 @@
 #include "Orvane/features/eventlog/EventLogDefaultDelegate.h"
 
 #include "Orvane/features/eventlog/EventLogGenericRowView.h"
-#include "UIToolKit/Views.h"
+#include "UIToolKit/ReusableView.h"
 
 namespace orvane {
 

@@ -2,7 +2,7 @@
 
 #include "Orvane/features/eventlog/EventLogSingleColumnDetailView.h"
 #include "Orvane/features/eventlog/EventLogTwoColumnDetailView.h"
-#include "UIToolKit/Views.h"
+#include "UIToolKit/ReusableView.h"
 #include "host/Halvex/eventlog/EventLogPathDetailItem.h"
 #include "host/Halvex/eventlog/EventLogTextDetailItem.h"
 #include "host/Halvex/eventlog/EventLogTwoColumnsDetailItem.h"

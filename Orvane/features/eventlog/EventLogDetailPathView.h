@@ -8,6 +8,13 @@
 namespace orvane {
 
 /// A path detail: its title and the path, which brightens under the pointer.
+///
+/// - Shows: the title and the path.
+/// - States: the path brightened under the pointer.
+/// - Keys: none of its own.
+/// - Accessibility: those of its texts.
+/// - Reports: none.
+/// - Owner: the detail row that shows it.
 class EventLogDetailPathView final : public BRXFillView {
 public:
     explicit EventLogDetailPathView(const CGRect& frame = {});

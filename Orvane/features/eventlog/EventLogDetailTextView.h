@@ -9,6 +9,13 @@
 namespace orvane {
 
 /// A text detail: its title, its text and, where it has help, an information mark that shows the help on hover.
+///
+/// - Shows: the title, the text and the information mark.
+/// - States: the help shown under the pointer.
+/// - Keys: none of its own.
+/// - Accessibility: those of its texts; the mark carries its identifier.
+/// - Reports: none.
+/// - Owner: the detail row that shows it.
 class EventLogDetailTextView final : public BRXFillView {
 public:
     explicit EventLogDetailTextView(const CGRect& frame = {});

@@ -14,6 +14,14 @@ namespace orvane {
 /// The event owns its expanded state. The row follows it (button, background, the outline's rows) and, on a click on
 /// the row or its button, writes it; it never reads the outline's own state. A row that is bound again keeps nothing
 /// of its former event.
+///
+/// - Shows: the icon with its badge, the description, the category tag, the time, the more button and the details
+///   button.
+/// - States: expanded or not, as its event says; those of a multi-column row.
+/// - Keys: those of a multi-column row and of its buttons.
+/// - Accessibility: a row; the more button is named "More options".
+/// - Reports: each click of its buttons through `Reporting`; the expanded state to its event.
+/// - Owner: the event log's outline, which binds it to an event and may bind it again.
 class EventLogGenericRowView final : public ORVMultiColumnTableRowView {
 public:
     /// `descriptors` may hold any of the six tags of `columnDescriptors`, in any order; another tag is a programming

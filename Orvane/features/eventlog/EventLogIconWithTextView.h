@@ -7,6 +7,13 @@
 namespace orvane {
 
 /// An icon of 24 points with a text beside it, for a host's own detail rows.
+///
+/// - Shows: the icon and its text.
+/// - States: none.
+/// - Keys: none.
+/// - Accessibility: that of its text.
+/// - Reports: none.
+/// - Owner: the host's detail row.
 class EventLogIconWithTextView final : public NSView {
 public:
     EventLogIconWithTextView(BRXVectorImage icon, std::string text, BRXFontSettings textStyle);

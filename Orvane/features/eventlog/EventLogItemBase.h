@@ -10,6 +10,7 @@ namespace orvane {
 /// A subclass gives the event its menu: the base has none, and asking it for one is a programming error.
 class EventLogItemBase : public Object, public EventLogItemProtocol {
 public:
+    /// What the event log shows of the event: its icon and severity, category, text, time and detail rows.
     struct Contents {
         Ref<NSImage> icon;
         NotificationSeverity severity = NotificationSeverity::info;

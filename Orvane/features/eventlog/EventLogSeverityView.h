@@ -7,6 +7,13 @@
 namespace orvane {
 
 /// A detail of how severe something is: a title and a meter of three steps, 112 points long.
+///
+/// - Shows: the title and the meter.
+/// - States: the meter's step.
+/// - Keys: none.
+/// - Accessibility: those of its title and meter.
+/// - Reports: none.
+/// - Owner: the detail row that shows it.
 class EventLogSeverityView final : public BRXFillView {
 public:
     explicit EventLogSeverityView(const CGRect& frame = {});

@@ -1,7 +1,7 @@
 #include "Orvane/features/eventlog/EventLogViewModel.h"
 
 #include "Orvane/features/eventlog/EventLogDateRowView.h"
-#include "UIToolKit/Views.h"
+#include "UIToolKit/ReusableView.h"
 #include "host/Halvex/utilities/Dates.h"
 
 namespace orvane {

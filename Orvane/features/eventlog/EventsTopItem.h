@@ -11,9 +11,11 @@ namespace orvane {
 /// outline holds the date rows themselves; of an event it holds the provider's own root row.
 class EventsTopItem final : public Object {
 public:
+    /// The date over the events of one day.
     struct Header {
         Date date;
     };
+    /// An event, given by its provider.
     struct Item {
         Ref<EventLogItemProviding> model;
     };

@@ -7,8 +7,15 @@
 
 namespace orvane {
 
-/// The networks that the Mac is connected to, under the title "Connected to", with the button that trusts them; or a
-/// notice that it is offline.
+/// The networks that the computer is connected to, under the title "Connected to", with the button that trusts them; or
+/// a notice that it is offline.
+///
+/// - Shows: "Connected to" with the networks and the trust button, or the offline notice.
+/// - States: connected or offline.
+/// - Keys: those of its button.
+/// - Accessibility: a group named by the networks and helped by "Connected to", around the trust button.
+/// - Reports: none of its own; its sheet wires the button.
+/// - Owner: the trusted networks screen.
 class ORVConnectedNetworksView final : public NSView {
 public:
     explicit ORVConnectedNetworksView(const CGRect& frame = {});

@@ -12,7 +12,7 @@ public:
         : network_(std::move(network)), connected_(connected) {}
 
     const Ref<HXNetworkProtocol>& network() const { return network_; }
-    /// Whether the Mac is connected to it now.
+    /// Whether the computer is connected to it now.
     bool connected() const { return connected_; }
     void setConnected(bool connected) { connected_ = connected; }
 

@@ -3,7 +3,7 @@
 #include "Orvane/controls/table/ORVListOrderView.h"
 #include "Orvane/features/networks/ORVTrustedNetworksDataSource.h"
 #include "Orvane/features/networks/TrustedNetworksTexts.h"
-#include "UIToolKit/Views.h"
+#include "UIToolKit/ReusableView.h"
 
 namespace orvane {
 namespace {

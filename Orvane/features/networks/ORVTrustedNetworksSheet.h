@@ -10,11 +10,19 @@
 
 namespace orvane {
 
-/// Shows and edits the host's list of trusted Wi-Fi networks: the networks the Mac is connected to, with a button that
-/// trusts them, and a table of the trusted ones, sorted by name, each with a Remove button.
+/// Shows and edits the host's list of trusted Wi-Fi networks: the networks the computer is connected to, with a button
+/// that trusts them, and a table of the trusted ones, sorted by name, each with a Remove button.
 ///
 /// It keeps no list of its own. It follows the manager's networks and the tracker's connections, and sends each
 /// change to the manager at once. As a sheet it ends only through Close, with -1000; in place it never closes.
+///
+/// - Shows: its `TrustedNetworksSheetView`.
+/// - States: those of its networks, as the host's models publish them.
+/// - Keys: those of its view.
+/// - Accessibility: that of its view.
+/// - Reports: its view as it loads, and each click of Close, trust and Remove, through `Reporting`; each change to the
+///   manager.
+/// - Owner: the window that presents it as a sheet, or the screen that embeds it.
 class ORVTrustedNetworksSheet final : public ViewControllerBase {
 public:
     ORVTrustedNetworksSheet(Ref<SharedServicesProtocol> sharedServices, Ref<DataStorageAccessProtocol> localCache,

@@ -9,8 +9,15 @@ namespace orvane {
 
 class ORVActivityButton;
 
-/// One trusted network: the Wi-Fi icon, the name with a Connected badge while the Mac is on it, and a Remove button
-/// that shows while the row is hovered or focused.
+/// One trusted network: the Wi-Fi icon, the name with a Connected badge while the computer is on it, and a Remove
+/// button that shows while the row is hovered or focused.
+///
+/// - Shows: the icon, the name with its badge, and Remove.
+/// - States: connected or not; those of a multi-column row.
+/// - Keys: those of a multi-column row and of Remove.
+/// - Accessibility: a row whose Remove is a button named "Remove", with a tip of the same.
+/// - Reports: each click of Remove through `Reporting`, as an activity button does, while the removal runs.
+/// - Owner: the trusted networks table.
 class ORVTrustedNetworksTableCellView final : public ORVMultiColumnTableRowView {
 public:
     ORVTrustedNetworksTableCellView(Reporting reporting, std::vector<RVOTableColumnDescriptor> descriptors,

@@ -10,6 +10,13 @@ namespace orvane {
 
 /// The trusted networks screen: a title and an explanation, the connected networks and the table of trusted ones.
 /// As a sheet it is 776 points wide and has a Close button under a line; in place it fills what the host gives it.
+///
+/// - Shows: the title and explanation, the connected networks, the table of trusted ones, and Close as a sheet.
+/// - States: a sheet or in place.
+/// - Keys: Return and Escape press Close.
+/// - Accessibility: those of its parts; Close carries its identifier.
+/// - Reports: none of its own; its sheet controller wires Close.
+/// - Owner: `ORVTrustedNetworksSheet`.
 class TrustedNetworksSheetView final : public BRXFillView {
 public:
     explicit TrustedNetworksSheetView(bool inPlace);

@@ -8,8 +8,16 @@ namespace orvane {
 
 /// The advanced settings of a scan task's schedule: a heading over one switch, "Scan when on batteries". Each flip by
 /// the user is reported and published; the host places the block where it wants and reads `settings`.
+///
+/// - Shows: the heading and the switch.
+/// - States: on or off.
+/// - Keys: Space on the switch flips it.
+/// - Accessibility: the switch, with its identifier.
+/// - Reports: each flip as an action through `Reporting`, then in `settings`.
+/// - Owner: the host, which places it.
 class ORVScheduleAdvancedSettingsView final : public NSView {
 public:
+    /// What the block publishes.
     struct Settings {
         bool scanOnBatteries = false;
 

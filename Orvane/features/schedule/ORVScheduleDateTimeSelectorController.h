@@ -18,6 +18,7 @@ class ORVScheduleDateTimeSelectorStackView;
 /// The controls' callbacks don't keep it alive, so the owner keeps it while its view is on show. Main thread only.
 class ORVScheduleDateTimeSelectorController final : public Object {
 public:
+    /// What the controls publish: how often the scan starts, and when it starts next.
     struct Settings {
         BRAPITaskStartTypes startType{};
         Date startTime;

@@ -12,6 +12,13 @@ namespace orvane {
 
 /// The rows of the schedule editor side by side, each a control under its caption. Only the rows that the start type
 /// needs are shown; a row is made when it is first shown and then kept. Only its controller uses it.
+///
+/// - Shows: the rows that the start type needs, each a control under its caption.
+/// - States: which rows are shown.
+/// - Keys: those of its controls.
+/// - Accessibility: those of its controls.
+/// - Reports: none of its own.
+/// - Owner: `ORVScheduleDateTimeSelectorController`.
 class ORVScheduleDateTimeSelectorStackView final : public NSStackView {
 public:
     ORVScheduleDateTimeSelectorStackView(const std::vector<BRAPITaskStartTypes>& startTypeOptions,

@@ -11,9 +11,11 @@ namespace orvane {
 /// How long a shield is to stay off, as a row of the pause sheet's menu.
 class ORVShieldDisableOptions final : public Object, public BRXDropdownMenuOptionsProtocol {
 public:
+    /// For so many minutes.
     struct Minutes {
         int count;
     };
+    /// For so many hours.
     struct Hours {
         int count;
     };

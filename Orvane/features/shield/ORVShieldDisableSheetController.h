@@ -11,6 +11,14 @@ namespace orvane {
 /// choice from the handler: an option when a row was chosen, and null for Cancel or any other way of closing.
 ///
 /// The handler runs exactly once each time the sheet is shown, after the sheet has begun to end.
+///
+/// - Shows: its `ORVShieldDisableView`.
+/// - States: none.
+/// - Keys: those of its view.
+/// - Accessibility: a sheet.
+/// - Reports: its view as it loads, the chosen row and Cancel through `Reporting`; then the choice, or null, to
+///   `selectionHandler`.
+/// - Owner: the window that presents it as a sheet.
 class ORVShieldDisableSheetController final : public NSViewController {
 public:
     using Handler = std::function<void(const Ref<ORVShieldDisableOptions>& option)>;

@@ -8,6 +8,13 @@
 namespace orvane {
 
 /// The shield pause sheet's content: a title and an explanation over the menu of durations, and Cancel under it.
+///
+/// - Shows: the title and explanation, the menu of durations and Cancel.
+/// - States: none of its own.
+/// - Keys: those of its menu and Cancel.
+/// - Accessibility: those of its parts; Cancel carries its identifier.
+/// - Reports: none of its own; its sheet wires them.
+/// - Owner: `ORVShieldDisableSheetController`.
 class ORVShieldDisableView final : public BRXFillView {
 public:
     ORVShieldDisableView();

@@ -12,6 +12,13 @@ class ORVOpenIDLoginSheetMyAccount;
 
 /// What the two pages of the sign-in sheet share: the operator, the reporting, the line of progress that shows the
 /// outcome, and Cancel. A page is a child of the sheet's container, which closes the sheet.
+///
+/// - Shows: its page.
+/// - States: those of its line of progress.
+/// - Keys: those of its controls.
+/// - Accessibility: those of its page.
+/// - Reports: its page's appearance and Cancel through `Reporting`.
+/// - Owner: the sign-in sheet's container.
 class ORVOpenIDLoginPage : public NSViewController, public ORVOpenIDLoginPresenting {
 public:
     /// The success mark, and the sheet closes with 1 once it has been drawn.

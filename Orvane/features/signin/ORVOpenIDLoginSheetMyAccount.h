@@ -8,6 +8,13 @@ namespace orvane {
 
 /// The sign-in sheet: it owns the browser sign-in, hears it as its presenter, and shows the waiting page, or the key
 /// page for good once the user asks for it. It ends with 1 after a completed sign-in and 0 on Cancel, exactly once.
+///
+/// - Shows: the waiting page, or the key page.
+/// - States: waiting in the browser, or entering the key.
+/// - Keys: those of its page.
+/// - Accessibility: a sheet.
+/// - Reports: the sign-in's end as return code 1 or 0, exactly once; its pages report.
+/// - Owner: the window that presents it as a sheet.
 class ORVOpenIDLoginSheetMyAccount final : public NSViewController,
                                            public ORVOpenIDLoginPresenting,
                                            public ORVClosableSheetProtocol {

@@ -1,8 +1,5 @@
 #include "Orvane/foundation/extensions/ListExtensions.h"
 
-#include "platform/views/scrolling/NSScrollView.h"
-#include "platform/views/tables/NSTableView.h"
-
 namespace orvane {
 
 NSViews interleaved(const NSViews& views, const std::function<Ref<NSView>()>& factory, Interleaving interleaving) {
@@ -36,24 +33,6 @@ Ref<NSStackView> hhugging(Ref<NSStackView> stack, LayoutPriority priority) {
 Ref<NSStackView> vhugging(Ref<NSStackView> stack, LayoutPriority priority) {
     stack->setContentHuggingPriority(priority, NSUserInterfaceLayoutOrientation::vertical);
     return stack;
-}
-
-void scrollToCenter(NSTableView& table, int row, bool animated) {
-    auto* clipView = table.superview() ? dynamic_cast<NSClipView*>(table.superview()->superview()) : nullptr;
-    const auto* scrollView = clipView ? dynamic_cast<NSScrollView*>(clipView->superview()) : nullptr;
-    if (!scrollView || row < 0 || row >= table.numberOfRows())
-        return;
-    table.selectRow(row);
-    table.layoutSubtreeIfNeeded();
-    const CGPoint target{0, table.frameOfCell(row).midY() - scrollView->frame().height() / 2};
-    if (animated)
-        clipView->animateBoundsOrigin(target);
-    else
-        clipView->setBoundsOrigin(target);
-}
-
-void setAccessibilityIdentifierSafe(NSAccessibility& menuItem, const BRXAccessibilityIdentifier& identifier) {
-    menuItem.setAccessibilityIdentifier(identifier.rawValue);
 }
 
 } // namespace orvane

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "host/BrenvaUIKit/accessibility/BRXAccessibilityIdentifier.h"
 #include "platform/views/NSStackView.h"
 
 namespace orvane {
 
-class NSTableView;
-
+/// Where `interleaved` puts a view beyond those between two others.
 struct Interleaving {
     /// One more before the first view.
     bool prepend = false;
@@ -24,11 +22,5 @@ void verticallyAllignSubviews(NSStackView& stack, NSStackView& withSubviewsOf, N
 
 Ref<NSStackView> hhugging(Ref<NSStackView> stack, LayoutPriority priority = NSLayoutPriority::required);
 Ref<NSStackView> vhugging(Ref<NSStackView> stack, LayoutPriority priority = NSLayoutPriority::required);
-
-/// Selects a row and brings it to the middle of the scroll view, even where that scrolls beyond an end. Does nothing
-/// unless the table lies directly in a scroll view's document.
-void scrollToCenter(NSTableView& table, int row, bool animated);
-
-void setAccessibilityIdentifierSafe(NSAccessibility& menuItem, const BRXAccessibilityIdentifier& identifier);
 
 } // namespace orvane

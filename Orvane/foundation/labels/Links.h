@@ -8,6 +8,7 @@ namespace orvane {
 
 using LinkHandler = std::function<void(const BRXAccessibilityIdentifier&)>;
 
+/// How `highlightLink` draws a link and its text, and what a click on it does.
 struct HighlightedLink {
     BRXBrandFont style;
     /// Of the link.
@@ -23,12 +24,14 @@ struct HighlightedLink {
 /// Makes a link of what "[h]" and "[/h]" enclose in the label's present text.
 void highlightLink(BRXInteractiveLabel& label, const HighlightedLink& link);
 
+/// One kind of link in a text: the tag that encloses it, its identifier, and what a click on it does.
 struct LinkTag {
     std::string tag;
     BRXAccessibilityIdentifier accessibilityId;
     LinkHandler action;
 };
 
+/// How the links of a text with several tags, and the text around them, are drawn.
 struct LinkTagsStyle {
     BRXBrandFont with{};
     std::optional<NSColor> linkColor;

@@ -234,7 +234,7 @@ inline constexpr LocalizedText Items{"bc_items", "Items"};
 inline constexpr LocalizedText EmailFieldName{"email_field_name", "Email address"};
 inline constexpr LocalizedText PasswordFieldName{"password_field_name", "Password"};
 inline constexpr LocalizedText EmailPlaceHolder{"email_placeholder", "name@example.com"};
-/// Should match Apple's name for main HDD in Finder/DiskUtility in all translations
+/// The name that the system gives its main disk, in every language.
 inline constexpr LocalizedText mainDiskName{"main_hdd_name", "Macintosh HD"};
 
 } // namespace orvane::SharedTexts

@@ -6,7 +6,7 @@
 #include "host/BrenvaUIKit/images/BRXResourceManager.h"
 #include "host/BrenvaUIKit/images/BRXVectorImageManager.h"
 #include "host/BrenvaUIKit/theme/BRXTheme.h"
-#include "host/BrenvaUIKit/views/Placement.h"
+#include "host/BrenvaUIKit/views/LayerAutosizing.h"
 #include "platform/core/Random.h"
 #include "platform/layers/animation/NSAnimationContext.h"
 

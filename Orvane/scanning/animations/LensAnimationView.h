@@ -15,6 +15,13 @@ enum class LensKind { advanced = 0, deep = 1, definitions = 2, drive = 3, perfor
 ///
 /// The lens is pulled on a spring towards a point that glides to a new place in the look's frame every 3 seconds, in
 /// steps of a thirtieth of a second. Until it is started, the picture on top shows whole and the lens not at all.
+///
+/// - Shows: the two pictures, the lens and its particles.
+/// - States: still, or wandering once started.
+/// - Keys: none.
+/// - Accessibility: none of its own; it is decoration.
+/// - Reports: none.
+/// - Owner: the progress block of the second brand's scanning screen.
 class LensAnimationView : public NSView, public CALayerDelegate {
 public:
     explicit LensAnimationView(const CGRect& frame = {});

@@ -9,6 +9,13 @@ namespace orvane {
 /// gradient from an inner to an outer colour, and a band of shadow just outside it.
 ///
 /// The view draws when it is asked to display: give it its list, then call `setNeedsDisplay`.
+///
+/// - Shows: the circles of its list.
+/// - States: none.
+/// - Keys: none.
+/// - Accessibility: none of its own; it is decoration.
+/// - Reports: none.
+/// - Owner: the screen that shows it.
 class RVOCirclesView : public NSView {
 public:
     explicit RVOCirclesView(const CGRect& frame = {});

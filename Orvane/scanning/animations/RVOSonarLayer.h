@@ -8,6 +8,13 @@ namespace orvane {
 /// A disc of 650 points, clear in the middle and tinted at the rim, that grows from nothing and fades out once every
 /// 5.5 seconds while it runs. It stands in the middle of its superlayer, behind scanning content, and follows the
 /// appearance. Between pulses, and until started, it shows nothing.
+///
+/// - Shows: the pulsing disc.
+/// - States: stopped, or pulsing normally or critically.
+/// - Keys: none.
+/// - Accessibility: none; it is decoration.
+/// - Reports: none.
+/// - Owner: the scanning view whose layer holds it.
 class RVOSonarLayer : public CAGradientLayer {
 public:
     /// Normal is the accent colour, faint; critical the critical colour, stronger.

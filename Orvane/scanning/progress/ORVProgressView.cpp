@@ -4,6 +4,7 @@
 #include "Orvane/scanning/progress/ProgressPercentage.h"
 #include "UIToolKit/Stacks.h"
 #include "host/BrenvaUIKit/theme/BRXStyleGuide.h"
+#include "host/BrenvaUIKit/views/LayerAutosizing.h"
 #include "host/BrenvaUIKit/views/Placement.h"
 #include "platform/core/text/StringFormat.h"
 

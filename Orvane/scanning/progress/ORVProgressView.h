@@ -14,6 +14,13 @@ namespace orvane {
 ///
 /// The number is the percent of `progress`, or a count that the caller gives instead. `progress` glides through
 /// `animator().setValue(value, "progress")`, and the number counts along.
+///
+/// - Shows: the thin circle, the spinning half circle and the number with its "%".
+/// - States: still or spinning; the number shows the percent or the caller's count.
+/// - Keys: none.
+/// - Accessibility: none of its own; the scanning screen's texts tell the progress.
+/// - Reports: none.
+/// - Owner: the progress block of a scanning screen.
 class ORVProgressView : public BRXRotationView, public BRXAnimatable {
 public:
     explicit ORVProgressView(const CGRect& frame = {});

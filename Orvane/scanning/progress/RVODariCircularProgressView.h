@@ -12,6 +12,13 @@ namespace orvane {
 ///
 /// By itself the view writes the percent and starts the ellipses while work goes on, and finishes them at 1.
 /// `setPlainProgressBar` makes it two plain rings. `progress` glides through `animator().setValue(value, "progress")`.
+///
+/// - Shows: the dial of ticks, the ring, the drifting ellipses and the percent, or two plain rings.
+/// - States: idle, working or finished at 1; plain or full.
+/// - Keys: none.
+/// - Accessibility: a progress indicator whose value is the progress, told of each change.
+/// - Reports: each change of the progress with its text to `progressChanged`.
+/// - Owner: the progress block that shows it.
 class RVODariCircularProgressView : public BRXPropertyAnimatableView, public BRXAnimatable {
 public:
     /// Given the progress as it was set and the percent as text, such as "42%".

@@ -5,6 +5,7 @@
 
 namespace orvane {
 
+/// Hears when a progress timer has shown the end of the work. Held weakly.
 class ProgressTimerDelegate {
 public:
     /// The screen has shown the end of the scan a quarter of a second ago: time to move on.

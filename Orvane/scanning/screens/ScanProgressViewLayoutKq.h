@@ -6,6 +6,13 @@
 namespace orvane {
 
 /// The first brand's progress block: the ring, and two centred lines of what is being scanned below it.
+///
+/// - Shows: the ring, and the two lines of what is being scanned.
+/// - States: the ring's progress.
+/// - Keys: none.
+/// - Accessibility: those of its texts.
+/// - Reports: none.
+/// - Owner: its scanning screen.
 class ScanProgressViewLayoutKq final : public NSView, public ScanProgressViewProtocol {
 public:
     using ScanProgressViewProtocol::setCurrentActivity;

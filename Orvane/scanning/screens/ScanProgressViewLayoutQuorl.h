@@ -12,6 +12,13 @@ namespace orvane {
 ///
 /// The progress glides, ease-out, through `animator().setValue(value, "animatedProgressValue")`, and the percentage
 /// counts along.
+///
+/// - Shows: the lens, the title, the bar, and the line of what is scanned with its percentage.
+/// - States: the progress as it glides; the lens wandering.
+/// - Keys: none.
+/// - Accessibility: those of its texts.
+/// - Reports: none.
+/// - Owner: its scanning screen.
 class ScanProgressViewLayoutQuorl final : public BRXPropertyAnimatableView, public ScanProgressViewProtocol {
 public:
     using ScanProgressViewProtocol::setCurrentActivity;

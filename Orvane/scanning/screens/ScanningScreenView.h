@@ -8,6 +8,13 @@ namespace orvane {
 
 /// What the scanning screens share: the texts and back button of their header, their one button, and the focus that
 /// moves to the progress when the screen comes and goes.
+///
+/// - Shows: the header and the screen's one button around its progress.
+/// - States: those of its progress.
+/// - Keys: those of its header and button.
+/// - Accessibility: the focus moves to the progress as the screen comes and goes.
+/// - Reports: the back button's click through the `Reporting` that the host gives it.
+/// - Owner: the host, which makes it and drives it through its protocol.
 class ScanningScreenView : public NSView, public ScreenViewForScanningProtocol {
 public:
     using ScanProgressViewProtocol::setCurrentActivity;
@@ -36,6 +43,13 @@ protected:
 };
 
 /// A scanning screen around a progress block, which does all that the block's operations ask for.
+///
+/// - Shows: the header, the progress block and the button.
+/// - States: those of its block.
+/// - Keys: those of its header and button.
+/// - Accessibility: as for any scanning screen.
+/// - Reports: as for any scanning screen.
+/// - Owner: the host, which makes one of its layouts by its class name or through `ScreenViewForScanning::create()`.
 class BlockScanningScreenView : public ScanningScreenView {
 public:
     using ScanProgressViewProtocol::setCurrentActivity;

@@ -8,6 +8,13 @@ namespace orvane {
 
 /// The first brand's scanning screen: the header, the progress block in the middle of the whole screen, and Cancel
 /// near the bottom. Its ring spins from the start.
+///
+/// - Shows: the header, the progress block and Cancel.
+/// - States: those of its block, whose ring spins from the start.
+/// - Keys: those of its header and Cancel.
+/// - Accessibility: as for any scanning screen.
+/// - Reports: as for any scanning screen.
+/// - Owner: the host, which gets it from `ScreenViewForScanning::create()`.
 class ScreenViewForScanningViewLayoutKq final : public BlockScanningScreenView {
 public:
     explicit ScreenViewForScanningViewLayoutKq(const CGRect& frame = {});

@@ -12,6 +12,14 @@ namespace orvane {
 /// below them an illustration over a title with its percentage and a subtitle.
 ///
 /// The host makes it by its class name. It truncates the percentage, and a count fills the bar.
+///
+/// - Shows: the bar with its caption, detail and button, then the illustration, the title with its percentage and the
+///   subtitle.
+/// - States: the progress, as a share or a count.
+/// - Keys: those of its header and button.
+/// - Accessibility: as for any scanning screen; the button carries the cancel identifier.
+/// - Reports: as for any scanning screen.
+/// - Owner: the host, which makes it by its class name.
 class ScreenViewForScanningViewLayoutKqF final : public ScanningScreenView {
 public:
     explicit ScreenViewForScanningViewLayoutKqF(const CGRect& frame = {});

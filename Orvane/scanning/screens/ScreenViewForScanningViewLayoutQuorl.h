@@ -10,6 +10,13 @@ namespace orvane {
 /// The second brand's scanning screen: its progress block with Cancel under it, between the header and the bottom.
 ///
 /// The host makes it by its class name. The header has no subtitle line.
+///
+/// - Shows: the header, the progress block and Cancel.
+/// - States: those of its block.
+/// - Keys: those of its header and Cancel.
+/// - Accessibility: as for any scanning screen; Cancel carries the cancel identifier.
+/// - Reports: as for any scanning screen.
+/// - Owner: the host, which makes it by its class name.
 class ScreenViewForScanningViewLayoutQuorl final : public BlockScanningScreenView {
 public:
     explicit ScreenViewForScanningViewLayoutQuorl(const CGRect& frame = {});

@@ -9,6 +9,13 @@ namespace orvane {
 
 /// The body of a sheet for while the person has to wait: a picture centred over one line of text, on the surface
 /// colour. It has no buttons; the host ends the sheet when the work is over.
+///
+/// - Shows: the picture over the line of text.
+/// - States: none.
+/// - Keys: none; the sheet keeps the keys until the host ends it.
+/// - Accessibility: those of its text.
+/// - Reports: none.
+/// - Owner: the window that presents it as a sheet, until the host ends it.
 class ORVProgressSheetController : public NSViewController {
 public:
     ORVProgressSheetController();

@@ -12,6 +12,14 @@ namespace orvane {
 /// one or two buttons. At first its one button is Back, which reports the click and ends the sheet with -1000.
 ///
 /// The host writes the texts into the labels, and may give the buttons actions of its own.
+///
+/// - Shows: the title, the subtitle, the content area and its one or two buttons.
+/// - States: none beyond those of its buttons.
+/// - Keys: those of its buttons.
+/// - Accessibility: a sheet; its buttons carry their identifiers.
+/// - Reports: the screen's view as it is made, and the click on Back, through `Reporting`; its end as a sheet's return
+///   code.
+/// - Owner: the window that presents it as a sheet.
 class RVOSmartScanFeatureDetailSheet : public NSViewController {
 public:
     /// Reports the sheet as seen.

@@ -7,6 +7,13 @@
 namespace orvane {
 
 /// A row of a smart-scan detail list: a folder, a name and a location whose parts open on the desktop when clicked.
+///
+/// - Shows: the folder icon, the name and the location.
+/// - States: none.
+/// - Keys: those of its location's parts.
+/// - Accessibility: those of its texts.
+/// - Reports: none; a click on the location opens the file on the desktop.
+/// - Owner: the detail list's table, which may reuse it.
 class RVOSmartScanFeatureDetailTableCellView : public NSView {
 public:
     explicit RVOSmartScanFeatureDetailTableCellView(const CGRect& frame = {});

@@ -16,6 +16,13 @@ namespace orvane {
 ///
 /// The fonts come from `SmartScanVisuals::current()`, which the host must have assigned before it makes a tile, and
 /// the colours of the badge from the step's own visuals.
+///
+/// - Shows: the icon with its badge, the title and subtitle, the arrow where a click acts, and the separator.
+/// - States: tinted under the pointer; the badge's status.
+/// - Keys: none of its own.
+/// - Accessibility: those of its texts.
+/// - Reports: a click, where it acts, to its action.
+/// - Owner: the host's list of smart-scan steps.
 class RVOSmartScanFeatureElementView final : public BRXTableCellViewWithHover {
 public:
     using ActionClick = std::function<void(RVOSmartScanFeatureElementView&)>;

@@ -19,6 +19,13 @@ namespace orvane {
 /// is: the count at the left, the screen's buttons in the middle and a hint at the right. While an action of the screen
 /// runs it shows its description over a moving line instead, for at least 2 seconds. In the static mode it stays
 /// expanded and shows only the buttons.
+///
+/// - Shows: the count, the buttons and the hint, or the action's description over a moving line.
+/// - States: collapsed or expanded with the selection in the dynamic mode; running an action.
+/// - Keys: those of its buttons.
+/// - Accessibility: those of its buttons and texts; Skip carries its identifier.
+/// - Reports: none of its own; the screen wires the buttons.
+/// - Owner: the list screen that shows it.
 class RVOScreenActionView : public BRXFillView {
 public:
     explicit RVOScreenActionView(const CGRect& frame = {});

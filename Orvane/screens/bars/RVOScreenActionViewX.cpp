@@ -6,10 +6,11 @@
 #include "Orvane/foundation/views/LayoutPriorities.h"
 #include "Orvane/foundation/views/SharedControls.h"
 #include "Orvane/screens/bars/BarParts.h"
+#include "UIToolKit/LayerMasks.h"
 #include "UIToolKit/Stacks.h"
-#include "UIToolKit/Views.h"
 #include "host/BrenvaUIKit/accessibility/BRXAccessibility.h"
 #include "host/BrenvaUIKit/animation/BRXAnimate.h"
+#include "host/BrenvaUIKit/animation/TimingFunctions.h"
 #include "host/BrenvaUIKit/views/Placement.h"
 
 namespace orvane {

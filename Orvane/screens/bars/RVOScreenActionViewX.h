@@ -16,6 +16,13 @@ namespace orvane {
 /// The screen decides when the bar is expanded and when the activity is on, each at once or animated over a duration.
 /// A collapsed bar is also hidden, so an activity on it shows only once it is expanded. Turning the activity on or off
 /// is announced to the screen reader.
+///
+/// - Shows: its side areas and buttons, or the activity area with its moving line.
+/// - States: collapsed and hidden, or expanded; the activity on or off.
+/// - Keys: those of its buttons.
+/// - Accessibility: the turning on and off of the activity is announced.
+/// - Reports: none of its own.
+/// - Owner: the screen that drives it.
 class RVOScreenActionViewX final : public BRXFillView {
 public:
     /// The frame is not used: the bar takes its size from its constraints.

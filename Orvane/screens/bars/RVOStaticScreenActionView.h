@@ -11,6 +11,13 @@ namespace orvane {
 /// A bar 80 points high at the bottom of a screen: a line in the success colour along its top and the screen's buttons
 /// in the middle. While an action runs, its description and a moving line take the buttons' place for at least 2
 /// seconds, and the screen hears when the buttons are back.
+///
+/// - Shows: the line along its top and the buttons, or the action's description over a moving line.
+/// - States: idle, or running an action for at least 2 seconds.
+/// - Keys: those of its buttons.
+/// - Accessibility: those of its buttons and texts.
+/// - Reports: the return of the buttons to the screen's handler.
+/// - Owner: the screen that shows it.
 class RVOStaticScreenActionView : public BRXFillView {
 public:
     /// Restyles the bar's ground. It holds the bar weakly, and does nothing once the bar is gone.

@@ -1,6 +1,6 @@
 #include "Orvane/screens/controllers/ORVSkeletonLoadingViewController.h"
 
-#include "host/BrenvaUIKit/views/Placement.h"
+#include "host/BrenvaUIKit/animation/TimingFunctions.h"
 #include "platform/layers/animation/CABasicAnimation.h"
 
 namespace orvane {

@@ -17,6 +17,13 @@ void stopFlashing(CALayer& layer);
 
 /// A placeholder screen whose view, a plain `View`, flashes slowly while it is shown and the real content loads.
 template <std::derived_from<NSView> View>
+///
+/// - Shows: a plain view that flashes slowly.
+/// - States: flashing while shown.
+/// - Keys: none.
+/// - Accessibility: none of its own.
+/// - Reports: none.
+/// - Owner: the screen that shows it until its content has loaded.
 class ORVSkeletonLoadingViewController : public ViewControllerBase {
 public:
     using ViewControllerBase::ViewControllerBase;

@@ -7,6 +7,13 @@ namespace orvane {
 
 /// A screen that can lock its whole window while work runs: a plain view then lies over the window's content and takes
 /// the clicks meant for the controls below, and the screen refuses to be left.
+///
+/// - Shows: its view, and while locked the plain overlay over the window's content.
+/// - States: locked or not.
+/// - Keys: none of its own.
+/// - Accessibility: that of its view.
+/// - Reports: what its subclass reports.
+/// - Owner: its navigator or parent controller.
 class RVOLockableViewControllerBase : public ViewControllerBase {
 public:
     using ViewControllerBase::ViewControllerBase;

@@ -6,6 +6,13 @@
 namespace orvane {
 
 /// A lockable screen that hears the keys of its window while its view is shown.
+///
+/// - Shows: those of a lockable screen.
+/// - States: those of a lockable screen.
+/// - Keys: every key of its window goes to its key monitor while its view is shown.
+/// - Accessibility: that of its view.
+/// - Reports: what its subclass reports.
+/// - Owner: its navigator or parent controller.
 class RVOViewControllerKeyboardBase : public RVOLockableViewControllerBase {
 public:
     using RVOLockableViewControllerBase::RVOLockableViewControllerBase;

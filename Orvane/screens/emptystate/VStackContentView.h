@@ -12,6 +12,7 @@
 /// A column comes without a place: `embed` puts it in a container.
 namespace orvane::VStackContentView {
 
+/// A picture, a title and a subtitle that may be styled or made of views, and buttons, one under the other.
 struct CustomContent {
     Ref<NSImage> image;
     /// Without one the picture shows at its own size.
@@ -23,6 +24,7 @@ struct CustomContent {
     NSViews buttonStack;
 };
 
+/// A picture, a title and a subtitle of plain text, and buttons, one under the other.
 struct Content {
     Ref<NSImage> image;
     std::optional<IllustrationSize> imageSize;

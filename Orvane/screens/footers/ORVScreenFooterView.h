@@ -5,6 +5,13 @@
 namespace orvane {
 
 /// What the screen footers share: a bar 96 points high with a line along its top, which can be collapsed.
+///
+/// - Shows: the bar and its line.
+/// - States: collapsed or not.
+/// - Keys: none of its own.
+/// - Accessibility: those of its parts.
+/// - Reports: none of its own.
+/// - Owner: the screen view that shows it.
 class ORVScreenFooterView : public BRXFillView {
 public:
     /// Height 0 and hidden.

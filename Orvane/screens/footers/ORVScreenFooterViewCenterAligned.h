@@ -7,6 +7,13 @@
 namespace orvane {
 
 /// A footer with cancel and confirm in the middle, and free rows of views at its two sides.
+///
+/// - Shows: cancel and confirm in the middle, and the rows at its sides.
+/// - States: those of any footer.
+/// - Keys: those of its buttons.
+/// - Accessibility: those of its buttons and texts.
+/// - Reports: none of its own; the screen wires the buttons.
+/// - Owner: the screen view that shows it.
 class ORVScreenFooterViewCenterAligned : public ORVScreenFooterView {
 public:
     explicit ORVScreenFooterViewCenterAligned(const CGRect& frame = {});

@@ -11,6 +11,13 @@ namespace orvane {
 ///
 /// With `natural` the button comes first, 56 points from the leading edge, and the free place is at the trailing side.
 /// With `invertedNatural` the titles come first and the button ends the row 40 points from the trailing edge.
+///
+/// - Shows: the button and the titles at one side, and the free place at the other.
+/// - States: those of any footer.
+/// - Keys: those of its button.
+/// - Accessibility: those of its button and texts.
+/// - Reports: none of its own; the screen wires the button.
+/// - Owner: the screen view that shows it.
 class ORVScreenFooterViewSideAligned : public ORVScreenFooterView {
 public:
     explicit ORVScreenFooterViewSideAligned(HorizontalAlignment alignment);
@@ -52,6 +59,13 @@ private:
 
 /// The side-aligned footer as a type that can be made without arguments, for the screen views with footers.
 template <FooterAlignmentProvider P>
+///
+/// - Shows: as the side-aligned footer.
+/// - States: those of any footer.
+/// - Keys: those of its button.
+/// - Accessibility: those of its button and texts.
+/// - Reports: none of its own; the screen wires the button.
+/// - Owner: the screen view with a footer that makes it.
 class ORVScreenFooterViewLeftOrRightAligned : public ORVScreenFooterViewSideAligned {
 public:
     /// The frame is not used: the footer takes its height from its constraints.

@@ -14,6 +14,13 @@ namespace orvane {
 /// A new header is the 24-point strip alone. The first `setupContent` with a text lays out the title and subtitle
 /// under a 38-point strip; later ones change only texts, alignment and gravities, until one without texts takes them
 /// away again.
+///
+/// - Shows: the strip with the back button, the title and the subtitle, and the views put beside them.
+/// - States: with or without texts; the back button shown or hidden.
+/// - Keys: those of its buttons.
+/// - Accessibility: the back button is a button named "Back"; the title and subtitle are read as text.
+/// - Reports: the click on Back through the `Reporting` given with it, before it asks the navigator to go back.
+/// - Owner: the screen view at whose top it stands.
 class RVOScreenHeaderView : public NSView {
 public:
     /// The looks of the header's texts.
@@ -24,6 +31,7 @@ public:
         static const BRXFontSettings& subtitleFontSettings();
     };
 
+    /// The header's texts and where its title stack sits; what is absent stays as it is.
     struct Content {
         std::optional<std::string> title;
         std::optional<std::string> subtitle;
@@ -37,6 +45,7 @@ public:
         HorizontalAlignment alignment = HorizontalAlignment::natural;
     };
 
+    /// What the back button reports, whether it may go back, and which navigator it asks.
     struct BackButton {
         Reporting reporting;
         /// Asked after the click has been reported; false keeps the screen.

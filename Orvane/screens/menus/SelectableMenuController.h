@@ -16,6 +16,14 @@ template <MenuItemProtocol Option>
 requires std::equality_comparable<Option> && requires(const Option& option) {
     std::hash<Option>{}(option);
 }
+///
+/// - Shows: the menu of headers and items, each item with its tick.
+/// - States: each item ticked or not; changed by the user or not.
+/// - Keys: those of the kit's menu.
+/// - Accessibility: a menu whose items carry their identifiers.
+/// - Reports: each click's option identifier through `Reporting`; the ticked set and whether the user changed it in
+///   their observables.
+/// - Owner: the screen that opens it.
 class SelectableMenuController final : public NSViewController {
 public:
     using Row = SelectableMenuOptions<std::string, Option>;

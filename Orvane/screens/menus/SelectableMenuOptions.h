@@ -11,6 +11,7 @@ namespace orvane {
 /// One row of a selectable menu: a section's header, or an item that can be ticked. Copies of an item share its flag.
 template <MenuItemProtocol Header, MenuItemProtocol Item>
 struct SelectableMenuOptions {
+    /// An item and whether it is ticked.
     struct SelectableItem {
         SelectableItem(Item item, bool selected) : item(std::move(item)), selected(make<Observable<bool>>(selected)) {}
 
@@ -43,7 +44,6 @@ struct SelectableMenuOptions {
         return shown->selected->value() ? menuItems::iconSelected(shown->item) : menuItems::iconUnselected(shown->item);
     }
 
-    /// The row as the kit's menu takes it.
     class MenuOption;
     Ref<MenuOption> menuOption() const { return make<MenuOption>(*this); }
 
@@ -52,6 +52,7 @@ private:
     static const Item& contentOf(const SelectableItem& item) { return item.item; }
 };
 
+/// The row as the kit's menu takes it.
 template <MenuItemProtocol Header, MenuItemProtocol Item>
 class SelectableMenuOptions<Header, Item>::MenuOption final : public Object, public BRXDropdownMenuOptionsProtocol {
 public:

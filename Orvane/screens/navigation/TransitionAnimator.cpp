@@ -1,5 +1,6 @@
 #include "Orvane/screens/navigation/TransitionAnimator.h"
 
+#include "host/BrenvaUIKit/animation/TimingFunctions.h"
 #include "host/BrenvaUIKit/views/Placement.h"
 #include "host/Halvex/navigation/ViewControllerBase.h"
 #include "platform/layers/animation/NSAnimationContext.h"

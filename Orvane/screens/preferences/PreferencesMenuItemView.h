@@ -9,6 +9,14 @@
 namespace orvane {
 
 /// The sidebar entry of a preferences panel: its icon and title, filled while the panel is the current one.
+///
+/// - Shows: the icon and the title, filled while its panel is current.
+/// - States: current or not, besides hover and pressed.
+/// - Keys: Space, and Return where the window has no default button, press it.
+/// - Accessibility: a button named by its title, or by the panel's name when it shows the icon alone; it carries the
+///   panel's identifier.
+/// - Reports: none of its own; its widget reports the click.
+/// - Owner: its preferences widget.
 class PreferencesMenuItemView final : public BRXStackButton {
 public:
     enum class SelectionState { off, on };

@@ -9,6 +9,13 @@ namespace orvane {
 
 /// The parts of an older kind of preferences entry, kept for hosts that name the type. It can't be made: the entries
 /// are `PreferencesMenuItemView`s.
+///
+/// - Shows: nothing: it can't be made.
+/// - States: none.
+/// - Keys: none.
+/// - Accessibility: none.
+/// - Reports: none.
+/// - Owner: none.
 class PreferencesToolbarView final : public BRXStatefulView {
 public:
     enum class SelectionState { off, on };

@@ -21,6 +21,13 @@ bool checkOwnershipAndActivate(PreferencesMenuItemView& entry, const std::string
 /// The controller of a preferences panel's sidebar entry. The host's navigator makes it, and asks it whether it owns
 /// the current route; a click only opens the panel, and the selection follows from the next question.
 template <PreferencesPanel Info>
+///
+/// - Shows: its `PreferencesMenuItemView`.
+/// - States: selected while its panel owns the current route.
+/// - Keys: those of its entry.
+/// - Accessibility: that of its entry.
+/// - Reports: each click through `Reporting`, before it opens the panel.
+/// - Owner: the host's navigator, which makes it.
 class PreferencesToolbarWidget : public ViewControllerBase, public SelectableWidgetProtocol {
 public:
     PreferencesToolbarWidget(Ref<SharedServicesProtocol> sharedServices, Ref<DataStorageAccessProtocol> localCache,

@@ -19,6 +19,13 @@ Ref<ScreenViewWithScroll> makeScreen(const Ref<NSView>& panel, const Reporting& 
 /// The screen of one preferences panel. It makes the panel's own controller, `T`, with its own route, depth and route
 /// information, and shows its view in a scrolling screen whose header has neither title nor visible back button.
 template <std::derived_from<ViewControllerBase> T>
+///
+/// - Shows: the bare title bar over the panel's view, scrolling.
+/// - States: none of its own.
+/// - Keys: those of the panel.
+/// - Accessibility: that of the panel's view.
+/// - Reports: what the panel reports.
+/// - Owner: the host's preferences navigator.
 class PrefsViewController : public ViewControllerBase {
 public:
     PrefsViewController(Ref<SharedServicesProtocol> sharedServices, Ref<DataStorageAccessProtocol> localCache,

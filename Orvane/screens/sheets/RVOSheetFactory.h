@@ -16,10 +16,12 @@ class RVOSheetFactory final {
 public:
     using EmplacementViewSettings = BRXGenericSheetViewSettings::EmplacementViewSettings;
 
+    /// A sheet that is ready to be presented, and its view.
     struct GenericSheet {
         Ref<NSViewController> controller;
         Ref<BRXGenericSheetView> sheetView;
     };
+    /// A sheet that is ready to be presented, its view and the buttons of its footer.
     struct SheetWithButtons {
         Ref<NSViewController> controller;
         Ref<BRXGenericSheetView> sheetView;

@@ -9,6 +9,13 @@ namespace orvane {
 ///
 /// The screen views are laid out only by their `create`, which a subclass calls as `create<Subclass>(…)` to get one of
 /// its own. Made otherwise they have their parts and no layout.
+///
+/// - Shows: the header, and the screen's parts in their places.
+/// - States: those of its parts.
+/// - Keys: none of its own.
+/// - Accessibility: those of its parts.
+/// - Reports: none of its own.
+/// - Owner: the screen controller whose view it is.
 class ScreenView : public NSView {
 public:
     using NSView::NSView;

@@ -6,6 +6,13 @@ namespace orvane {
 
 /// A screen with warning cards under the header. The cards stay hidden until the screen fills and shows them, and
 /// then push the content down by their height and 24 points.
+///
+/// - Shows: the header, the warning cards and the content.
+/// - States: the cards hidden or shown.
+/// - Keys: none of its own.
+/// - Accessibility: those of its parts.
+/// - Reports: none of its own.
+/// - Owner: the screen controller whose view it is.
 class ScreenViewWithCards : public NSView {
 public:
     ScreenViewWithCards();

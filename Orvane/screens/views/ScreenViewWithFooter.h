@@ -10,6 +10,13 @@ namespace orvane {
 ///
 /// `Footer` is a view that can be made without arguments, such as the screen footers.
 template <std::derived_from<NSView> Footer>
+///
+/// - Shows: the header, and the screen's parts in their places.
+/// - States: those of its parts.
+/// - Keys: none of its own.
+/// - Accessibility: those of its parts.
+/// - Reports: none of its own.
+/// - Owner: the screen controller whose view it is.
 class ScreenViewWithFooter : public NSView {
 public:
     ScreenViewWithFooter() = default;

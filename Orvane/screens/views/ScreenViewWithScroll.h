@@ -6,6 +6,13 @@
 namespace orvane {
 
 /// A screen whose content scrolls vertically under the header.
+///
+/// - Shows: the header, and the screen's parts in their places.
+/// - States: those of its parts.
+/// - Keys: none of its own.
+/// - Accessibility: those of its parts.
+/// - Reports: none of its own.
+/// - Owner: the screen controller whose view it is.
 class ScreenViewWithScroll : public NSView {
 public:
     ScreenViewWithScroll();

@@ -9,6 +9,13 @@ namespace orvane {
 /// A screen with warning cards, a row of tabs, a header of the screen's own if asked for, and a footer that can be slid
 /// out of sight.
 template <std::derived_from<NSView> Footer>
+///
+/// - Shows: the header, the warning cards, the tabs, the content and the footer.
+/// - States: the footer in sight or slid out.
+/// - Keys: none of its own.
+/// - Accessibility: those of its parts.
+/// - Reports: none of its own.
+/// - Owner: the screen controller whose view it is.
 class ScreenViewWithTabsAndFooter : public NSView {
 public:
     ScreenViewWithTabsAndFooter() = default;

@@ -7,6 +7,13 @@
 namespace orvane {
 
 /// A screen with warning cards and a row of tabs over content that scrolls vertically.
+///
+/// - Shows: the header, and the screen's parts in their places.
+/// - States: those of its parts.
+/// - Keys: none of its own.
+/// - Accessibility: those of its parts.
+/// - Reports: none of its own.
+/// - Owner: the screen controller whose view it is.
 class ScreenViewWithTabsAndScroll : public NSView {
 public:
     ScreenViewWithTabsAndScroll();

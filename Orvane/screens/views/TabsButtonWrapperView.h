@@ -6,6 +6,13 @@
 namespace orvane {
 
 /// A screen's row of tabs over a line. The tabs keep their own width; the line runs between the paddings.
+///
+/// - Shows: the tabs and the line under them.
+/// - States: none of its own.
+/// - Keys: none of its own.
+/// - Accessibility: those of its tabs.
+/// - Reports: none of its own.
+/// - Owner: the screen view that shows the tabs.
 class TabsButtonWrapperView final : public NSView {
 public:
     /// The trailing padding is added to the trailing edge, so an inset is negative.

@@ -8,6 +8,13 @@ namespace orvane {
 
 /// The strip along the top of a host window, 38 points high, with the application's icon and title centred in it.
 /// Assigning the services shows them and follows their changes.
+///
+/// - Shows: the application's icon and title in the strip.
+/// - States: those of the services it follows.
+/// - Keys: none.
+/// - Accessibility: those of its texts.
+/// - Reports: none.
+/// - Owner: the host window that it stands at the top of.
 class RVOTitleBarBackgroundController : public TitleBarBackgroundControllerBase,
                                         public RVOAutoUpdatingTitleBarProtocol {
 public:

@@ -5,6 +5,13 @@
 namespace orvane {
 
 /// Gives its window a height as it enters it, keeping the window's top edge in place.
+///
+/// - Shows: nothing.
+/// - States: none.
+/// - Keys: none.
+/// - Accessibility: none.
+/// - Reports: none.
+/// - Owner: the screen that wants its window to have that height.
 class RVOWindowResizingView : public NSView {
 public:
     explicit RVOWindowResizingView(const CGRect& frame = {});

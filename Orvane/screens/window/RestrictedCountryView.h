@@ -8,6 +8,13 @@ namespace orvane {
 
 /// The notice that the product is not supported where the user is: the product's logo and name in the middle, the
 /// sentence under them, and Close near the bottom. Only `RVORestrictedCountryPresenter` shows it.
+///
+/// - Shows: the logo and name, the sentence and Close.
+/// - States: none.
+/// - Keys: Return and Escape press Close.
+/// - Accessibility: those of its texts; Close carries its identifier.
+/// - Reports: none of its own; its presenter handles Close.
+/// - Owner: `RVORestrictedCountryPresenter`.
 class RestrictedCountryView final : public BRXFillView {
 public:
     RestrictedCountryView();

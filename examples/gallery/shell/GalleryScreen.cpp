@@ -2,6 +2,7 @@
 
 #include "Orvane/screens/navigation/NavigatorHooks.h"
 #include "Orvane/screens/views/ScreenView.h"
+#include "UIToolKit/ViewTree.h"
 #include "UIToolKit/Views.h"
 #include "examples/gallery/shell/GalleryNavigator.h"
 #include "examples/gallery/shell/GalleryPage.h"

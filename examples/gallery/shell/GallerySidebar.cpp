@@ -3,6 +3,7 @@
 #include "Orvane/artwork/Icons.h"
 #include "UIToolKit/Constraints.h"
 #include "examples/gallery/shell/CataloguePage.h"
+#include "host/BrenvaUIKit/animation/TimingFunctions.h"
 #include "host/BrenvaUIKit/theme/BRXTheme.h"
 #include "host/BrenvaUIKit/views/BRXSeparator.h"
 #include "host/BrenvaUIKit/views/Placement.h"

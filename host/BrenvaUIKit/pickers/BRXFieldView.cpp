@@ -31,7 +31,7 @@ void BRXFieldView::setContent(Ref<BRXTextField> text, Ref<NSView> accessory) {
     addAutolayoutSubviews(*this, {text_, accessory});
     NSLayoutConstraint::activate({
         text_->leadingAnchor() == leadingAnchor() + leadingMargin,
-        withPriority(text_->trailingAnchor() == trailingAnchor() - accessoryColumn, NSLayoutPriority::almostRequired),
+        with(text_->trailingAnchor() == trailingAnchor() - accessoryColumn, NSLayoutPriority::almostRequired),
         text_->centerYAnchor() == centerYAnchor(),
         accessory->centerXAnchor() == trailingAnchor() - accessoryColumn / 2,
         accessory->centerYAnchor() == centerYAnchor(),

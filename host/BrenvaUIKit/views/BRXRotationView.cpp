@@ -1,5 +1,6 @@
 #include "host/BrenvaUIKit/views/BRXRotationView.h"
 
+#include "host/BrenvaUIKit/animation/TimingFunctions.h"
 #include "host/BrenvaUIKit/views/Placement.h"
 #include "platform/layers/animation/CABasicAnimation.h"
 

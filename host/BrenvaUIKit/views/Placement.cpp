@@ -106,11 +106,6 @@ void addExactConstraints(NSView& view, std::optional<CGFloat> width, std::option
         (view.heightAnchor() == *height)->setActive(true);
 }
 
-Ref<NSLayoutConstraint> withPriority(Ref<NSLayoutConstraint> constraint, LayoutPriority priority) {
-    constraint->setPriority(priority);
-    return constraint;
-}
-
 Ref<NSView> setupScrollerAndDocumentView(NSScrollView& scrollView, bool withVerticalScroller,
                                          bool scrollerOutOfBounds) {
     const auto document = make<DocumentView>();
@@ -125,14 +120,10 @@ Ref<NSView> setupScrollerAndDocumentView(NSScrollView& scrollView, bool withVert
         document->leadingAnchor() == opening.leadingAnchor(),
         document->trailingAnchor() == opening.trailingAnchor() - gutter,
         // Content with no height of its own fills the opening. Any hugging is stronger than this.
-        withPriority(document->heightAnchor() >= opening.heightAnchor(), 200),
-        withPriority(document->heightAnchor() == 0, 1),
+        with(document->heightAnchor() >= opening.heightAnchor(), 200),
+        with(document->heightAnchor() == 0, 1),
     });
     return document;
-}
-
-void setAutosizable(CALayer& layer) {
-    layer.setAutoresizingMask({Autoresizing::width, Autoresizing::height});
 }
 
 } // namespace orvane

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/layers/animation/CAMediaTimingFunction.h"
 #include "platform/views/NSView.h"
 
 namespace orvane {
@@ -25,20 +24,9 @@ void emplaceContentView(NSView& container, Ref<NSView> view, std::initializer_li
 void embedView(NSView& container, Ref<NSView> view, const NSEdgeInsets& insets = {});
 
 void addExactConstraints(NSView& view, std::optional<CGFloat> width, std::optional<CGFloat> height);
-Ref<NSLayoutConstraint> withPriority(Ref<NSLayoutConstraint> constraint, LayoutPriority priority);
 
 /// Gives `scrollView` an empty, flipped document that follows its width and takes its height from what is put in it.
 /// The document leaves room beside it for the scroller, unless that is out of bounds and floats over its edge.
 Ref<NSView> setupScrollerAndDocumentView(NSScrollView& scrollView, bool withVerticalScroller, bool scrollerOutOfBounds);
 
-/// Makes a layer follow the size of its superlayer.
-void setAutosizable(CALayer& layer);
-
-namespace timingFunctions {
-
-inline CAMediaTimingFunction easeInOut() {
-    return CAMediaTimingFunction::easeInEaseOut();
-}
-
-} // namespace timingFunctions
 } // namespace orvane

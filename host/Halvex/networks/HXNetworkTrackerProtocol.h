@@ -5,7 +5,7 @@
 
 namespace orvane {
 
-/// Follows the networks that the Mac is connected to.
+/// Follows the networks that the computer is connected to.
 class HXNetworkTrackerProtocol {
 public:
     virtual ~HXNetworkTrackerProtocol() = default;

@@ -124,4 +124,9 @@ std::string NSLayoutConstraint::description() const {
     return text.str();
 }
 
+Ref<NSLayoutConstraint> with(Ref<NSLayoutConstraint> constraint, LayoutPriority priority) {
+    constraint->setPriority(priority);
+    return constraint;
+}
+
 } // namespace orvane

@@ -78,4 +78,7 @@ private:
 
 using NSLayoutConstraints = std::vector<Ref<NSLayoutConstraint>>;
 
+/// Gives `constraint` the priority and returns it, so that it can be kept or put in a list.
+Ref<NSLayoutConstraint> with(Ref<NSLayoutConstraint> constraint, LayoutPriority priority);
+
 } // namespace orvane

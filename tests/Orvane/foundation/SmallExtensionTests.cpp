@@ -1,5 +1,6 @@
 #include "Orvane/foundation/extensions/ImageExtensions.h"
 #include "Orvane/foundation/extensions/ListExtensions.h"
+#include "Orvane/foundation/extensions/TableExtensions.h"
 #include "Orvane/foundation/extensions/TextExtensions.h"
 #include "UIToolKit/Stacks.h"
 #include "UIToolKit/Views.h"

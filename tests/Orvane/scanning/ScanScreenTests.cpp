@@ -3,7 +3,7 @@
 #include "Orvane/scanning/screens/ScreenViewForScanningViewLayoutKq.h"
 #include "Orvane/scanning/screens/ScreenViewForScanningViewLayoutKqF.h"
 #include "Orvane/scanning/screens/ScreenViewForScanningViewLayoutQuorl.h"
-#include "UIToolKit/Views.h"
+#include "UIToolKit/ViewTree.h"
 #include "platform/views/NSViewClassRegistry.h"
 #include "tests/support/host/HostTest.h"
 

@@ -202,5 +202,49 @@ TEST_F(Drawing, ADynamicColourComparesByWhatItStandsFor) {
     EXPECT_NE(NSColor::label(), NSColor(NSColor::label().resolved()));
 }
 
+TEST_F(Drawing, ABlurGivesTheSamePixelsWhereverAShapeRunsStraight) {
+    // Specks of the faintest alpha along the top and leading edges make every column and row differ, so the blur
+    // cannot take a shortcut over alike ones, yet they vanish in its first pass.
+    const auto picture = [](CGSize size, const CGPath& shape, const NSColor& colour, bool speckled) {
+        return CGContext::render(size, 1, [&](CGContext& context) {
+            context.fill(shape, colour);
+            if (!speckled)
+                return;
+            context.setShouldAntialias(false);
+            context.setFillColor(NSColor(0, 0, 0, 1.0 / 255));
+            for (CGFloat along = 0; along < std::max(size.width, size.height); along += 2) {
+                context.fill(CGRect{along, size.height - 1, 1, 1});
+                context.fill(CGRect{0, along, 1, 1});
+            }
+        });
+    };
+    const struct {
+        const char* name = nullptr;
+        CGSize size;
+        CGPath shape;
+        NSColor colour;
+        CGFloat deviation = 0;
+    } cases[] = {
+        {"a long rounded box",
+         {300, 140},
+         CGPath::roundedRect({20, 20, 260, 100}, 6.5),
+         NSColor(0.2, 0.5, 0.9, 0.8),
+         4},
+        {"a box that runs off the trailing edge", {200, 90}, CGPath::rect({20.5, 20, 200, 50}), NSColor(1, 0, 0), 2},
+        {"a box too short to shorten", {120, 120}, CGPath::roundedRect({20, 20, 80, 80}, 12), NSColor(0, 0, 0), 9},
+        {"an ellipse", {160, 100}, CGPath::ellipse({20, 20, 120, 60}), NSColor(0, 0.6, 0.3, 0.5), 3},
+    };
+    for (const auto& [name, size, shape, colour, deviation] : cases) {
+        SCOPED_TRACE(name);
+        const CGImage speckled = picture(size, shape, colour, true);
+        ASSERT_GT(speckled.pixel(0, static_cast<int>(size.height) - 1).alpha, 0);
+        ASSERT_GT(speckled.pixel(2, 0).alpha, 0);
+        const CGImage blurred = picture(size, shape, colour, false).blurred(deviation);
+        EXPECT_EQ(blurred, speckled.blurred(deviation));
+        EXPECT_EQ(blurred.width(), static_cast<int>(size.width));
+        EXPECT_EQ(blurred.height(), static_cast<int>(size.height));
+    }
+}
+
 } // namespace
 } // namespace orvane

@@ -304,6 +304,26 @@ TEST_F(Window, ReturnInAMenuPressesWhatIsSeenToHaveTheFocusAndATipGoesAsTheFocus
     EXPECT_TRUE(next->isFirstResponder());
 }
 
+TEST_F(Window, TheWindowAtTheTopTellsOfEachWindowThatComesOrGoes) {
+    const auto anchor = addWitness(*content, "a", {0, 0, 50, 20});
+    const auto elsewhere = make<NSWindow>(CGSize{100, 100});
+    std::vector<std::size_t> told;
+    const auto heard = NSNotificationCenter::defaultCenter().addObserver(
+        NSWindow::didChangeAttachedWindowsNotification, &window(), [&](const NSNotification& notification) {
+            told.push_back(dynamic_cast<NSWindow&>(*notification.object).attachedWindows().size());
+        });
+    const auto notHeard = NSNotificationCenter::defaultCenter().addObserver(
+        NSWindow::didChangeAttachedWindowsNotification, elsewhere.get(), [](const NSNotification&) { FAIL(); });
+
+    const auto popUp = panel({50, 50}), sheet = panel({100, 100}), inner = panel({50, 50});
+    window().showPopUp(popUp, *anchor, {});
+    sheet->beginSheet(inner);   // It comes along with the sheet that it is attached to.
+    window().beginSheet(sheet); // It closes the pop-up first.
+    EXPECT_THAT(told, ElementsAre(1, 0, 2));
+    window().endSheet(*sheet);
+    EXPECT_THAT(told, ElementsAre(1, 0, 2, 1, 0)) << "the inner sheet ends first";
+}
+
 TEST_F(Window, APopUpStaysInsideTheWindowAndClosesOnceByAnyWay) {
     const auto anchor = addWitness(*content, "a", {370, 20, 30, 20});
     const std::function<void()> waysOfClosing[] = {

@@ -3,7 +3,6 @@
 #include "Orvane/controls/table/ORVMultiColumnTableRowViewHeader.h"
 #include "Orvane/controls/table/ORVTableView.h"
 #include "UIToolKit/Constraints.h"
-#include "UIToolKit/Views.h"
 #include "examples/gallery/shell/CataloguePage.h"
 #include "host/BrenvaUIKit/menus/BRXValueOption.h"
 #include "host/Halvex/reporting/AccessibilityIdentifiers.h"

@@ -142,8 +142,7 @@ private:
         card->updateAccessibility(shield.severity);
         card->actionBlock = counting(shield.title);
         // The illustration needs three times its width for its strip; narrower, the strip is as wide as there is.
-        NSLayoutConstraint::activate(
-            {withPriority(card->widthAnchor() == illustratedWidth, NSLayoutPriority::defaultHigh)});
+        NSLayoutConstraint::activate({with(card->widthAnchor() == illustratedWidth, NSLayoutPriority::defaultHigh)});
         return card;
     }
 

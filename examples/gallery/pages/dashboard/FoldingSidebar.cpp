@@ -27,8 +27,8 @@ Ref<NSView> foldingSidebar(const std::vector<Ref<DashboardSectionItemView>>& fea
 
     NSLayoutConstraints widths;
     for (const auto& item : entries)
-        widths.push_back(withPriority(item->widthAnchor() == width, NSLayoutPriority::defaultHigh));
-    widths.push_back(withPriority(fold->widthAnchor() == width, NSLayoutPriority::defaultHigh));
+        widths.push_back(with(item->widthAnchor() == width, NSLayoutPriority::defaultHigh));
+    widths.push_back(with(fold->widthAnchor() == width, NSLayoutPriority::defaultHigh));
     NSLayoutConstraint::activate(widths);
 
     // The fold entry holds the others, none of which holds it; constraints hold no view.

@@ -119,7 +119,8 @@ private:
     }
 
     Ref<SampleMessagingHost> host_ = make<SampleMessagingHost>();
-    Ref<RecordingNavigator> navigator_ = make<RecordingNavigator>("gallery.dashboard");
+    /// Registered for as long as the page lives.
+    [[maybe_unused]] Ref<RecordingNavigator> navigator_ = make<RecordingNavigator>("gallery.dashboard");
     std::vector<Ref<SampleMessage>> messages_ = {
         sampleMessages::firewallTip(), sampleMessages::upgradeOffer(),   sampleMessages::vpnReminder(),
         sampleMessages::inboxNews(),   sampleMessages::unknownPicture(), sampleMessages::withoutPicture(),

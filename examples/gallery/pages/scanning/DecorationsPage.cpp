@@ -1,6 +1,7 @@
 #include "Orvane/scanning/animations/RVOCirclesView.h"
 #include "Orvane/scanning/animations/RVOSonarLayer.h"
 #include "UIToolKit/Constraints.h"
+#include "UIToolKit/LayerMasks.h"
 #include "UIToolKit/Views.h"
 #include "examples/gallery/shell/CataloguePage.h"
 #include "host/BrenvaUIKit/controls/BRXTextButton.h"

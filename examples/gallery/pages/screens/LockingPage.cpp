@@ -4,7 +4,6 @@
 #include "Orvane/screens/navigation/NavigatorHooks.h"
 #include "UIToolKit/Constraints.h"
 #include "UIToolKit/Stacks.h"
-#include "UIToolKit/Views.h"
 #include "examples/gallery/samples/host/SampleHost.h"
 #include "examples/gallery/shell/CataloguePage.h"
 #include "host/BrenvaUIKit/controls/BRXTextButton.h"

@@ -161,7 +161,8 @@ private:
     }
 
     Ref<SampleHost> host_ = make<SampleHost>();
-    Ref<PanelNavigator> navigator_ = make<PanelNavigator>(weakly(this, &PreferencesPage::open));
+    /// Registered for as long as the page lives.
+    [[maybe_unused]] Ref<PanelNavigator> navigator_ = make<PanelNavigator>(weakly(this, &PreferencesPage::open));
     Ref<NSStackView> sidebar_ = VStack({.spacing = 4, .alignment = HorizontalAlignment::natural});
     Ref<NSView> content_ = views::make();
     std::vector<Ref<SelectableWidgetProtocol>> widgets_;

@@ -3,6 +3,7 @@
 #include "Orvane/foundation/views/Decorations.h"
 #include "Orvane/foundation/views/SharedControls.h"
 #include "UIToolKit/Constraints.h"
+#include "UIToolKit/LayerMasks.h"
 #include "UIToolKit/Stacks.h"
 #include "UIToolKit/Views.h"
 #include "host/BrenvaUIKit/views/Placement.h"

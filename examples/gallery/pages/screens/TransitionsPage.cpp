@@ -1,12 +1,13 @@
 #include "Orvane/screens/navigation/TransitionAnimationQueue.h"
 #include "Orvane/screens/navigation/TransitionAnimator.h"
 #include "UIToolKit/Constraints.h"
+#include "UIToolKit/LayerMasks.h"
 #include "UIToolKit/Views.h"
 #include "examples/gallery/samples/host/SampleHost.h"
 #include "examples/gallery/samples/screens/SampleScreen.h"
 #include "examples/gallery/shell/CataloguePage.h"
+#include "host/BrenvaUIKit/animation/TimingFunctions.h"
 #include "host/BrenvaUIKit/controls/BRXTextButton.h"
-#include "host/BrenvaUIKit/views/Placement.h"
 
 namespace orvane::gallery {
 namespace {

@@ -2,7 +2,7 @@
 #include "Orvane/screens/window/RVOTitleBarBackgroundController.h"
 #include "Orvane/screens/window/RVOWindowResizingView.h"
 #include "UIToolKit/Constraints.h"
-#include "UIToolKit/Views.h"
+#include "UIToolKit/LayerMasks.h"
 #include "examples/gallery/samples/host/SampleApplicationStatus.h"
 #include "examples/gallery/samples/host/SampleHost.h"
 #include "examples/gallery/shell/CataloguePage.h"

@@ -53,7 +53,7 @@ private:
     std::vector<Ref<NSTimer>> pending_;
 };
 
-/// The networks that the Mac is said to be connected to.
+/// The networks that the computer is said to be connected to.
 class SampleNetworkTracker final : public Object, public HXNetworkTrackerProtocol {
 public:
     explicit SampleNetworkTracker(HXNetworks connected = {})

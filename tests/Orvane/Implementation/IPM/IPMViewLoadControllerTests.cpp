@@ -1,6 +1,7 @@
 #include "Orvane/Implementation/IPM/IPMBannerLoadingController.h"
 #include "Orvane/Implementation/IPM/IPMSizeValidator.h"
 #include "Orvane/Implementation/IPM/IPMViewLoadController.h"
+#include "UIToolKit/LayerMasks.h"
 #include "UIToolKit/Views.h"
 #include "examples/gallery/samples/host/SampleMessagingHost.h"
 #include "host/BrenvaUIKit/views/BRXFillView.h"

@@ -120,16 +120,16 @@ TEST_F(Rows, NewColumnsReplaceTheCellsTheBackgroundAndTheLayout) {
 TEST_F(Rows, TheBackgroundAndTheAutohideCellsFollowThePointer) {
     const auto row = placeRow(make<RecordingRow>(std::make_shared<std::vector<std::string>>()));
     const auto& more = *row->columnView("more");
-    const auto accent = brx::accent();
+    const auto highlights = RVOStyleGuide::ORVMultiColumnTableRowView::highlightColors();
     settle();
     EXPECT_EQ(background(*row), NSColor::clear());
     EXPECT_TRUE(more.isHidden());
 
     hover(*row);
-    EXPECT_EQ(background(*row), accent.withAlphaComponent(0.12));
+    EXPECT_EQ(background(*row), highlights[BRXControlState::hover]);
     EXPECT_FALSE(more.isHidden());
     mouseDown(*row);
-    EXPECT_EQ(background(*row), accent.withAlphaComponent(0.16));
+    EXPECT_EQ(background(*row), highlights[BRXControlState::pressed]);
     mouseUp();
     row->columnView("size")->setKeepHidden(true);
     row->updateTargetState();
@@ -142,6 +142,18 @@ TEST_F(Rows, TheBackgroundAndTheAutohideCellsFollowThePointer) {
     EXPECT_EQ(background(*row), NSColor::clear());
     movePointerAway();
     EXPECT_FALSE(more.isHidden());
+}
+
+TEST_F(Rows, APopUpFromARowKeepsItsCellsShownUntilItCloses) {
+    const auto row = placeRow(make<RecordingRow>(std::make_shared<std::vector<std::string>>()));
+    const auto& more = *row->columnView("more");
+    hover(*row);
+    const auto popUp = make<NSWindow>(CGSize{80, 40});
+    window().showPopUp(popUp, *row->columnView("more"), {});
+    movePointerAway();
+    EXPECT_FALSE(more.isHidden());
+    popUp->close();
+    EXPECT_TRUE(more.isHidden()) << "at once, before the window lays out again";
 }
 
 /// A selectable row whose check box may hide while the row is idle.

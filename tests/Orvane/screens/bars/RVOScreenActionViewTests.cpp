@@ -1,5 +1,6 @@
 #include "../ScreensTest.h"
 #include "Orvane/screens/bars/RVOScreenActionView.h"
+#include "UIToolKit/ViewTree.h"
 #include "UIToolKit/Views.h"
 #include "host/BrenvaUIKit/controls/BRXStackButton.h"
 #include "host/Halvex/reactive/Observable.h"

@@ -3,6 +3,7 @@
 #include "Orvane/screens/footers/ORVScreenFooterViewCenterAligned.h"
 #include "Orvane/screens/footers/ORVScreenFooterViewSideAligned.h"
 #include "UIToolKit/Constraints.h"
+#include "UIToolKit/ViewTree.h"
 #include "UIToolKit/Views.h"
 #include "host/BrenvaUIKit/views/Placement.h"
 

@@ -1,6 +1,7 @@
 #include "../ScreensTest.h"
 #include "Orvane/screens/header/RVOScreenHeaderView.h"
 #include "Orvane/screens/views/ScreenView.h"
+#include "UIToolKit/ViewTree.h"
 #include "UIToolKit/Views.h"
 
 #include <gmock/gmock.h>

@@ -1,6 +1,5 @@
 #include "Orvane/screens/sheets/RVOSheetFactory.h"
 #include "Orvane/screens/sheets/RVOSheetPresenter.h"
-#include "UIToolKit/Views.h"
 #include "host/BrenvaUIKit/controls/BRXSimpleButton.h"
 #include "host/BrenvaUIKit/progress/BRXStatusView.h"
 #include "host/BrenvaUIKit/views/Placement.h"
