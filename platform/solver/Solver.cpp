@@ -119,4 +119,8 @@ std::vector<Solver::Variable> Solver::takeChangedVariables() {
     return simplex_->takeChangedVariables();
 }
 
+std::uint64_t Solver::effort() const {
+    return simplex_->effort();
+}
+
 } // namespace orvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -58,6 +59,8 @@ public:
     bool isSetAside(Constraint constraint) const;
     /// The variables that may have a new value since the last call.
     std::vector<Variable> takeChangedVariables();
+    /// How many variables the searches have visited so far: the work done, as no clock on a busy machine tells it.
+    std::uint64_t effort() const;
 
 private:
     std::unique_ptr<class Simplex> simplex_;

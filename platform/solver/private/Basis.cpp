@@ -107,6 +107,7 @@ std::span<const int> Basis::reach(Direction direction, std::span<const int> seed
         if (visits_[seed].search != search_)
             search(seed);
     }
+    reachedCount_ += reached_.size();
     return reached_;
 }
 

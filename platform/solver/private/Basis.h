@@ -2,6 +2,7 @@
 
 #include "platform/solver/Solver.h"
 
+#include <cstdint>
 #include <span>
 
 namespace orvane {
@@ -43,6 +44,8 @@ public:
 
     /// Finds `seeds` and every variable whose unknown depends on theirs. The result is valid until the next call.
     std::span<const int> reach(Direction direction, std::span<const int> seeds);
+    /// How many variables the searches so far have reached: a measure of the work done.
+    std::uint64_t reachedCount() const { return reachedCount_; }
     /// Solves for the variables last reached. `unknowns` has `width` numbers a variable: on entry the right-hand sides
     /// of the reached ones, and the known values of all others.
     void solve(std::span<double> unknowns, int width);
@@ -86,6 +89,7 @@ private:
     std::vector<int> reached_;
     std::vector<int> groupSizes_;
     std::vector<int> placeInGroup_;
+    std::uint64_t reachedCount_ = 0;
 };
 
 } // namespace orvane

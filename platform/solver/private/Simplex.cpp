@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <tuple>
 #include <utility>
 
 namespace orvane {
@@ -112,6 +113,11 @@ void Simplex::setPriority(int row, Priority priority) {
 
 bool Simplex::isRequired(int row) const {
     return rows_[row].slopes[above].level == requiredLevel && !rows_[row].isRemoved;
+}
+
+Simplex::Priority Simplex::strengthOf(int index) const {
+    const Row& row = rows_[index];
+    return std::max(priorities_[row.slopes[below].level], priorities_[row.slopes[above].level]);
 }
 
 bool Simplex::holds(int index) const {
@@ -339,17 +345,20 @@ Simplex::Step Simplex::improve(int released, bool cautiously) {
         const Row& row = rows_[index];
         const double rate = rowRates_[index] * sign;
         if (row.side == above ? rate < -epsilon : rate > epsilon)
-            crossings_.push_back({std::abs(row.residual) <= residualTolerance ? 0 : -row.residual / rate, index});
+            crossings_.push_back({std::abs(row.residual) <= residualTolerance ? 0 : -row.residual / rate,
+                                  cautiously ? 0 : strengthOf(index), index});
     }
 
-    // Each row that is crossed makes going on dearer. The step ends at the one that takes the gain away.
+    // Each row that is crossed makes going on dearer. The step ends at the one that takes the gain away. Of the rows
+    // crossed at the same point the strongest comes first, so that the basis keeps the stronger rows and later steps
+    // are not stopped where they start by a required row outside it. Searching cautiously, the order is by index.
     const auto isFarther = [](const Crossing& a, const Crossing& b) {
-        return std::pair(a.distance, a.row) > std::pair(b.distance, b.row);
+        return std::tuple(a.distance, -a.strength, a.row) > std::tuple(b.distance, -b.strength, b.row);
     };
     std::ranges::make_heap(crossings_, isFarther);
     while (!crossings_.empty()) {
         std::ranges::pop_heap(crossings_, isFarther);
-        const auto [distance, index] = crossings_.back();
+        const auto [distance, strength, index] = crossings_.back();
         crossings_.pop_back();
         Row& crossed = rows_[index];
         for (const Slope& slope : crossed.slopes)

@@ -41,6 +41,7 @@ public:
     std::vector<int> brokenRequiredRows();
     /// The required rows that keep `row` from holding, oldest first.
     std::vector<int> requiredRowsAgainst(int row);
+    std::uint64_t effort() const { return basis_.reachedCount(); }
 
 private:
     enum Side { below, above };
@@ -63,6 +64,7 @@ private:
     /// The point in a step at which a row's residual passes zero.
     struct Crossing {
         double distance;
+        Priority strength;
         int row;
     };
     enum class Step { none, stalled, moved };
@@ -71,6 +73,8 @@ private:
     int allocateRow(std::span<const Solver::Term> terms, double constant, std::array<Slope, 2> slopes);
     bool isBasic(int row) const { return basis_.decidedVariable(row) != Basis::none; }
     bool isRequired(int row) const;
+    /// The priority of the dearer of its two slopes.
+    Priority strengthOf(int row) const;
     bool isNegative(std::span<const double> cost) const;
 
     void applyRemovals();

@@ -206,5 +206,88 @@ TEST(Solver, TheNewestConflictingConstraintIsSetAsideUntilItCanHold) {
     EXPECT_DOUBLE_EQ(solver.value(b), 30);
 }
 
+/// A column of rows, each an icon, a label and a button, as wide as the column, in a window that holds a width in which
+/// the widest labels, one row in 25, give way. Builds it as a layout would, from the leaves up, and returns the work
+/// of the last solve, after checking where that leaves the labels.
+std::uint64_t effortOfLayingOut(int rowCount) {
+    constexpr double icon = 24, button = 96, padding = 8, widest = 1800, window = 1100;
+    constexpr Solver::Priority firm = 999.2f, compression = 499, hugging = 250;
+    using enum Solver::Kind;
+    Solver solver;
+    const auto fixed = [&](Solver::Variable variable, double value) {
+        solver.addConstraint({{variable, 1}}, equal, value, Solver::required);
+    };
+    const auto follows = [&](Solver::Variable variable, Solver::Variable previous, Solver::Variable width,
+                             Solver::Priority priority) {
+        solver.addConstraint({{variable, 1}, {previous, -1}, {width, -1}}, equal, padding, priority);
+    };
+
+    struct Row {
+        Solver::Variable width, iconX, iconWidth, labelX, labelWidth, buttonX, buttonWidth;
+    };
+    std::vector<Row> rows;
+    for (int index = 0; index < rowCount; ++index) {
+        Row row{};
+        for (auto* variable : {&row.width, &row.iconWidth, &row.labelWidth, &row.buttonWidth})
+            *variable = solver.addVariable(size);
+        for (auto* variable : {&row.iconX, &row.labelX, &row.buttonX})
+            *variable = solver.addVariable(position);
+        const double natural = index % 25 == 7 ? widest : 300 + index % 9 * 10;
+        fixed(row.iconWidth, icon);
+        solver.addConstraint({{row.labelWidth, 1}}, greaterThanOrEqual, natural, compression);
+        solver.addConstraint({{row.labelWidth, 1}}, lessThanOrEqual, natural, hugging);
+        fixed(row.buttonWidth, button);
+        rows.push_back(row);
+    }
+    solver.optimize();
+    for (const Row& row : rows) {
+        solver.addConstraint({{row.iconX, 1}}, equal, padding, firm);
+        solver.addConstraint({{row.iconX, 1}}, greaterThanOrEqual, padding, Solver::required);
+        follows(row.labelX, row.iconX, row.iconWidth, firm);
+        follows(row.buttonX, row.labelX, row.labelWidth, firm);
+        solver.addConstraint({{row.width, 1}, {row.buttonX, -1}, {row.buttonWidth, -1}}, equal, padding, firm);
+        solver.addConstraint({{row.width, 1}, {row.buttonX, -1}, {row.buttonWidth, -1}}, greaterThanOrEqual, padding,
+                             Solver::required);
+    }
+    solver.optimize();
+    const auto column = solver.addVariable(size);
+    for (const Row& row : rows)
+        solver.addConstraint({{row.width, 1}, {column, -1}}, equal, 0, Solver::required);
+    for (const Row& row : rows) {
+        const auto x = solver.addVariable(position);
+        solver.addConstraint({{x, 1}}, equal, 0, 260);
+        solver.addConstraint({{x, 1}}, greaterThanOrEqual, 0, Solver::required);
+        solver.addConstraint({{x, 1}, {row.width, 1}, {column, -1}}, lessThanOrEqual, 0, Solver::required);
+        solver.addConstraint({{row.width, 1}, {column, -1}}, greaterThanOrEqual, 0, 249.9f);
+    }
+    solver.optimize();
+    // The column in a clip view, in a window.
+    Solver::Variable inner = column;
+    for (int level = 0; level < 2; ++level) {
+        const auto x = solver.addVariable(position), outer = solver.addVariable(size);
+        fixed(x, 0);
+        solver.addConstraint({{x, 1}, {inner, 1}, {outer, -1}}, equal, 0, Solver::required);
+        solver.optimize();
+        inner = outer;
+    }
+    const auto content = solver.addVariable(size);
+    solver.addConstraint({{inner, 1}, {content, -1}}, equal, 0, Solver::required);
+    EXPECT_DOUBLE_EQ(solver.value(column), widest + icon + button + 4 * padding);
+
+    const auto before = solver.effort();
+    solver.addConstraint({{content, 1}}, equal, window, 500);
+    solver.optimize();
+    EXPECT_TRUE(solver.solve().empty());
+    const double label = window - icon - button - 4 * padding;
+    for (int index = 0; index < rowCount; ++index)
+        EXPECT_NEAR(solver.value(rows[index].labelWidth), label, 1e-9) << "row " << index;
+    return solver.effort() - before;
+}
+
+TEST(Solver, WorkGrowsInProportionToTheRowsWhenManyLabelsAreTiedForTheWidest) {
+    const auto small = effortOfLayingOut(400), large = effortOfLayingOut(1600);
+    EXPECT_LT(static_cast<double>(large), 4.4 * static_cast<double>(small)) << large << " against " << small;
+}
+
 } // namespace
 } // namespace orvane
