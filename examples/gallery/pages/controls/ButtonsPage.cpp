@@ -66,16 +66,13 @@ private:
     void viewDidLoad() override {
         addSection("Expand", makeExpandButtons());
         addSection("Waiting for its work", makeActivityButtons());
-        addSection("Add", column({inEveryState(
-                                      [] {
-                                          return makeAddButton({40, 40}, false);
-                                      },
-                                      96),
-                                  inEveryState(
-                                      [] {
-                                          return makeAddButton({96, 32}, true);
-                                      },
-                                      120)},
+        // Both rows keep one width of column, so that each state stands over the same state of the other shape.
+        addSection("Add", column({inEveryState([] {
+                                      return makeAddButton({40, 40}, false);
+                                  }),
+                                  inEveryState([] {
+                                      return makeAddButton({96, 32}, true);
+                                  })},
                                  16));
         addSection("Tooltip icon", makeTooltipIcons());
     }

@@ -144,10 +144,12 @@ void DashboardScreen::loadView() {
     separator->style().apply({.isHorizontal = false});
 
     // The preview, the message and the quick actions scroll together above the banner.
+    const auto tiles = makeTiles();
     const auto column = VStack(
-        {.spacing = 16, .alignment = HorizontalAlignment::natural, .views = {previewArea_, messageArea_, makeTiles()}});
+        {.spacing = 16, .alignment = HorizontalAlignment::natural, .views = {previewArea_, messageArea_, tiles}});
     column->setEdgeInsets({0, 0, 24, 0});
-    for (const auto& part : {previewArea_, messageArea_})
+    // The tiles span the width of the preview above them, so that their row ends where its rule ends.
+    for (const Ref<NSView>& part : {previewArea_, messageArea_, tiles})
         activate(part->widthAnchor() == column->widthAnchor());
     const auto scroll = make<NSScrollView>();
     scroll->setHasVerticalScroller(true);

@@ -37,7 +37,7 @@ private:
         }
         preview_->setCards({warning(), tip()}, 0);
         const auto page = views::make();
-        emplaceContentView(*page, preview_, true, {.left = 40});
+        emplaceContentView(*page, preview_, true, {.left = 40, .right = 40});
         setView(page);
     }
 

@@ -66,7 +66,7 @@ Ref<NSView> makeTaskTexts() {
         const std::string kind = dropdownOption(schedule.startType())->name();
         const std::string summary = ORVScheduledTaskTextFormat::frequency(schedule);
         rows.emplace_back(row({cell(kind.empty() ? "Every day of the week" : kind, 140),
-                               cell(summary.empty() ? "(no summary)" : summary, 240),
+                               cell(summary.empty() ? "\u2014" : summary, 240),
                                cell(ORVScheduledTaskTextFormat::nextRuntime(next), 120)},
                               16));
     }

@@ -46,21 +46,27 @@ Ref<NSView> makeColours() {
     return column({row(bases, 8), others}, 8);
 }
 
+/// Each style of the scale as a specimen, named beside it with its size and weight, as a type sheet shows them.
 Ref<NSView> makeTypeScale() {
     using enum BRXBrandFont;
     const auto lines = [](std::initializer_list<std::pair<BRXBrandFont, std::string>> fonts) {
-        NSViews labels;
-        for (const auto& [font, name] : fonts)
-            labels.emplace_back(BRXTextField::makeLabel("You are protected (" + name + ")", {font, surface}));
-        return column(labels, 8);
+        NSViews lines;
+        for (const auto& [font, name] : fonts) {
+            const auto weight = fontType(font) == BRXFontManager::FontTypes::regular ? "regular" : "bold";
+            const auto label = note(name + " \u00b7 " + std::to_string(static_cast<int>(size(font))) + " " + weight);
+            addExactConstraints(*label, 152, std::nullopt);
+            lines.emplace_back(row({label, BRXTextField::makeLabel("You are protected", {font, surface})}, 16,
+                                   NSLayoutAttribute::firstBaseline));
+        }
+        return column(lines, 12);
     };
-    return row({lines({{h1, "h1"}, {h2, "h2"}, {h3, "h3"}, {h4, "h4"}}), lines({{body1, "body1"},
-                                                                                {h5, "h5"},
-                                                                                {body2, "body2"},
-                                                                                {h6, "h6"},
-                                                                                {caption, "caption"},
-                                                                                {buttonSmall, "buttonSmall"}})},
-               64, NSLayoutAttribute::top);
+    return row({lines({{h1, "Title"}, {h2, "Heading"}, {h3, "Subheading"}, {h4, "Strong"}, {body1, "Body"}}),
+                lines({{h5, "Strong small"},
+                       {body2, "Small"},
+                       {h6, "Strong caption"},
+                       {caption, "Caption"},
+                       {buttonSmall, "Small button"}})},
+               48, NSLayoutAttribute::top);
 }
 
 Ref<NSView> sized(Ref<NSView> view, std::string caption, CGFloat width = 128) {

@@ -25,13 +25,16 @@ private:
         setLayerMaskToBounds(*stage, true);
         stage->layer()->addSublayer(sonar_);
         sonar_->start();
-        const auto toggle = make<BRXTextButton>(
-            BRXTextButton::Settings{.title = "Critical",
-                                    .style = BRXComponentType::Control::Style::secondary,
-                                    .action = weakly(this, [this](auto&) {
-                                        using enum RVOSonarLayer::PulseTypes;
-                                        sonar_->setPulseType(sonar_->pulseType() == normal ? critical : normal);
-                                    })});
+        // The button says what a click shows next.
+        const auto toggle = make<BRXTextButton>(BRXTextButton::Settings{
+            .title = "Pulse as critical",
+            .style = BRXComponentType::Control::Style::secondary,
+            .action = weakly(this, [this](BRXStatefulView& sender) {
+                using enum RVOSonarLayer::PulseTypes;
+                const bool toCritical = sonar_->pulseType() == normal;
+                sonar_->setPulseType(toCritical ? critical : normal);
+                static_cast<BRXTextButton&>(sender).setStringValue(toCritical ? "Pulse as usual" : "Pulse as critical");
+            })});
 
         const auto circles = make<RVOCirclesView>();
         std::vector<Ref<RVOCirclesViewCircleSettings>> list;

@@ -1,5 +1,6 @@
 #include "Orvane/artwork/ScanImages.h"
 #include "Orvane/scanning/screens/ScreenViewForScanning.h"
+#include "UIToolKit/Constraints.h"
 #include "examples/gallery/pages/screens/ScreenSamples.h"
 #include "examples/gallery/samples/host/SampleHost.h"
 #include "examples/gallery/samples/scanning/SampleScan.h"
@@ -26,7 +27,8 @@ private:
     void viewDidLoad() override {
         const auto [kq, kqScreen] = ScreenViewForScanning::create();
         kqScreen->setupWithTitle("Smart scan");
-        addScan("Progress ring", kq, kqScreen);
+        // The ring stands in the middle with its texts under it, so that this screen needs more height than the others.
+        addScan("Progress ring", kq, kqScreen, 660);
 
         const Ref<NSView> kqf = NSViewClassRegistry::makeView("ScreenViewForScanningViewLayoutKqF");
         const Ref<ScreenViewForScanningProtocol> kqfScreen = kqf.as<ScreenViewForScanningProtocol>();
@@ -43,7 +45,8 @@ private:
         addScan("Animated scan", quorl, quorlScreen);
     }
 
-    void addScan(std::string title, const Ref<NSView>& view, const Ref<ScreenViewForScanningProtocol>& screen) {
+    void addScan(std::string title, const Ref<NSView>& view, const Ref<ScreenViewForScanningProtocol>& screen,
+                 CGFloat height = 600) {
         const auto status = note("Scanning…");
         const auto scan = make<SampleScan>(view, screen, status);
         scans_.push_back(scan);
@@ -55,9 +58,11 @@ private:
                                             if (const auto held = scan.lock())
                                                 held->start();
                                         });
-        const auto framed = framedScreen(view, 600);
-        addExactConstraints(*framed, 800, std::nullopt);
-        addSection(std::move(title), column({framed, row({again, status}, 16)}, 12), Sizing::fullWidth);
+        // Across the card, as the other screens of the gallery stand, rather than beside an empty band.
+        const auto framed = framedScreen(view, height);
+        const auto content = column({framed, row({again, status}, 16)}, 12);
+        activate(framed->widthAnchor() == content->widthAnchor());
+        addSection(std::move(title), content, Sizing::fullWidth);
         scan->start();
     }
 

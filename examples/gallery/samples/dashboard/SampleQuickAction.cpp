@@ -2,6 +2,7 @@
 
 #include "UIToolKit/Constraints.h"
 #include "UIToolKit/Images.h"
+#include "host/BrenvaUIKit/views/BRXFillView.h"
 
 namespace orvane::gallery {
 
@@ -10,6 +11,21 @@ SampleQuickAction::SampleQuickAction(const BRXVectorImage& icon, std::string tit
     titleLabel()->setStringValue(std::move(title));
     subtitleLabel()->setStringValue(std::move(subtitle));
     activate(heightAnchor() >= 72);
+}
+
+void SampleQuickAction::setup(ActionType actionType, const BRXAccessibilityIdentifier& accesibilityId) {
+    QuickActionContentViewBase::setup(actionType, accesibilityId);
+    if (actionType != ActionType::toggle)
+        return;
+    const auto ground = make<BRXFillView>(BRXFillView::Settings::tile());
+    addSubview(ground, NSWindowOrderingMode::below, nullptr);
+    ground->setTranslatesAutoresizingMaskIntoConstraints(false);
+    NSLayoutConstraint::activate({
+        ground->leadingAnchor() == leadingAnchor(),
+        ground->trailingAnchor() == trailingAnchor(),
+        ground->topAnchor() == topAnchor(),
+        ground->bottomAnchor() == bottomAnchor(),
+    });
 }
 
 } // namespace orvane::gallery
