@@ -9,7 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <string_view>
 
 namespace orvane {
 namespace {
@@ -23,8 +23,12 @@ std::string hex(const NSColor::Components& color) {
     const auto byte = [](CGFloat channel) {
         return static_cast<int>(std::lround(std::clamp(channel, 0.0, 1.0) * 255));
     };
-    char written[8];
-    std::snprintf(written, sizeof written, "#%02X%02X%02X", byte(color.red), byte(color.green), byte(color.blue));
+    constexpr std::string_view digits = "0123456789ABCDEF";
+    std::string written = "#";
+    for (const int channel : {byte(color.red), byte(color.green), byte(color.blue)}) {
+        written += digits[channel / 16];
+        written += digits[channel % 16];
+    }
     return written;
 }
 

@@ -9,9 +9,9 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <iostream>
 #include <mutex>
 #include <random>
 #include <thread>
@@ -76,8 +76,9 @@ private:
             const std::chrono::steady_clock::time_point last{std::chrono::steady_clock::duration(lastBeat_.load())};
             if (std::chrono::steady_clock::now() - last > limit_) {
                 const std::string events = describe_();
-                std::fprintf(stderr, "The monkey made no progress for %g s, after:\n%s",
-                             std::chrono::duration<double>(limit_).count(), events.c_str());
+                std::cerr << "The monkey made no progress for " << std::chrono::duration<double>(limit_).count()
+                          << " s, after:\n"
+                          << events << std::flush;
                 std::abort();
             }
         }
@@ -99,9 +100,10 @@ std::string printable(std::string_view text) {
     for (const char character : text) {
         const auto byte = static_cast<unsigned char>(character);
         if (byte < 0x20 || byte == 0x7F || byte >= 0x80) {
-            char escaped[5];
-            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
-            shown += escaped;
+            constexpr std::string_view digits = "0123456789abcdef";
+            shown += "\\x";
+            shown += digits[byte / 16];
+            shown += digits[byte % 16];
         } else {
             shown += character;
         }
@@ -334,7 +336,8 @@ private:
                 pressShortcut('v');
                 return "paste " + std::to_string(pasted.size()) + " bytes to " + firstResponder();
             }
-            const std::string typed = chance(0.5) ? std::string(pick(sampleTexts)) : hostileText(uniform(1, 12));
+            const std::string typed =
+                chance(0.5) ? std::string(pick(sampleTexts)) : hostileText(static_cast<std::size_t>(uniform(1, 12)));
             typeTimingEachKey(typed);
             return "type \"" + printable(typed) + "\" to " + firstResponder();
         }

@@ -35,7 +35,7 @@ void RVOSmartScanFeatureDetailTableCellView::setupCell() {
     });
 }
 
-void RVOSmartScanFeatureDetailTableCellView::setName(std::string name) {
+void RVOSmartScanFeatureDetailTableCellView::setName(const std::string& name) {
     nameField_->setStringValue(outsideText::oneLine(name));
 }
 

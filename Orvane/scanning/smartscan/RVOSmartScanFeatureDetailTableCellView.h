@@ -18,7 +18,7 @@ class RVOSmartScanFeatureDetailTableCellView : public NSView {
 public:
     explicit RVOSmartScanFeatureDetailTableCellView(const CGRect& frame = {});
 
-    void setName(std::string name);
+    void setName(const std::string& name);
     /// A location inside `relativeTo` is shown from there on. Without one, the row shows no path.
     void setLocation(std::optional<URL> location, const std::optional<URL>& relativeTo = std::nullopt);
 

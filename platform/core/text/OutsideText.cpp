@@ -139,10 +139,11 @@ std::string oneLine(std::string_view text, std::size_t limit) {
     const std::string_view read = text.substr(0, (readable + 1) * bytesPerCharacter);
     const auto size = static_cast<std::int32_t>(read.size());
     Shown shown;
+    const char* const bytes = read.data();
     std::int32_t offset = 0;
     for (std::size_t count = 0; offset < size && count < limit; ++count) {
         UChar32 character = 0;
-        U8_NEXT(read.data(), offset, size, character);
+        U8_NEXT(bytes, offset, size, character);
         shown.append(character < 0 ? replacementCharacter : visible(static_cast<char32_t>(character)));
     }
     if (static_cast<std::size_t>(offset) < text.size())

@@ -46,7 +46,8 @@ TEST(OutsideText, ShowsABoundedPrefixOfALongTextAndReadsNoMore) {
     // An override cut off from its end shows as one without.
     EXPECT_EQ(outsideText::oneLine("a\u202Ebc\u202C", 3), "a\uFFFDb\u2026");
 
-    const std::string huge(100'000'000, 'a');
+    std::string huge;
+    huge.resize(100'000'000, 'a');
     const auto start = std::chrono::steady_clock::now();
     const std::string line = outsideText::oneLine(huge);
     const std::string detail = outsideText::oneLine(huge, outsideText::detailLimit);

@@ -74,7 +74,7 @@ int columnCountOf(const NSAccessibility& table) {
 }
 
 Ref<NSAccessibility> cellAt(NSAccessibility& table, int row, int column) {
-    const auto rowElement = column >= 0 && column < columnCountOf(table) ? table.accessibilityRowAt(row) : nullptr;
+    auto rowElement = column >= 0 && column < columnCountOf(table) ? table.accessibilityRowAt(row) : nullptr;
     if (!rowElement || columnCountOf(table) == 1)
         return rowElement;
     const auto cells = childrenOf(*rowElement);

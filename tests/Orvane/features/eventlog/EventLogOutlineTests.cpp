@@ -334,7 +334,8 @@ TEST_F(EventLogOutline, ADescriptionFromOutsideShowsOnOneLineThatReordersNothing
 
 TEST_F(EventLogOutline, AHugeDescriptionShowsWhatFitsAtOnceAndTheSearchStillSeesAllOfIt) {
     // Ten megabytes, and a detail of as much, with a word at their ends that only the search sees.
-    std::string huge(10'000'000, 'x');
+    std::string huge;
+    huge.resize(10'000'000, 'x');
     for (std::size_t space = 7; space < huge.size(); space += 9)
         huge[space] = ' ';
     huge += " needle";
