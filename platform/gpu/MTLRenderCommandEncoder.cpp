@@ -2,7 +2,23 @@
 
 #include "platform/gpu/private/GLContext.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace orvane {
+namespace {
+
+/// What a clear of an sRGB target to `color` comes to in the picture, as the picture programs work it out.
+std::array<float, 4> pictureColor(std::array<float, 4> color) {
+    const float alpha = std::clamp(color[3], 0.0f, 1.0f);
+    const auto encoded = [alpha](float linear) {
+        const float straight = alpha > 0 ? std::fmin(std::clamp(linear, 0.0f, 1.0f) / alpha, 1) : 0;
+        return alpha * (straight <= 0.0031308f ? straight * 12.92f : 1.055f * std::pow(straight, 1 / 2.4f) - 0.055f);
+    };
+    return {encoded(color[2]), encoded(color[1]), encoded(color[0]), alpha};
+}
+
+} // namespace
 
 void MTLRenderCommandEncoder::setVertexBytes(std::span<const Float2> values, int index) {
     next_.vertexInputs[index].assign(values.begin(), values.end());
@@ -20,18 +36,22 @@ void MTLRenderCommandEncoder::drawPrimitives(MTLPrimitiveType, int vertexStart, 
     draws_.push_back(next_);
 }
 
-void MTLRenderCommandEncoder::execute() const {
+bool MTLRenderCommandEncoder::canWritePicture() const {
+    return std::ranges::all_of(draws_, [](const Draw& draw) { return draw.pipeline->canWritePicture(); });
+}
+
+void MTLRenderCommandEncoder::execute(bool writesPicture) const {
     if (!isEnded_)
         fatalError("A command buffer was committed before its encoding had ended");
     glViewport(0, 0, pass_.texture->width(), pass_.texture->height());
-    glClearBufferfv(GL_COLOR, 0, pass_.clearColor.data());
+    glClearBufferfv(GL_COLOR, 0, (writesPicture ? pictureColor(pass_.clearColor) : pass_.clearColor).data());
     for (const Draw& draw : draws_) {
-        draw.pipeline->use();
+        const GLuint program = draw.pipeline->use(writesPicture);
         for (const auto& [index, texture] : draw.textures) {
             glActiveTexture(GL_TEXTURE0 + index);
             glBindTexture(GL_TEXTURE_2D, texture ? texture->handle() : 0);
             const std::string sampler = "texture" + std::to_string(index);
-            glUniform1i(glGetUniformLocation(draw.pipeline->program_, sampler.c_str()), index);
+            glUniform1i(glGetUniformLocation(program, sampler.c_str()), index);
         }
         for (const auto& [index, values] : draw.vertexInputs) {
             glVertexAttribPointer(index, 2, GL_FLOAT, GL_FALSE, 0, values.data());

@@ -43,8 +43,11 @@ private:
         int vertexStart = 0, vertexCount = 0;
     };
 
-    /// The caller has the context, with the pass's texture as the framebuffer.
-    void execute() const;
+    /// Whether every draw can write the shown picture itself.
+    bool canWritePicture() const;
+    /// The caller has the context, with the pass's texture as the framebuffer, or the picture's eight-bit target where
+    /// the draws write the picture.
+    void execute(bool writesPicture) const;
 
     MTLRenderPassDescriptor pass_;
     Draw next_;

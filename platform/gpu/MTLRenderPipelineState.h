@@ -35,12 +35,18 @@ private:
     friend class MTLRenderCommandEncoder;
 
     bool link(const MTLRenderPipelineDescriptor& descriptor);
-    /// The caller has the context.
-    void use() const;
+    /// The same stages, drawing the picture that windows compose straight into an eight-bit target: upright,
+    /// premultiplied after encoding and with blue first. None when the blending needs what the target holds.
+    unsigned linkPictureProgram(const MTLRenderPipelineDescriptor& descriptor, const std::string& output) const;
+    bool readsDestination() const;
+    bool canWritePicture() const { return pictureProgram_ != 0; }
+    /// The caller has the context. Gives the program in use.
+    unsigned use(bool writesPicture) const;
 
     Ref<MTLDevice> device_;
     MTLRenderPipelineDescriptor::ColorAttachment blending_;
     unsigned program_ = 0;
+    unsigned pictureProgram_ = 0;
 };
 
 } // namespace orvane

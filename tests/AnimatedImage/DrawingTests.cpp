@@ -1,5 +1,6 @@
 #include "AnimatedImage/AIAnimatedImage.h"
 #include "AnimatedImageTest.h"
+#include "platform/gpu/MTLCommandBuffer.h"
 
 #include <cmath>
 
@@ -158,6 +159,59 @@ TEST_F(AnimationDrawing, APipelineNeedsFunctionsThatExistAndCompile) {
     EXPECT_FALSE(MTLRenderPipelineState::create(device, {place, library.makeFunction("missing")}));
     EXPECT_FALSE(MTLRenderPipelineState::create(device, {place, {"void paint() { nonsense }", "paint"}}));
     EXPECT_TRUE(AIAnimatedImage::isSupported());
+}
+
+TEST_F(AnimationDrawing, APassDrawsTheSamePictureWhetherOrNotItsBlendingReadsTheTarget) {
+    // The right half is drawn in a translucent linear colour; the left keeps the clear colour. A blend that adds
+    // what the target holds is drawn and then converted, one that doesn't writes the picture itself.
+    const MTLLibrary library("#ifdef VERTEX_STAGE\nlayout(location = 0) in vec2 corner;\n"
+                             "void place() { gl_Position = vec4(corner, 0, 1); }\n"
+                             "#else\nout vec4 shade;\nvoid paint() { shade = vec4(0.2, 0.5, 1.0, 0.6); }\n#endif\n");
+    const MTLRenderCommandEncoder::Float2 rightHalf[] = {{0, -1}, {1, -1}, {0, 1}, {1, 1}};
+    using Blending = MTLRenderPipelineDescriptor::ColorAttachment;
+    constexpr Blending replaces{true, MTLBlendFactor::sourceAlpha, MTLBlendFactor::one, MTLBlendFactor::zero,
+                                MTLBlendFactor::zero};
+    constexpr Blending adds{true, MTLBlendFactor::sourceAlpha, MTLBlendFactor::one, MTLBlendFactor::one,
+                            MTLBlendFactor::one};
+    const struct {
+        Blending blending;
+        std::array<float, 4> clearColor;
+        std::uint32_t leftOverWhite;
+    } cases[] = {
+        {replaces, {0, 0, 0, 0}, white},
+        {adds, {0, 0, 0, 0}, white},
+        {replaces, {0.5, 0, 0, 0.5}, 0xFF8080FF},
+    };
+    const auto device = MTLDevice::systemDefault();
+    ASSERT_TRUE(device);
+    for (const auto& [blending, clearColor, leftOverWhite] : cases) {
+        const auto pipeline = MTLRenderPipelineState::create(
+            device, {library.makeFunction("place"), library.makeFunction("paint"), blending});
+        ASSERT_TRUE(pipeline);
+        const auto layer = make<CAMetalLayer>();
+        layer->setDevice(device);
+        layer->setDrawableSize({4, 2});
+        layer->setFrame({0, 0, 100, 100});
+        const auto view = make<NSView>();
+        view->layer()->setBackgroundColor(NSColor::white());
+        view->layer()->addSublayer(layer);
+        show(view, {100, 100});
+
+        const auto drawable = layer->nextDrawable();
+        ASSERT_TRUE(drawable);
+        const auto commandBuffer = make<MTLCommandBuffer>(device);
+        const auto encoder = commandBuffer->makeRenderCommandEncoder({drawable->texture, clearColor});
+        encoder->setRenderPipelineState(pipeline);
+        encoder->setVertexBytes(rightHalf, 0);
+        encoder->drawPrimitives(MTLPrimitiveType::triangleStrip, 0, 4);
+        encoder->endEncoding();
+        commandBuffer->present(*drawable);
+        commandBuffer->commit();
+        settle();
+        expectColor(pixel(*view, {25, 50}), leftOverWhite);
+        // Encoded, (0.48, 0.74, 1) at 0.6.
+        expectColor(pixel(*view, {75, 50}), 0xB0D6FFFF);
+    }
 }
 
 TEST_F(AnimationDrawing, WithoutADriverNothingIsDrawnAndAllElseGoesOn) {

@@ -153,13 +153,36 @@ bool PicturePass::prepare(int width, int height) {
     return isComplete;
 }
 
+bool PicturePass::bindTarget(int width, int height) {
+    if (!prepare(width, height))
+        return false;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    return true;
+}
+
+CGImage PicturePass::readTarget(int width, int height) {
+    // The picture before last is usually shown no more, and its memory is used again rather than mapped afresh.
+    std::shared_ptr<CGImage::Storage>& picture = pictures_[nextPicture_];
+    nextPicture_ = (nextPicture_ + 1) % std::size(pictures_);
+    if (!picture || picture.use_count() > 1 || !picture->pixels.isDetached() ||
+        picture->pixels.size() != QSize(width, height)) {
+        picture = std::make_shared<CGImage::Storage>(QImage(width, height, QImage::Format_ARGB32_Premultiplied));
+        if (picture->pixels.isNull()) {
+            picture = nullptr;
+            return {};
+        }
+    }
+    // A row of the picture is as many bytes as its pixels, so they arrive in place.
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture->pixels.bits());
+    return CGImage(picture);
+}
+
 CGImage PicturePass::read(const MTLTexture& drawn) {
     const int width = drawn.width(), height = drawn.height();
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     GLint formerFramebuffer = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &formerFramebuffer);
     CGImage picture;
-    if (!image.isNull() && prepare(width, height)) {
+    if (prepare(width, height)) {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
         glViewport(0, 0, width, height);
         glDisable(GL_BLEND);
@@ -173,9 +196,7 @@ CGImage PicturePass::read(const MTLTexture& drawn) {
         glBindSampler(0, sampler_);
         glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
         glBindSampler(0, 0);
-        // A row of the picture is as many bytes as its pixels, so they arrive in place.
-        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
-        picture = fromQt(image);
+        picture = readTarget(width, height);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(formerFramebuffer));
     return picture;

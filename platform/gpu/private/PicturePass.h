@@ -3,6 +3,8 @@
 #include "platform/gpu/MTLTexture.h"
 #include "platform/graphics/CGImage.h"
 
+#include <memory>
+
 namespace orvane {
 
 /// Turns what was drawn into a texture into the picture that windows compose: upright, premultiplied after encoding,
@@ -16,6 +18,10 @@ public:
 
     /// Empty when the driver refuses. Leaves the framebuffer that was bound as it found it.
     CGImage read(const MTLTexture& drawn);
+    /// Binds the eight-bit target that draws writing the picture themselves go to; false when the driver refuses.
+    bool bindTarget(int width, int height);
+    /// What the target bound by `bindTarget` holds, as it stands. Empty when the memory is short.
+    CGImage readTarget(int width, int height);
 
 private:
     bool prepare(int width, int height);
@@ -29,6 +35,9 @@ private:
     unsigned target_ = 0;
     unsigned framebuffer_ = 0;
     int width_ = 0, height_ = 0;
+    /// The last pictures read, the older of which is read into again once nothing else holds it.
+    std::shared_ptr<CGImage::Storage> pictures_[2];
+    std::size_t nextPicture_ = 0;
 };
 
 } // namespace orvane
