@@ -334,6 +334,22 @@ TEST_F(ProductFlow, AScheduleIsAddedAndANetworkTrustedByKeys) {
     EXPECT_EQ(navigator().route(), homePage().name);
 }
 
+TEST_F(ProductFlow, TheTrustedNetworksTableShowsWhereTheKeyboardEntersAndDownGoesOnFromThere) {
+    ASSERT_TRUE(reachByKeys("Trusted networks", sampleRoutes::trustedNetworks));
+    NSTableView& trusted = *findAll<NSTableView>(page()).at(0);
+    ASSERT_TRUE(tabTo([&](const NSView& view) { return &view == &trusted; }, "the trusted networks"));
+    advance(0.3);
+    EXPECT_EQ(trusted.selectedRow(), 0) << "the first network has the keyboard";
+    const CGImage marked = window().snapshot();
+    window().makeFirstResponder(nullptr);
+    advance(0.3);
+    EXPECT_GE(markedPixels(trusted, window().snapshot(), marked), visibleRingPixels) << "and shows it";
+    window().makeFirstResponder(&trusted);
+    advance(0.3);
+    press(NSEvent::Key::downArrow);
+    EXPECT_EQ(trusted.selectedRow(), 1);
+}
+
 TEST_F(ProductFlow, SignInAPreferenceAndTheCatalogueByKeys) {
     ASSERT_TRUE(reachByKeys("Sign in", sampleRoutes::signIn));
     pressOn("Browser stays away");

@@ -2,6 +2,9 @@
 
 #include "platform/core/runloop/DispatchQueue.h"
 
+#include <QAccessible>
+#include <QApplication>
+
 #include <cmath>
 
 namespace orvane {
@@ -163,6 +166,34 @@ std::uint32_t UITest::pixel(NSView& view, CGPoint point) {
         view.convertTo(point + CGPoint{0.01, 0.01}, nullptr) + view.window()->originInTopLevelWindow();
     return rgba(image.pixel(static_cast<int>(std::floor(inWindow.x)),
                             static_cast<int>(std::floor(image.height() - inWindow.y))));
+}
+
+namespace {
+
+QAccessibleInterface* findHeard(QAccessibleInterface& from, const QString& name) {
+    if (from.text(QAccessible::Name) == name)
+        return &from;
+    for (int index = 0; index < from.childCount(); ++index) {
+        if (QAccessibleInterface* child = from.child(index)) {
+            if (QAccessibleInterface* found = findHeard(*child, name))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::optional<UITest::HeardElement> UITest::heardElement(std::string_view name) {
+    if (!window().isVisible())
+        window().makeKeyAndOrderFront();
+    settle();
+    QAccessibleInterface* found = findHeard(*QAccessible::queryAccessibleInterface(qApp),
+                                            QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    if (!found)
+        return std::nullopt;
+    return HeardElement{.description = found->text(QAccessible::Description).toStdString(),
+                        .hasPopUp = found->state().hasPopup != 0};
 }
 
 std::vector<std::string> UITest::takeWarnings() {

@@ -48,6 +48,14 @@ protected:
     void pressShortcut(char letter);
     void type(std::string_view text);
 
+    /// What the desktop's screen reader is told of the first element named `name`, in any window that is on show. None
+    /// where it finds no such element. It puts the test's window on the screen first, as the reader sees nothing else.
+    struct HeardElement {
+        std::string description;
+        bool hasPopUp = false;
+    };
+    std::optional<HeardElement> heardElement(std::string_view name);
+
     /// What the window shows at a point of the view, as 0xRRGGBBAA.
     std::uint32_t pixel(NSView& view, CGPoint point);
     /// What would have gone to the desktop to be opened.

@@ -50,6 +50,7 @@ RVODropdownActionMenu::RVODropdownActionMenu(const CGRect& frame)
 
 void RVODropdownActionMenu::setup() {
     privateStyle_->component = this;
+    setAccessibilityRole(NSAccessibilityRole::menuButton);
     setupStyleAndLayout();
     menuDisplayer_->swallowClickEvent = false;
     menuDisplayer_->windowDidOpenCallback = weakly(this, [this] { arrowView_->setRotation(BRXRotation::up); });

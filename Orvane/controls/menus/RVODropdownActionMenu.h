@@ -13,7 +13,8 @@ namespace orvane {
 /// - Shows: its title and an arrow; while open, the list of actions.
 /// - States: closed or open, besides those of any kit button; a click with no options opens nothing.
 /// - Keys: Space, and Return where the window has no default button, open the list, which then takes the keys.
-/// - Accessibility: a button named by its title; the list is a pop-up menu of its own.
+/// - Accessibility: a menu button named by its title, which tells that it opens a pop-up; the list is a pop-up menu of
+///   its own.
 /// - Reports: the chosen option to the selection callback, after the list has closed.
 /// - Owner: the view that places it; it keeps its list.
 class RVODropdownActionMenu final : public BRXStackButton {

@@ -55,7 +55,7 @@ EventLogGenericRowView::EventLogGenericRowView(Reporting reporting, std::vector<
       subtitle_(ORVViewFactory::CreateLabel(descriptionFont(BRXThemeColorOpacity::secondary),
                                             NSLineBreakMode::byTruncatingTail)),
       basicReporting_(reporting), reporting_(std::move(reporting)) {
-    brx_accessibilitySet(*moreButton_, {.title = SharedTexts::MoreOptions(), .role = NSAccessibilityRole::button});
+    brx_accessibilitySet(*moreButton_, {.title = SharedTexts::MoreOptions(), .role = NSAccessibilityRole::menuButton});
     expandButton_->setExpanded(false);
 }
 

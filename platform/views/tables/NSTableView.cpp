@@ -258,6 +258,11 @@ void NSTableView::viewDidMoveToWindow() {
 
 void NSTableView::layout() {
     NSView::layout();
+    if (const RowRange inSight = rowsIn(visibleRect()); selectsFirstRowInSight_ && inSight.first < inSight.end) {
+        selectsFirstRowInSight_ = false;
+        if (!selectedRow_ && isFirstResponder())
+            selectedRow_ = inSight.first;
+    }
     for (const auto& [row, rowView] : std::map(rowsInSight_))
         placeRow(*rowView, row);
     updateRowsInSight();
@@ -458,11 +463,13 @@ NSViews NSTableView::subviewsInKeyViewLoop() const {
 
 bool NSTableView::becomeFirstResponder() {
     const RowRange inSight = rowsIn(visibleRect());
+    selectsFirstRowInSight_ = !selectedRow_ && inSight.first == inSight.end;
     selectRow(selectedRow_ || inSight.first == inSight.end ? selectedRow_ : inSight.first);
     return isEnabled_;
 }
 
 bool NSTableView::resignFirstResponder() {
+    selectsFirstRowInSight_ = false;
     setNeedsLayout();
     return true;
 }
@@ -479,10 +486,12 @@ bool NSTableView::keyDown(const NSEvent& event) {
         return false;
     const RowRange inSight = rowsIn(visibleRect());
     const int page = std::max(inSight.end - inSight.first - 1, 1);
-    int row = currentRow().value_or(inSight.first);
+    const auto current = currentRow();
+    int row = current.value_or(inSight.first);
+    // Without a current row, the first arrow lands on the first row in sight rather than passing it.
     switch (event.key) {
-    case NSEvent::Key::upArrow: row -= 1; break;
-    case NSEvent::Key::downArrow: row += 1; break;
+    case NSEvent::Key::upArrow: row -= current ? 1 : 0; break;
+    case NSEvent::Key::downArrow: row += current ? 1 : 0; break;
     case NSEvent::Key::pageUp: row -= page; break;
     case NSEvent::Key::pageDown: row += page; break;
     case NSEvent::Key::home: row = 0; break;

@@ -161,6 +161,9 @@ private:
     /// The lower edge of each row. Empty when all are `rowHeight_` high.
     std::vector<CGFloat> rowBottoms_;
     std::optional<int> selectedRow_;
+    /// The keyboard came in while no row was in sight, as when taking it scrolls the table into view: the first row
+    /// that shows is then selected.
+    bool selectsFirstRowInSight_ = false;
     CGFloat shift_ = 0;
     /// The top of the part in sight for which `shift_` was worked out.
     std::optional<CGFloat> shiftedAt_;

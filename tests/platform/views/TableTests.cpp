@@ -284,6 +284,12 @@ TEST_F(Table, KeysMoveThroughTheRowsAndKeepThemInSight) {
         EXPECT_EQ(table->selectedRow(), row);
         EXPECT_TRUE(table->visibleRect().contains(table->rectOfRow(row)));
     }
+    // With no row chosen, either arrow lands on the first row in sight rather than passing it.
+    for (const Key arrow : {Key::downArrow, Key::upArrow}) {
+        table->selectRow(std::nullopt);
+        press(arrow);
+        EXPECT_EQ(table->selectedRow(), 0);
+    }
 }
 
 TEST_F(Table, TabStopsAtOneRowAndTheArrowsGoToTheOthers) {

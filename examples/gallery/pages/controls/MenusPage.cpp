@@ -81,6 +81,7 @@ private:
         auto button = make<BRXImageButton>(BRXStackButton::Settings{
             .vectorImage = vectorImages::ic_24_more_horiz(), .style = style, .size = Size::medium});
         button->setAccessibilityTitle(std::move(name));
+        button->setAccessibilityRole(NSAccessibilityRole::menuButton);
         button->actionBlock = [menu = Weak<ORVContextMenu>(menu)](BRXStatefulView& sender) {
             if (const auto shown = menu.lock())
                 shown->openMenu(sender);

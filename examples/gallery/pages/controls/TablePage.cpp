@@ -206,6 +206,7 @@ protected:
         } else if (cell.columnTag() == RVOTableColumnTag::more) {
             const auto more = cell.setupAsImageButton(vectorImages::ic_24_more_horiz(), 20, 20, "more");
             more->setAccessibilityTitle("More actions");
+            more->setAccessibilityRole(NSAccessibilityRole::menuButton);
             more->actionBlock =
                 weakly(this, [this](BRXStatefulView& sender) { invokeCallback(*this, moreAction, sender); });
         } else if (cell.columnTag() == RVOTableColumnTag::name) {

@@ -157,6 +157,7 @@ private:
         more_->setToolTipCreationContext(make<BRXTextTooltipCreator>("More options"));
         more_->toolTipDisplayContext().showBelow = false;
         more_->actionBlock = weakly(this, &MenusPage::openBubble);
+        more_->setAccessibilityRole(NSAccessibilityRole::menuButton);
         return row({explained_, more_, outcome_});
     }
 

@@ -255,6 +255,16 @@ TEST_F(DropdownActionMenu, TheCreatorsOptionsReplaceTheSetOnesAtEveryClick) {
     EXPECT_EQ(menu->arrowView()->rotation(), BRXRotation::down);
 }
 
+TEST_F(DropdownActionMenu, TellsTheReaderThatItOpensAPopUpAsAPlainButtonDoesNot) {
+    addMenu(120);
+    addButton(200, 100);
+    for (const auto& [name, hasPopUp] : {std::pair{"Export", true}, {"More", false}}) {
+        const auto heard = heardElement(name);
+        ASSERT_TRUE(heard) << name;
+        EXPECT_EQ(heard->hasPopUp, hasPopUp) << name;
+    }
+}
+
 TEST_F(DropdownActionMenu, TheSpacingBeforeTheArrowIsTheStyles) {
     const auto menu = addMenu(160);
     EXPECT_EQ(menu->accessoryArrowSpacing(), 8);

@@ -187,6 +187,9 @@ TEST_F(EventLogOutline, TheMoreButtonReportsItsClickAndThenOpensTheEventsMenu) {
     const auto row = rowAt(0);
     hover(*row);
     ASSERT_FALSE(row->moreButton()->isHiddenOrHasHiddenAncestor());
+    const auto heard = heardElement("More options");
+    ASSERT_TRUE(heard);
+    EXPECT_TRUE(heard->hasPopUp);
     click(*row->moreButton());
     EXPECT_THAT(takeReportLines(), ElementsAre("click more in firewall"));
     ASSERT_EQ(window().attachedWindows().size(), 1u);
