@@ -12,7 +12,7 @@ namespace {
 std::array<float, 4> pictureColor(std::array<float, 4> color) {
     const float alpha = std::clamp(color[3], 0.0f, 1.0f);
     const auto encoded = [alpha](float linear) {
-        const float straight = alpha > 0 ? std::fmin(std::clamp(linear, 0.0f, 1.0f) / alpha, 1) : 0;
+        const float straight = alpha > 0 ? std::min(std::clamp(linear, 0.0f, 1.0f) / alpha, 1.0f) : 0.0f;
         return alpha * (straight <= 0.0031308f ? straight * 12.92f : 1.055f * std::pow(straight, 1 / 2.4f) - 0.055f);
     };
     return {encoded(color[2]), encoded(color[1]), encoded(color[0]), alpha};

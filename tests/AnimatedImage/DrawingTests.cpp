@@ -175,8 +175,8 @@ TEST_F(AnimationDrawing, APassDrawsTheSamePictureWhetherOrNotItsBlendingReadsThe
                             MTLBlendFactor::one};
     const struct {
         Blending blending;
-        std::array<float, 4> clearColor;
-        std::uint32_t leftOverWhite;
+        std::array<float, 4> clearColor{};
+        std::uint32_t leftOverWhite = 0;
     } cases[] = {
         {replaces, {0, 0, 0, 0}, white},
         {adds, {0, 0, 0, 0}, white},

@@ -74,7 +74,7 @@ private:
     bool isBasic(int row) const { return basis_.decidedVariable(row) != Basis::none; }
     bool isRequired(int row) const;
     /// The priority of the dearer of its two slopes.
-    Priority strengthOf(int row) const;
+    Priority strengthOf(int index) const;
     bool isNegative(std::span<const double> cost) const;
 
     void applyRemovals();
