@@ -5,10 +5,8 @@
 #include "Orvane/features/eventlog/EventLogDetailTextView.h"
 #include "Orvane/features/eventlog/EventLogGenericRowView.h"
 #include "Orvane/features/eventlog/EventLogViewModel.h"
-#include "examples/gallery/samples/host/SampleBrands.h"
 #include "examples/gallery/samples/host/SampleEventProvider.h"
-#include "examples/gallery/samples/host/SampleHost.h"
-#include "fuzz/ShownText.h"
+#include "fuzz/HostedStage.h"
 #include "host/Halvex/eventlog/EventLogPathDetailItem.h"
 #include "host/Halvex/eventlog/EventLogTextDetailItem.h"
 #include "platform/core/text/OutsideText.h"
@@ -19,11 +17,7 @@ using namespace orvane;
 using fuzzing::expect;
 using fuzzing::expectShownOnOneLine;
 
-struct EventLog {
-    // First, as the host does at start-up, so that all the views below are made in its look.
-    bool isBranded = (gallery::setupBrand(BRXBrand::brenva), true);
-    fuzzing::Stage stage;
-    Ref<gallery::SampleHost> host = make<gallery::SampleHost>();
+struct EventLog : fuzzing::HostedStage {
     Ref<gallery::SampleEventDelegate> delegate =
         make<gallery::SampleEventDelegate>(host->reporting(), std::make_shared<gallery::SampleDetailViewFactory>(),
                                            EventLogGenericRowView::columnDescriptors());

@@ -2,10 +2,8 @@
 
 #include "Orvane/features/networks/ORVTrustedNetworksSheet.h"
 #include "Orvane/features/networks/ORVTrustedNetworksTableCellView.h"
-#include "examples/gallery/samples/host/SampleBrands.h"
-#include "examples/gallery/samples/host/SampleHost.h"
 #include "examples/gallery/samples/host/SampleNetworks.h"
-#include "fuzz/ShownText.h"
+#include "fuzz/HostedStage.h"
 #include "platform/core/text/OutsideText.h"
 
 namespace {
@@ -14,11 +12,7 @@ using namespace orvane;
 using fuzzing::expect;
 using fuzzing::expectShownOnOneLine;
 
-struct Networks {
-    // First, as the host does at start-up, so that all the views below are made in its look.
-    bool isBranded = (gallery::setupBrand(BRXBrand::brenva), true);
-    fuzzing::Stage stage;
-    Ref<gallery::SampleHost> host = make<gallery::SampleHost>();
+struct Networks : fuzzing::HostedStage {
     Ref<gallery::SampleNetworkManager> manager = make<gallery::SampleNetworkManager>();
     Ref<gallery::SampleNetworkTracker> tracker = make<gallery::SampleNetworkTracker>();
     Ref<ORVTrustedNetworksSheet> sheet = host->makeController<ORVTrustedNetworksSheet>(
