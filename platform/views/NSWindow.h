@@ -2,6 +2,7 @@
 
 #include "platform/core/NSNotificationCenter.h"
 #include "platform/layers/animation/PropertyAnimator.h"
+#include "platform/views/NSScreen.h"
 #include "platform/views/NSViewController.h"
 #include "platform/views/PopUpOptions.h"
 
@@ -72,6 +73,9 @@ public:
     /// Maximises the window at the top, or restores it.
     void zoom();
     bool isZoomed() const;
+    /// The screen that the desktop says the window is on; before the window is first shown, the primary screen, where
+    /// it opens. An attached window has that of the window at the top.
+    std::optional<NSScreen> screen() const;
 
     // Showing
 
