@@ -1,4 +1,5 @@
 #include "Orvane/screens/preferences/PrefsViewController.h"
+#include "UIToolKit/ViewTree.h"
 #include "examples/gallery/shell/GalleryController.h"
 #include "examples/gallery/shell/GalleryOptions.h"
 #include "examples/gallery/shell/GalleryScreen.h"
@@ -119,6 +120,29 @@ TEST_F(GalleryShell, TheDashboardHasRoomForEachOfItsMessagesWithoutScrollingSide
     }
     EXPECT_EQ(findNamed<BRXStackButton>(*root, "message.primary")->title(), "See the offer");
     EXPECT_TRUE(fits());
+}
+
+TEST_F(GalleryShell, OpensOnTheWholeDashboardWhereTheScreenHasTheRoomAndWithinTheScreenWhereNot) {
+    const auto screenOf = [](CGSize visible) {
+        return NSScreen{.frame = {{}, visible}, .visibleFrame = {{}, visible}};
+    };
+    const CGSize whole{GalleryController::windowSize.width, GalleryController::wholeDashboardHeight};
+    EXPECT_EQ(GalleryController::openingSize(screenOf({2560, 1400})), whole);
+    EXPECT_EQ(GalleryController::openingSize(std::nullopt), whole);
+    EXPECT_EQ(GalleryController::openingSize(screenOf({1600, 1000})), (CGSize{whole.width, 936}));
+    EXPECT_EQ(GalleryController::openingSize(screenOf({1280, 690})), (CGSize{1280, 626}));
+
+    // As the gallery opens on it. The dashboard scrolls above its banner where the window is too short.
+    controller->setShowsCatalogue(false);
+    controller->showPage(*findPage("dashboard/home"));
+    window().setContentSize(whole);
+    advance(1);
+    NSView& page = *screen().content()->view();
+    EXPECT_FALSE(enumSubviews(page, [](NSView& view) {
+        const auto* scroll = dynamic_cast<NSScrollView*>(&view);
+        return scroll && scroll->documentView() &&
+               scroll->documentView()->frame().height() > scroll->contentView()->frame().height();
+    })) << "a part of the dashboard scrolls";
 }
 
 TEST_F(GalleryShell, TheBackButtonGoesBackToThePagesShownBefore) {
