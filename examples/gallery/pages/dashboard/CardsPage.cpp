@@ -239,7 +239,7 @@ private:
             // The styles differ in height, so each has its name beside it rather than under it.
             const auto name = note(sample.name);
             addExactConstraints(*name, 140, std::nullopt);
-            views.push_back(row({name, info}, 24));
+            views.emplace_back(row({name, info}, 24));
         }
         return column(views, 24);
     }
