@@ -44,6 +44,8 @@ class Walk:
         states, offered = self.states(element), interfaces(element)
         label = f"{role} '{element.name}'"
         self.seen.append((role, bool(element.name), bool(element.description)))
+        if api.STATE_FOCUSED in states and role != "frame":
+            self.focused.append(label)
         if api.STATE_FOCUSABLE in states and not element.name and role != "frame":
             findings.append(f"focusable {role} without a name")
         if role in TABLES:
@@ -92,10 +94,13 @@ class Walk:
         frame = self.reader.find(f"Orvane Gallery \u2013 {name}", "frame")
         catalogue = self.reader.find("Hide catalogue", "push button", under=frame).parent
         xdotool("sleep", "0.3")
-        findings, self.seen = [], []
+        findings, self.seen, self.focused = [], [], []
         for part in frame:
             if part is not None and part != catalogue:
                 self.check(part, findings)
+        # Opening on the page is a screen change like any other: the focus goes into the page.
+        if not self.focused:
+            findings.append("the focus is on the window")
         for role, is_described in EXPECTED.get(name, []):
             if not any(seen == role and named and (described or not is_described) for seen, named, described in self.seen):
                 findings.append(f"no named {role}{' with a description' if is_described else ''}")
@@ -115,7 +120,8 @@ def main():
                 continue
             with running([gallery, "--page", name]):
                 findings = walk.walk(name)
-                print(f"{name}: {'; '.join(sorted(set(findings))) or 'nothing'}", flush=True)
+                focus = f" (focus on {walk.focused[0]})" if walk.focused else ""
+                print(f"{name}: {'; '.join(sorted(set(findings))) or 'nothing'}{focus}", flush=True)
                 if findings:
                     failures[name] = findings
     assert not failures, f"{len(failures)} pages have findings"
