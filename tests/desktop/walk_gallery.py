@@ -5,6 +5,8 @@ Each page's findings are printed, and any finding fails the test."""
 import subprocess
 import sys
 
+from gi.repository import GLib
+
 from desktop import ScreenReader, rerun_in_private_session, running, wait_for, xdotool
 
 # The rows of a table's model, which the table must report whether or not they are in sight.
@@ -107,6 +109,58 @@ class Walk:
         return findings
 
 
+def last_focus(reader):
+    focused = [event for event in list(reader.events) if event.type == "object:state-changed:focused" and event.detail1]
+    return focused[-1].source if focused else None
+
+
+def change_screens(reader, gallery):
+    """Goes to another page and back, and changes the look, as a screen reader's user would: each time the focus must
+    come to rest inside the page, and the way back and the new look must find it where the person left it."""
+    findings = []
+
+    def arrive(title, wanted=None):
+        reader.find(f"Orvane Gallery \u2013 {title}", "frame")
+        xdotool("sleep", "1")
+        while GLib.MainContext.default().iteration(False):
+            pass
+        focus = last_focus(reader)
+        if focus is None or focus.getRoleName() == "frame":
+            findings.append(f"going to {title} leaves the focus on the window")
+        elif wanted and focus.name != wanted:
+            findings.append(f"going to {title} puts the focus on '{focus.name}' rather than '{wanted}'")
+
+    def act(name, action="Press"):
+        element = reader.find(name)
+        actions = element.queryAction()
+        actions.doAction([actions.getName(index) for index in range(actions.nActions)].index(action))
+
+    with running([gallery, "--page", "kit/buttons"]):
+        arrive("kit/buttons")
+        act("Large", "SetFocus")
+        reader.hear_state("focused", "Large")
+        reader.forget()
+        act("Text")
+        arrive("platform/text")
+        reader.forget()
+        act("Back")
+        arrive("kit/buttons", "Large")
+        reader.forget()
+        act("Preferences")
+        arrive("Preferences")
+        act("Light", "SetFocus")
+        reader.hear_state("focused", "Light")
+        reader.forget()
+        xdotool("key", "Right")  # The next choice of a group is chosen as the focus reaches it.
+        xdotool("sleep", "1")
+        while GLib.MainContext.default().iteration(False):
+            pass
+        focus = last_focus(reader)
+        if focus is None or focus.name != "Dark":
+            findings.append(f"a change of look moves the focus to '{focus.name if focus else 'the window'}'")
+    return findings
+
+
 def main():
     rerun_in_private_session()
     gallery = sys.argv[1]
@@ -124,6 +178,12 @@ def main():
                 print(f"{name}: {'; '.join(sorted(set(findings))) or 'nothing'}{focus}", flush=True)
                 if findings:
                     failures[name] = findings
+        if not sys.argv[2:] or "screen-changes" in sys.argv[2:]:
+            reader.forget()
+            findings = change_screens(reader, gallery)
+            print(f"screen changes: {'; '.join(findings) or 'nothing'}", flush=True)
+            if findings:
+                failures["screen changes"] = findings
     assert not failures, f"{len(failures)} pages have findings"
 
 
