@@ -26,6 +26,10 @@ inline constexpr LocalizedText WarningNotification{"warning_card_accessibility_n
 inline constexpr LocalizedText SuccessNotification{"succeess_card_accessibility_name", "Success Notification"};
 inline constexpr LocalizedText ActionFinished{"acc_action_finished", "Action finished"};
 inline constexpr LocalizedText ActionInProgress{"acc_performing_action", "Performing action"};
+/// What the red dot on a feature's entry tells: the feature wants the person to look at it.
+inline constexpr LocalizedText NeedsAttention{"needs_attention", "Needs attention"};
+/// What a warning mark on an entry tells.
+inline constexpr LocalizedText WarningBadge{"warning_badge", "Warning"};
 /// The name of a ring or dial that shows how far a scan has got.
 inline constexpr LocalizedText ScanProgress{"scan_progress", "Scan progress"};
 /// The name of a meter of how grave a detection is.
