@@ -53,6 +53,8 @@ public:
     const Ref<EventLogItemProtocol>& model() const { return model_; }
     /// The arrow towards the end of the line opens the event, as its expand button does, and the other one closes it.
     bool keyDown(const NSEvent& event) override;
+    /// What the status mark tells of the event, and what a press of the row does: "Expand" or "Collapse".
+    std::string accessibilityHelp() const override;
     /// The creator's, with the feature of the event's category once one is bound.
     const Reporting& reporting() const { return reporting_; }
 

@@ -30,6 +30,12 @@ inline constexpr LocalizedText ActionInProgress{"acc_performing_action", "Perfor
 inline constexpr LocalizedText NeedsAttention{"needs_attention", "Needs attention"};
 /// What a warning mark on an entry tells.
 inline constexpr LocalizedText WarningBadge{"warning_badge", "Warning"};
+/// What the status mark of an event tells, by the event's severity.
+inline constexpr LocalizedText SeveritySuccess{"severity_success", "Success"};
+inline constexpr LocalizedText SeverityInfo{"severity_info", "Information"};
+inline constexpr LocalizedText SeverityAttention{"severity_attention", "Needs attention"};
+inline constexpr LocalizedText SeverityWarning{"severity_warning", "Warning"};
+inline constexpr LocalizedText SeverityCritical{"severity_critical", "Critical"};
 /// The name of a ring or dial that shows how far a scan has got.
 inline constexpr LocalizedText ScanProgress{"scan_progress", "Scan progress"};
 /// The name of a meter of how grave a detection is.
