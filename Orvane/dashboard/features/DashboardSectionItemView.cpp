@@ -121,7 +121,7 @@ std::string DashboardSectionItemView::badgeMeaning() const {
     if (badgeView_->isHiddenOrHasHiddenAncestor())
         return {};
     if (warningBadgeView_ && warningBadgeView_->superview() == badgeView_.get())
-        return AccessibilityTexts::WarningBadge();
+        return AccessibilityTexts::SeverityWarning();
     // The sidebar's holder is the dot itself; the selector's shows nothing until it holds a mark.
     return layout_ == Layouts::leftSideBar ? AccessibilityTexts::NeedsAttention() : std::string();
 }

@@ -37,7 +37,7 @@ std::string severityMeaning(NotificationSeverity severity) {
     case NotificationSeverity::success: return AccessibilityTexts::SeveritySuccess();
     case NotificationSeverity::info: return AccessibilityTexts::SeverityInfo();
     case NotificationSeverity::neutral: return {};
-    case NotificationSeverity::attention: return AccessibilityTexts::SeverityAttention();
+    case NotificationSeverity::attention: return AccessibilityTexts::NeedsAttention();
     case NotificationSeverity::warning: return AccessibilityTexts::SeverityWarning();
     case NotificationSeverity::critical: return AccessibilityTexts::SeverityCritical();
     }
