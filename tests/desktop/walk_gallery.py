@@ -161,6 +161,30 @@ def change_screens(reader, gallery):
     return findings
 
 
+def toggle_row(reader, gallery):
+    """Opens and closes an event by keys: a reader must hear of it where the keyboard is, since Qt 6.4 passes no change
+    of the expanded state on, and the row's description must say what the next press does."""
+    findings = []
+    with running([gallery, "--page", "features/event-log"]):
+        reader.find("Orvane Gallery \u2013 features/event-log", "frame")
+        wait_for("the search field's focus", lambda: last_focus(reader) is not None)
+        xdotool("key", "Tab", "Down")  # Into the outline, on the first event under the day's heading.
+        row = wait_for("an event's row", lambda: (focus := last_focus(reader)) and focus.getRoleName() == "table row" and focus)
+        for key, change, next_press in [("Right", "expanded", "Collapse"), ("Left", "collapsed", "Expand")]:
+            reader.forget()
+            xdotool("key", key)
+            xdotool("sleep", "1")
+            while GLib.MainContext.default().iteration(False):
+                pass
+            heard = [event.source.name for event in list(reader.events)
+                     if event.type.startswith("object:state-changed:showing") and event.source.getRoleName() == "notification"]
+            if change not in heard:
+                findings.append(f"{key} leaves the reader unaware that the row is {change}")
+            if not row.description.endswith(next_press):
+                findings.append(f"the {change} row's description is '{row.description}'")
+    return findings
+
+
 def main():
     rerun_in_private_session()
     gallery = sys.argv[1]
@@ -184,6 +208,11 @@ def main():
             print(f"screen changes: {'; '.join(findings) or 'nothing'}", flush=True)
             if findings:
                 failures["screen changes"] = findings
+            reader.forget()
+            findings = toggle_row(reader, gallery)
+            print(f"outline row: {'; '.join(findings) or 'nothing'}", flush=True)
+            if findings:
+                failures["outline row"] = findings
     assert not failures, f"{len(failures)} pages have findings"
 
 
