@@ -19,7 +19,9 @@ namespace orvane {
 ///   button.
 /// - States: expanded or not, as its event says; those of a multi-column row.
 /// - Keys: those of a multi-column row and of its buttons.
-/// - Accessibility: a row; the more button is a menu button named "More options".
+/// - Accessibility: a row named by the description, whose description says what the badge tells ("Warning") and, for an
+///   event with details, what a press does ("Expand" or "Collapse"); the more button is a menu button named "More
+///   options".
 /// - Reports: each click of its buttons through `Reporting`; the expanded state to its event.
 /// - Owner: the event log's outline, which binds it to an event and may bind it again.
 class EventLogGenericRowView final : public ORVMultiColumnTableRowView {
