@@ -131,6 +131,9 @@ public:
     /// Null ends all editing. Returns whether `responder` now is the first.
     bool makeFirstResponder(NSResponder* responder);
     void selectNextKeyView() { selectKeyView(1); }
+    /// Gives the focus to the first view under `view`, or `view` itself, that Tab would stop at and that takes it, and
+    /// scrolls it into sight. With none, the focus stays where it was and the result is false.
+    bool selectFirstKeyView(NSView& view);
     /// Whether the focus in this window should be marked: it takes the keys, and the keyboard was used more recently
     /// than the pointer.
     bool isNavigatingByKeyboard() const;

@@ -171,6 +171,43 @@ TEST_F(GalleryShell, TheBackButtonGoesBackToThePagesShownBefore) {
     EXPECT_THAT(routes, ElementsAre("kit/theme", "platform/text", "controls/buttons", "platform/text", "kit/theme"));
 }
 
+TEST_F(GalleryShell, TheFocusGoesIntoEachScreenAndComesBackToWhereThePersonLeft) {
+    const auto focusedView = [&] { return dynamic_cast<NSView*>(window().firstResponder()); };
+    const auto go = [&](const char* route) {
+        navigator().navigate({.route = route, .completionHandler = [](bool) {}});
+        advance(1);
+    };
+    go("kit/buttons");
+    ASSERT_TRUE(focusedView());
+    EXPECT_TRUE(focusedView()->isDescendantOf(*screen().view()));
+    press(NSEvent::Key::tab);
+    press(NSEvent::Key::tab);
+    NSView* chosen = focusedView();
+    ASSERT_TRUE(chosen && chosen->isDescendantOf(*screen().view()));
+    const std::string name = chosen->accessibilityName();
+
+    go("platform/text");
+    ASSERT_TRUE(focusedView());
+    EXPECT_TRUE(focusedView()->isDescendantOf(*screen().view()));
+    navigateBack(GalleryNavigator::navigatorID);
+    advance(1);
+    ASSERT_TRUE(focusedView());
+    EXPECT_TRUE(focusedView()->isDescendantOf(*screen().view())) << "the page is built afresh";
+    EXPECT_EQ(focusedView()->accessibilityName(), name);
+    const auto* button = dynamic_cast<BRXStatefulView*>(focusedView());
+    EXPECT_TRUE(button && button->focus().isMarked()) << "the keyboard is still in use";
+
+    // The look changes by a choice of the preferences, which is built afresh, and keeps the focus.
+    go(GalleryNavigator::preferencesRoute);
+    window().makeFirstResponder(findNamed(*root, "Dark").get());
+    press(NSEvent::Key::space);
+    advance(1);
+    EXPECT_EQ(NSApplication::shared().effectiveAppearance(), NSAppearance::dark);
+    ASSERT_TRUE(focusedView());
+    EXPECT_TRUE(focusedView()->isDescendantOf(*screen().view()));
+    EXPECT_EQ(focusedView()->accessibilityName(), "Dark");
+}
+
 TEST_F(GalleryShell, ABurstOfChoicesEndsOnTheLastWithTheQueueOpen) {
     choose("kit/theme");
     std::vector<bool> outcomes;
