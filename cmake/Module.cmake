@@ -26,6 +26,10 @@ function(orvane_module target folder)
     # A library's calls and vtables reach its own functions without the loader looking each one up by name as the
     # program starts. Nothing replaces our functions from outside.
     target_link_options(${target} PRIVATE LINKER:-Bsymbolic-functions)
+    # The addresses that the loader moves by the library's own base, most of a C++ library's relocations, are kept as
+    # a bitmap rather than a record each: a hundredth of the bytes to read as the program starts and to hold after.
+    # GNU ld marks the library as needing a loader that knows the form, which the mold of Debian 12 doesn't.
+    target_link_options(${target} PRIVATE -fuse-ld=bfd LINKER:-z,pack-relative-relocs)
     orvane_publish_headers(${target} ${folder})
     add_dependencies(${target} OrvaneResources)
 endfunction()
