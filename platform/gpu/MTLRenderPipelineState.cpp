@@ -2,8 +2,6 @@
 
 #include "platform/gpu/private/GLContext.h"
 
-#include <GLES3/gl31.h>
-
 #include <string_view>
 
 namespace orvane {
