@@ -31,15 +31,17 @@ GLenum toGL(MTLBlendFactor factor) {
 
 /// Follows a fragment stage whose entry is `shadedFragment`, once `SHADE` names its colour and `RGB_WEIGHT` and
 /// `ALPHA_WEIGHT` give the blending's weights of the fragment. Where `SAMPLED_ENCODED` is defined, the textures gave
-/// their colours as they are stored, already encoded.
+/// their colours as they are stored, already encoded, and the blending only premultiplies, which the picture undoes
+/// before it encodes: the colour then goes on as it was sampled.
 constexpr std::string_view pictureConversion = R"(
 void main() {
     shadedFragment();
+#ifdef SAMPLED_ENCODED
+    vec4 stored = clamp(SHADE, 0.0, 1.0);
+    vec3 encoded = stored.rgb;
+#else
     vec4 stored = clamp(vec4(SHADE.rgb * RGB_WEIGHT, SHADE.a * ALPHA_WEIGHT), 0.0, 1.0);
     vec3 straight = stored.a > 0.0 ? min(stored.rgb / stored.a, vec3(1.0)) : vec3(0.0);
-#ifdef SAMPLED_ENCODED
-    vec3 encoded = straight;
-#else
     vec3 encoded = mix(straight * 12.92, 1.055 * pow(straight, vec3(1.0 / 2.4)) - 0.055, step(vec3(0.0031308), straight));
 #endif
     SHADE = vec4(encoded.bgr * stored.a, stored.a);
