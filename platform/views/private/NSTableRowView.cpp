@@ -124,4 +124,42 @@ std::string NSTableRowView::accessibilityTitle() const {
     return title;
 }
 
+int NSTableRowView::accessibilityColumnCount() const {
+    const auto columns = superview() ? std::ssize(superview()->accessibilityColumnHeaders()) : 0;
+    return columns > 1 ? static_cast<int>(columns) : 0;
+}
+
+bool NSTableRowView::isAccessibilityElement() const {
+    return accessibilityColumnCount() == 0 && NSView::isAccessibilityElement();
+}
+
+NSAccessibility::Elements NSTableRowView::accessibilityChildren() const {
+    const int columns = accessibilityColumnCount();
+    if (columns == 0)
+        return NSView::accessibilityChildren();
+    // The cells last as long as the row, so that the reader finds the same one each time it asks.
+    accessibilityCells_.resize(std::min(accessibilityCells_.size(), static_cast<std::size_t>(columns)));
+    while (std::ssize(accessibilityCells_) < columns) {
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): a cell only watches its row
+        accessibilityCells_.push_back(
+            make<TableCellElement>(const_cast<NSTableRowView&>(*this), static_cast<int>(accessibilityCells_.size())));
+    }
+    return {accessibilityCells_.begin(), accessibilityCells_.end()};
+}
+
+NSAccessibility::Elements NSTableRowView::accessibilityContentsOfColumn(int column) const {
+    const Elements contents = NSAccessibilityUnignoredChildren(NSView::accessibilityChildren());
+    const int columns = accessibilityColumnCount();
+    if (column < 0 || column >= columns || column >= std::ssize(contents))
+        return {};
+    const auto end = column == columns - 1 ? contents.end() : contents.begin() + column + 1;
+    return {contents.begin() + column, end};
+}
+
+Ref<NSAccessibility> NSTableRowView::accessibilityFocusedUIElement() const {
+    // The keyboard is on the row as a whole: the reader starts from its first cell and reads across it.
+    const auto cells = accessibilityColumnCount() > 0 ? accessibilityChildren() : Elements();
+    return cells.empty() ? nullptr : cells.front();
+}
+
 } // namespace orvane
