@@ -8,6 +8,7 @@ for a while in the hope that the reader has caught up: the test waits for the lo
 import contextlib
 import os
 import re
+import shutil
 import signal
 import subprocess
 import sys
@@ -64,16 +65,19 @@ class Orca:
     @contextlib.contextmanager
     def start(self):
         self.log, self.heard = Log(), 0
-        with tempfile.TemporaryDirectory(dir=self.home) as settings:
-            command = ["orca", "--replace", "--debug-file", self.log.path, "-u", settings]
+        with tempfile.TemporaryDirectory(dir=self.home) as settings, tempfile.TemporaryFile() as self.errors:
+            # The reader ends or defers to any other of the same user that goes by its name, even one on another
+            # desktop: the person's own, or another test's. Run by its interpreter it has another name, so that it
+            # neither ends one nor is ended by one, and it isn't told to replace one.
+            command = [sys.executable, shutil.which("orca"), "--debug-file", self.log.path, "-u", settings]
             # A session of its own, so that it goes with whatever it started.
-            process = subprocess.Popen(
-                command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True
+            self.process = subprocess.Popen(
+                command, stdout=subprocess.DEVNULL, stderr=self.errors, start_new_session=True
             )
             try:
                 yield
             finally:
-                stop(process)
+                stop(self.process)
                 self.log.close()
 
     def said(self):
@@ -92,9 +96,15 @@ class Orca:
             return all(any(phrase.casefold() in said.casefold() for said in heard) for phrase in wanted)
 
         try:
-            wait_for(f"the reader to say {wanted}", all_said)
+            wait_for(f"the reader to say {wanted}", lambda: all_said() or self.has_quit())
         except AssertionError as failure:
             raise AssertionError(f"It said only {heard}") from failure
+        if not all_said():
+            self.errors.seek(0)
+            raise AssertionError(f"The reader quit: {self.errors.read().decode(errors='replace')[-2000:]}")
+
+    def has_quit(self):
+        return self.process.poll() is not None
 
     def press(self, key):
         """Presses a key and waits until the reader has had it, so that what it says next follows the key."""

@@ -139,11 +139,10 @@ NSAccessibility::Elements NSTableRowView::accessibilityChildren() const {
         return NSView::accessibilityChildren();
     // The cells last as long as the row, so that the reader finds the same one each time it asks.
     accessibilityCells_.resize(std::min(accessibilityCells_.size(), static_cast<std::size_t>(columns)));
-    while (std::ssize(accessibilityCells_) < columns) {
-        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): a cell only watches its row
-        accessibilityCells_.push_back(
-            make<TableCellElement>(const_cast<NSTableRowView&>(*this), static_cast<int>(accessibilityCells_.size())));
-    }
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): a cell only watches its row
+    auto& watched = const_cast<NSTableRowView&>(*this);
+    while (std::ssize(accessibilityCells_) < columns)
+        accessibilityCells_.push_back(make<TableCellElement>(watched, static_cast<int>(accessibilityCells_.size())));
     return {accessibilityCells_.begin(), accessibilityCells_.end()};
 }
 
