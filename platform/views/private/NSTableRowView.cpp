@@ -116,12 +116,7 @@ Ref<NSAccessibility> NSTableRowView::accessibilityParent() const {
 }
 
 std::string NSTableRowView::accessibilityTitle() const {
-    std::string title;
-    for (const auto& element : NSAccessibilityUnignoredChildren(accessibilityChildren())) {
-        if (const std::string name = element->accessibilityName(); !name.empty())
-            title += (title.empty() ? "" : ", ") + name;
-    }
-    return title;
+    return accessibilityNamesOf(NSAccessibilityUnignoredChildren(accessibilityChildren()));
 }
 
 int NSTableRowView::accessibilityColumnCount() const {

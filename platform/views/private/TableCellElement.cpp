@@ -9,13 +9,17 @@ TableCellElement::TableCellElement(NSTableRowView& row, int column)
     setAccessibilityRole(NSAccessibilityRole::cell);
 }
 
-std::string TableCellElement::accessibilityTitle() const {
-    std::string title;
-    for (const auto& element : accessibilityChildren()) {
+std::string accessibilityNamesOf(const NSAccessibility::Elements& elements) {
+    std::string names;
+    for (const auto& element : elements) {
         if (const std::string name = element->accessibilityName(); !name.empty())
-            title += (title.empty() ? "" : ", ") + name;
+            names += (names.empty() ? "" : ", ") + name;
     }
-    return title;
+    return names;
+}
+
+std::string TableCellElement::accessibilityTitle() const {
+    return accessibilityNamesOf(accessibilityChildren());
 }
 
 Ref<NSTableRowView> TableCellElement::rowInFirstColumn() const {

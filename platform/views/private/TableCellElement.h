@@ -34,4 +34,7 @@ private:
     int column_;
 };
 
+/// The names of the elements, in their order, for an element that is spoken as what it holds.
+std::string accessibilityNamesOf(const NSAccessibility::Elements& elements);
+
 } // namespace orvane
