@@ -72,7 +72,7 @@ class Orca:
             command = [sys.executable, shutil.which("orca"), "--debug-file", self.log.path, "-u", settings]
             # A session of its own, so that it goes with whatever it started.
             self.process = subprocess.Popen(
-                command, stdout=subprocess.DEVNULL, stderr=self.errors, start_new_session=True
+                command, stdout=self.errors, stderr=subprocess.STDOUT, start_new_session=True
             )
             try:
                 yield
