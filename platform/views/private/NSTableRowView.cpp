@@ -142,12 +142,36 @@ NSAccessibility::Elements NSTableRowView::accessibilityChildren() const {
 }
 
 NSAccessibility::Elements NSTableRowView::accessibilityContentsOfColumn(int column) const {
-    const Elements contents = NSAccessibilityUnignoredChildren(NSView::accessibilityChildren());
-    const int columns = accessibilityColumnCount();
-    if (column < 0 || column >= columns || column >= std::ssize(contents))
+    const Elements headers = accessibilityColumnCount() > 0 ? superview()->accessibilityColumnHeaders() : Elements();
+    if (column < 0 || column >= std::ssize(headers))
         return {};
-    const auto end = column == columns - 1 ? contents.end() : contents.begin() + column + 1;
-    return {contents.begin() + column, end};
+    // A column reaches from its header's leading edge to the next one's, so that what a row shows lies under its
+    // header even where a column before it shows nothing. What starts before the first header belongs to that.
+    const bool isMirrored = userInterfaceLayoutDirection() == NSUserInterfaceLayoutDirection::rightToLeft;
+    const auto leadingEdge = [&](const NSAccessibility& element) {
+        const NSView* view = element.accessibilityView();
+        const CGRect frame = view ? view->convertTo(element.accessibilityFrameInView(), nullptr) : CGRect{};
+        return isMirrored ? -frame.maxX() : frame.minX();
+    };
+    std::vector<CGFloat> starts;
+    starts.reserve(headers.size());
+    for (const auto& header : headers)
+        starts.push_back(leadingEdge(*header));
+    const auto columnOf = [&](CGFloat edge) {
+        constexpr CGFloat slack = 4; // A cell's content may start a little before its header's frame.
+        auto found = std::ranges::min_element(starts) - starts.begin();
+        for (std::size_t index = 0; index < starts.size(); ++index) {
+            if (starts[index] <= edge + slack && starts[index] > starts[found])
+                found = static_cast<std::ptrdiff_t>(index);
+        }
+        return found;
+    };
+    Elements contents;
+    for (const auto& element : NSAccessibilityUnignoredChildren(NSView::accessibilityChildren())) {
+        if (columnOf(leadingEdge(*element)) == column)
+            contents.push_back(element);
+    }
+    return contents;
 }
 
 Ref<NSAccessibility> NSTableRowView::accessibilityFocusedUIElement() const {

@@ -46,7 +46,7 @@ public:
     bool isAccessibilityElement() const override;
     Elements accessibilityChildren() const override;
     Ref<NSAccessibility> accessibilityFocusedUIElement() const override;
-    /// What the row shows in a column of a table of several columns. What lies beyond the last column goes in that.
+    /// What the row shows in a column of a table of several columns: what lies under the column's header.
     Elements accessibilityContentsOfColumn(int column) const;
 
 private:
