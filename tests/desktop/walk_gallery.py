@@ -85,6 +85,10 @@ class Walk:
             findings.append(f"{label} reports {cells.nRows} rows of {wanted}")
         if cells.nRows > 0 and cells.nColumns > 0 and cells.getAccessibleAt(cells.nRows - 1, 0) is None:
             findings.append(f"{label} has no cell in its last row")
+        # A reader finds a cell's place, and so its header, only through the table that holds it.
+        cell = cells.getAccessibleAt(0, cells.nColumns - 1) if cells.nRows > 0 and cells.nColumns > 0 else None
+        if cell is not None and cell.parent != table:
+            findings.append(f"{label} has cells that lie outside it")
 
     def focus(self):
         focused = [event for event in list(self.reader.events) if event.type == "object:state-changed:focused"]

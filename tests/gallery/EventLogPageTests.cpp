@@ -91,5 +91,23 @@ TEST_F(EventLogPage, AFailingStoreSaysSoAndASlowOneKeepsThePersonWaiting) {
     EXPECT_EQ(eventRows(), 50000);
 }
 
+TEST_F(EventLogPage, AReaderFindsTheEventsRowStateInTheCellWhereTheKeyboardIs) {
+    window().makeFirstResponder(&outline());
+    press(NSEvent::Key::downArrow); // From the day's heading to its first event.
+    auto focus = heardFocus();
+    ASSERT_TRUE(focus && focus->cell);
+    EXPECT_EQ(focus->parentName, "Events");
+    EXPECT_EQ(std::pair(focus->cell->row, focus->cell->column), std::pair(1, 0));
+    EXPECT_EQ(focus->isExpanded, false);
+    EXPECT_EQ(heardCell("Events", 1, 1)->isExpanded, std::nullopt); // The row's state is told once, where it is.
+
+    press(NSEvent::Key::rightArrow);
+    focus = heardFocus();
+    ASSERT_TRUE(focus && focus->cell);
+    EXPECT_EQ(focus->cell->row, 1);
+    EXPECT_EQ(focus->isExpanded, true);
+    EXPECT_EQ(heardCell("Events", 0, 0)->isExpanded, std::nullopt); // A day's heading opens nothing.
+}
+
 } // namespace
 } // namespace orvane::gallery

@@ -77,5 +77,28 @@ TEST_F(TablePage, ARowsMoreButtonOffersWhatToDoWithItsFile) {
     EXPECT_EQ(note("Delete"), "Delete: " + name);
 }
 
+TEST_F(TablePage, AReaderFindsEachFileAsCellsOfTheTableUnderTheirHeaders) {
+    // A reader finds a cell's header through the table that holds it, for the rows in sight and the rest alike.
+    for (const int index : {1, 99999}) {
+        const auto cell = heardCell("Quarantine", index, 1);
+        ASSERT_TRUE(cell) << index;
+        EXPECT_EQ(cell->parentName, "Quarantine");
+        EXPECT_EQ(cell->cell, (HeardElement::Cell{.row = index, .column = 1, .headers = {"File"}}));
+        EXPECT_THAT(cell->name, testing::HasSubstr("-"));
+    }
+    EXPECT_EQ(heardCell("Quarantine", 1, 1)->name, cellText(1, RVOTableColumnTag::name));
+    EXPECT_EQ(heardCell("Quarantine", 1, 2)->name, cellText(1, RVOTableColumnTag::location));
+
+    // The keyboard is on a row as a whole, and the reader is told of its first cell, from where it reads across.
+    window().makeFirstResponder(table_->tableView().get());
+    press(NSEvent::Key::downArrow);
+    const auto focus = heardFocus();
+    ASSERT_TRUE(focus);
+    EXPECT_EQ(focus->parentName, "Quarantine");
+    EXPECT_EQ(focus->name, "Select item");
+    ASSERT_TRUE(focus->cell);
+    EXPECT_EQ(std::pair(focus->cell->row, focus->cell->column), std::pair(1, 0));
+}
+
 } // namespace
 } // namespace orvane::gallery

@@ -170,30 +170,69 @@ std::uint32_t UITest::pixel(NSView& view, CGPoint point) {
 
 namespace {
 
-QAccessibleInterface* findHeard(QAccessibleInterface& from, const QString& name) {
-    if (from.text(QAccessible::Name) == name)
+QAccessibleInterface* findHeard(QAccessibleInterface& from, const QString& name, bool isTable = false) {
+    if (from.text(QAccessible::Name) == name && (!isTable || from.tableInterface()))
         return &from;
     for (int index = 0; index < from.childCount(); ++index) {
         if (QAccessibleInterface* child = from.child(index)) {
-            if (QAccessibleInterface* found = findHeard(*child, name))
+            if (QAccessibleInterface* found = findHeard(*child, name, isTable))
                 return found;
         }
     }
     return nullptr;
 }
 
+QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 } // namespace
+
+UITest::HeardElement UITest::hear(QAccessibleInterface& element) {
+    const QAccessible::State state = element.state();
+    UITest::HeardElement found{.name = element.text(QAccessible::Name).toStdString(),
+                               .description = element.text(QAccessible::Description).toStdString(),
+                               .hasPopUp = state.hasPopup != 0};
+    if (const QAccessibleInterface* parent = element.parent())
+        found.parentName = parent->text(QAccessible::Name).toStdString();
+    if (state.expandable)
+        found.isExpanded = state.expanded != 0;
+    if (const QAccessibleTableCellInterface* cell = element.tableCellInterface()) {
+        found.cell = UITest::HeardElement::Cell{.row = cell->rowIndex(), .column = cell->columnIndex()};
+        for (const QAccessibleInterface* header : cell->columnHeaderCells())
+            found.cell->headers.push_back(header->text(QAccessible::Name).toStdString());
+    }
+    return found;
+}
 
 std::optional<UITest::HeardElement> UITest::heardElement(std::string_view name) {
     if (!window().isVisible())
         window().makeKeyAndOrderFront();
     settle();
-    QAccessibleInterface* found = findHeard(*QAccessible::queryAccessibleInterface(qApp),
-                                            QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-    if (!found)
-        return std::nullopt;
-    return HeardElement{.description = found->text(QAccessible::Description).toStdString(),
-                        .hasPopUp = found->state().hasPopup != 0};
+    QAccessibleInterface* found = findHeard(*QAccessible::queryAccessibleInterface(qApp), toQString(name));
+    return found ? std::optional(hear(*found)) : std::nullopt;
+}
+
+std::optional<UITest::HeardElement> UITest::heardCell(std::string_view table, int row, int column) {
+    if (!window().isVisible())
+        window().makeKeyAndOrderFront();
+    settle();
+    QAccessibleInterface* found = findHeard(*QAccessible::queryAccessibleInterface(qApp), toQString(table), true);
+    QAccessibleInterface* cell = found ? found->tableInterface()->cellAt(row, column) : nullptr;
+    return cell ? std::optional(hear(*cell)) : std::nullopt;
+}
+
+std::optional<UITest::HeardElement> UITest::heardFocus() {
+    if (!window().isVisible())
+        window().makeKeyAndOrderFront();
+    settle();
+    QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
+    for (int index = 0; index < application->childCount(); ++index) {
+        QAccessibleInterface* shown = application->child(index);
+        if (QAccessibleInterface* focus = shown ? shown->focusChild() : nullptr)
+            return hear(*focus);
+    }
+    return std::nullopt;
 }
 
 std::vector<std::string> UITest::takeWarnings() {

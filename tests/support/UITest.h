@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+class QAccessibleInterface;
+
 namespace orvane {
 
 /// Drives views as a person would, off the screen, in a pinned environment and on a clock that the test advances.
@@ -51,10 +53,27 @@ protected:
     /// What the desktop's screen reader is told of the first element named `name`, in any window that is on show. None
     /// where it finds no such element. It puts the test's window on the screen first, as the reader sees nothing else.
     struct HeardElement {
-        std::string description;
+        /// Of a cell of a table: its place, and the names of the headers over its column.
+        struct Cell {
+            int row = 0, column = 0;
+            std::vector<std::string> headers;
+
+            bool operator==(const Cell&) const = default;
+        };
+
+        std::string name, description;
+        /// The name of the element that it lies in.
+        std::string parentName;
         bool hasPopUp = false;
+        /// None for what can't be expanded.
+        std::optional<bool> isExpanded;
+        std::optional<Cell> cell;
     };
     std::optional<HeardElement> heardElement(std::string_view name);
+    /// The cell that the table named `table` gives the reader at a row and column, which may be out of sight.
+    std::optional<HeardElement> heardCell(std::string_view table, int row, int column);
+    /// What the reader is told has the keyboard in the window on show, whether or not that is active.
+    std::optional<HeardElement> heardFocus();
 
     /// What the window shows at a point of the view, as 0xRRGGBBAA.
     std::uint32_t pixel(NSView& view, CGPoint point);
@@ -64,6 +83,7 @@ protected:
     std::vector<std::string> takeWarnings();
 
 private:
+    static HeardElement hear(QAccessibleInterface& element);
     void sendPointer(NSEvent event, NSView& view, std::optional<CGPoint> point);
     void sendKey(NSEvent event);
 

@@ -100,7 +100,8 @@ public:
     virtual bool isAccessibilityFocusable() const;
 
     // A table or an outline has rows, which may lie out of sight, and each row has a cell a column. A table of one
-    // column has no headers, and its rows are their own cells.
+    // column has no headers, and its rows are their own cells. A table of several columns has its cells for its
+    // children, as a grid that a reader moves through by row and column, and its rows are no elements.
 
     /// Of the whole model.
     virtual int accessibilityRowCount() const { return 0; }
@@ -111,8 +112,10 @@ public:
     Ref<NSAccessibility> accessibilityHeader() const { return properties().header.lock(); }
     void setAccessibilityHeader(Weak<NSAccessibility> header);
     Elements accessibilityColumnHeaders() const;
-    /// Of a row: its place in its table, and in an outline its depth, from 0 at the top.
+    /// Of a row or a cell: its place in its table, and in an outline its depth, from 0 at the top.
     virtual std::optional<int> accessibilityRowIndex() const { return std::nullopt; }
+    /// Of a cell of a table of several columns.
+    virtual std::optional<int> accessibilityColumnIndex() const { return std::nullopt; }
     virtual std::optional<int> accessibilityDisclosureLevel() const { return std::nullopt; }
 
     /// In the text of the value. None where there is nothing to select.
@@ -129,6 +132,9 @@ public:
 
     /// Where the views around it don't tell, as for a row out of sight. Null where they do.
     virtual Ref<NSAccessibility> accessibilityParent() const { return nullptr; }
+    /// What has the keyboard, for a view that is no element but holds the keyboard's place among its elements, as a
+    /// row of a grid holds its cells. Null where the views around it tell.
+    virtual Ref<NSAccessibility> accessibilityFocusedUIElement() const { return nullptr; }
 
     /// The view that this is or lies in, and its place there.
     virtual NSView* accessibilityView() const = 0;

@@ -116,12 +116,68 @@ Ref<NSAccessibility> NSTableRowView::accessibilityParent() const {
 }
 
 std::string NSTableRowView::accessibilityTitle() const {
-    std::string title;
-    for (const auto& element : NSAccessibilityUnignoredChildren(accessibilityChildren())) {
-        if (const std::string name = element->accessibilityName(); !name.empty())
-            title += (title.empty() ? "" : ", ") + name;
+    return accessibilityNamesOf(NSAccessibilityUnignoredChildren(accessibilityChildren()));
+}
+
+int NSTableRowView::accessibilityColumnCount() const {
+    const auto columns = superview() ? std::ssize(superview()->accessibilityColumnHeaders()) : 0;
+    return columns > 1 ? static_cast<int>(columns) : 0;
+}
+
+bool NSTableRowView::isAccessibilityElement() const {
+    return accessibilityColumnCount() == 0 && NSView::isAccessibilityElement();
+}
+
+NSAccessibility::Elements NSTableRowView::accessibilityChildren() const {
+    const int columns = accessibilityColumnCount();
+    if (columns == 0)
+        return NSView::accessibilityChildren();
+    // The cells last as long as the row, so that the reader finds the same one each time it asks.
+    accessibilityCells_.resize(std::min(accessibilityCells_.size(), static_cast<std::size_t>(columns)));
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): a cell only watches its row
+    auto& watched = const_cast<NSTableRowView&>(*this);
+    while (std::ssize(accessibilityCells_) < columns)
+        accessibilityCells_.push_back(make<TableCellElement>(watched, static_cast<int>(accessibilityCells_.size())));
+    return {accessibilityCells_.begin(), accessibilityCells_.end()};
+}
+
+NSAccessibility::Elements NSTableRowView::accessibilityContentsOfColumn(int column) const {
+    const Elements headers = accessibilityColumnCount() > 0 ? superview()->accessibilityColumnHeaders() : Elements();
+    if (column < 0 || column >= std::ssize(headers))
+        return {};
+    // A column reaches from its header's leading edge to the next one's, so that what a row shows lies under its
+    // header even where a column before it shows nothing. What starts before the first header belongs to that.
+    const bool isMirrored = userInterfaceLayoutDirection() == NSUserInterfaceLayoutDirection::rightToLeft;
+    const auto leadingEdge = [&](const NSAccessibility& element) {
+        const NSView* view = element.accessibilityView();
+        const CGRect frame = view ? view->convertTo(element.accessibilityFrameInView(), nullptr) : CGRect{};
+        return isMirrored ? -frame.maxX() : frame.minX();
+    };
+    std::vector<CGFloat> starts;
+    starts.reserve(headers.size());
+    for (const auto& header : headers)
+        starts.push_back(leadingEdge(*header));
+    const auto columnOf = [&](CGFloat edge) {
+        constexpr CGFloat slack = 4; // A cell's content may start a little before its header's frame.
+        auto found = std::ranges::min_element(starts) - starts.begin();
+        for (std::size_t index = 0; index < starts.size(); ++index) {
+            if (starts[index] <= edge + slack && starts[index] > starts[found])
+                found = static_cast<std::ptrdiff_t>(index);
+        }
+        return found;
+    };
+    Elements contents;
+    for (const auto& element : NSAccessibilityUnignoredChildren(NSView::accessibilityChildren())) {
+        if (columnOf(leadingEdge(*element)) == column)
+            contents.push_back(element);
     }
-    return title;
+    return contents;
+}
+
+Ref<NSAccessibility> NSTableRowView::accessibilityFocusedUIElement() const {
+    // The keyboard is on the row as a whole: the reader starts from its first cell and reads across it.
+    const auto cells = accessibilityColumnCount() > 0 ? accessibilityChildren() : Elements();
+    return cells.empty() ? nullptr : cells.front();
 }
 
 } // namespace orvane

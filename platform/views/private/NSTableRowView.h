@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/views/NSView.h"
+#include "platform/views/private/TableCellElement.h"
 
 namespace orvane {
 
-/// One row of a table: it holds the delegate's view, marks where the keyboard is, and is what a screen reader sees.
+/// One row of a table: it holds the delegate's view and marks where the keyboard is. A screen reader sees it as a row,
+/// or in a table of several columns, where the reader moves through a grid of cells, as the cells that it holds.
 class NSTableRowView final : public NSView {
 public:
     /// The state of a row that has children, and the place of its triangle as for a left-to-right layout.
@@ -41,6 +43,11 @@ public:
     Ref<NSAccessibility> accessibilityParent() const override;
     std::optional<int> accessibilityRowIndex() const override { return rowIndex_; }
     std::optional<int> accessibilityDisclosureLevel() const override { return level_; }
+    bool isAccessibilityElement() const override;
+    Elements accessibilityChildren() const override;
+    Ref<NSAccessibility> accessibilityFocusedUIElement() const override;
+    /// What the row shows in a column of a table of several columns: what lies under the column's header.
+    Elements accessibilityContentsOfColumn(int column) const;
 
 private:
     void addLayoutRelations(LayoutRelations& relations) const override;
@@ -49,12 +56,15 @@ private:
     CGRect triangleFrame() const;
     /// A cell that presents itself as a row is this row to a reader, not one inside it.
     NSView* cellAsRow() const;
+    /// In a table of several columns.
+    int accessibilityColumnCount() const;
 
     CGRect cellFrame_;
     bool isSelected_ = false;
     std::optional<Disclosure> disclosure_;
     int rowIndex_ = 0;
     std::optional<int> level_;
+    mutable std::vector<Ref<TableCellElement>> accessibilityCells_;
 };
 
 } // namespace orvane

@@ -349,6 +349,7 @@ Ref<NSAccessibility> NSTableView::accessibilityRowAt(int row) {
         rowView->setHidden(false);
         CATransaction::withoutActions([&] { placeRow(*rowView, row); });
     });
+    rowView->layoutSubtreeIfNeeded(); // Its cells are found by where they lie.
     readerRows_.insert_or_assign(row, rowView);
     readerRowOrder_.push_back(row);
     while (readerRows_.size() > readerRowLimit) {

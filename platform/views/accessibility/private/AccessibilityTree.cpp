@@ -60,6 +60,8 @@ Ref<NSAccessibility> focusIn(NSWindow& window) {
     for (auto* view = dynamic_cast<NSView*>(key->firstResponder()); view; view = view->superview()) {
         if (view->isAccessibilityElement() && parentOf(*view))
             return view;
+        if (auto standIn = view->accessibilityFocusedUIElement(); standIn && parentOf(*standIn))
+            return standIn;
     }
     return key->frameView();
 }
@@ -82,20 +84,16 @@ Ref<NSAccessibility> cellAt(NSAccessibility& table, int row, int column) {
 }
 
 std::optional<CellPlace> cellPlaceOf(const NSAccessibility& element) {
-    const auto parent = parentOf(element);
-    if (!parent)
+    // A table of one column has its rows for its cells; one of several has cells that know their column.
+    const auto row = element.accessibilityRowIndex();
+    const auto column = element.accessibilityColumnIndex();
+    const auto table = row ? parentOf(element) : nullptr;
+    if (!table || !isTable(*table))
         return std::nullopt;
-    if (const auto row = element.accessibilityRowIndex(); row && isTable(*parent) && columnCountOf(*parent) == 1)
-        return CellPlace{parent, *row, 0};
-    const auto row = parent->accessibilityRowIndex();
-    const auto table = row ? parentOf(*parent) : nullptr;
-    if (!table || !isTable(*table) || columnCountOf(*table) == 1)
+    const int columns = columnCountOf(*table);
+    if (column.has_value() != (columns > 1) || column.value_or(0) >= columns)
         return std::nullopt;
-    const auto cells = childrenOf(*parent);
-    const auto found = std::ranges::find(cells, &element, &Ref<NSAccessibility>::get);
-    if (found == cells.end() || found - cells.begin() >= columnCountOf(*table))
-        return std::nullopt;
-    return CellPlace{table, *row, static_cast<int>(found - cells.begin())};
+    return CellPlace{table, *row, column.value_or(0)};
 }
 
 } // namespace orvane::accessibilityTree

@@ -131,7 +131,7 @@ QAccessible::State AccessibleElement::ownState() const {
     state.disabled = !held->isAccessibilityEnabled();
     state.focusable = held->isAccessibilityFocusable();
     state.selected = held->isAccessibilitySelected();
-    state.selectable = state.selected || ownRole == row || ownRole == tab;
+    state.selectable = state.selected || ownRole == row || ownRole == cell || ownRole == tab;
     state.editable = ownRole == textField || ownRole == textArea;
     state.multiLine = ownRole == textArea;
     state.selectableText = held->accessibilitySelection().has_value();

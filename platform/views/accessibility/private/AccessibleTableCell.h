@@ -8,7 +8,7 @@ namespace orvane {
 
 class AccessibleElement;
 
-/// A row of a table of one column, or an element a column of a row, as its table places it.
+/// A row of a table of one column, or a cell of a table of several, as its table places it.
 class AccessibleTableCell final : public QAccessibleTableCellInterface {
 public:
     explicit AccessibleTableCell(AccessibleElement& owner) : owner_(owner) {}
