@@ -173,7 +173,10 @@ def toggle_row(reader, gallery):
         reader.find("Orvane Gallery \u2013 features/event-log", "frame")
         wait_for("the search field's focus", lambda: last_focus(reader) is not None)
         xdotool("key", "Tab", "Down")  # Into the outline, on the first event under the day's heading.
-        row = wait_for("an event's row", lambda: (focus := last_focus(reader)) and focus.getRoleName() == "table row" and focus)
+        # In a table of several columns the keyboard on a row is reported on its first cell, which carries the row's
+        # expanded state and help.
+        row = wait_for("an event's row", lambda: (focus := last_focus(reader))
+                       and focus.getRoleName() in {"table row", "table cell"} and focus)
         for key, change, next_press in [("Right", "expanded", "Collapse"), ("Left", "collapsed", "Expand")]:
             reader.forget()
             xdotool("key", key)
