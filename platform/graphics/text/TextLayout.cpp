@@ -59,7 +59,7 @@ struct ShapingKeyHash {
 /// labels of the next sheet of the same kind. Shaping is most of what making a label costs.
 RecentCache<ShapingKey, std::unique_ptr<TextLayout::Typesetter>, ShapingKeyHash>& shapedTexts() {
     static auto* texts = [] {
-        auto* made = new RecentCache<ShapingKey, std::unique_ptr<TextLayout::Typesetter>, ShapingKeyHash>(4 << 20);
+        auto* made = new RecentCache<ShapingKey, std::unique_ptr<TextLayout::Typesetter>, ShapingKeyHash>(12 << 20);
         // The glyphs belong to the fonts of the application, and go with it.
         qAddPostRoutine([] { shapedTexts().clear(); });
         return made;
