@@ -5,8 +5,7 @@
 #include "platform/graphics/private/QtConversions.h"
 #include "platform/graphics/private/QtWarnings.h"
 #include "platform/graphics/private/RecentCache.h"
-
-#include <QSvgRenderer>
+#include "platform/graphics/private/SVGRenderer.h"
 
 #include <algorithm>
 #include <atomic>
@@ -120,12 +119,12 @@ public:
         return size;
     }
 
-    QSvgRenderer& renderer() {
+    SVGRenderer& renderer() {
         const auto generation = currentAppearance::generation();
         if (!renderer_ || (!palette_.empty() && generation != generation_)) {
             const std::string source = palette_.empty() ? *source_.text : recoloured(*source_.text, palette_);
             const QtWarningsAsOurs warnings;
-            renderer_ = std::make_unique<QSvgRenderer>(QByteArray::fromStdString(source));
+            renderer_ = SVGRenderer::parse(QByteArray::fromStdString(source));
             generation_ = generation;
         }
         return *renderer_;
@@ -141,7 +140,7 @@ public:
 private:
     SourceText source_;
     std::vector<NSImage::SVGColor> palette_;
-    std::unique_ptr<QSvgRenderer> renderer_;
+    std::unique_ptr<SVGRenderer> renderer_;
     std::uint64_t generation_ = 0;
 };
 
@@ -174,7 +173,7 @@ Ref<NSImage> NSImage::fromFile(const std::filesystem::path& file, std::vector<SV
             make<NSImage>(CGSize{size->width(), size->height()}, [svg](CGContext& context, const CGRect& rect) {
                 context.orient(true, rect);
                 if (QPainter* painter = context.canvas().painter())
-                    svg->renderer().render(painter, toQt(rect));
+                    svg->renderer().render(*painter, toQt(rect));
             });
         image->svg_ = svg;
         return image;
