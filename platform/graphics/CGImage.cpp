@@ -9,6 +9,7 @@
 #include <QImageReader>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -17,6 +18,8 @@
 
 namespace orvane {
 namespace {
+
+std::atomic<std::size_t> blurs;
 
 /// The four channels of a pixel, each in 32 bits of its own: the first two in `low` and the last two in `high`, so
 /// that a sum of many pixels adds two numbers, not four.
@@ -186,9 +189,14 @@ NSColor::Components CGImage::pixel(int column, int row) const {
     return NSColor::Components::fromRGBA(value << 8 | value >> 24);
 }
 
+std::size_t CGImage::blurCount() {
+    return blurs;
+}
+
 CGImage CGImage::blurred(CGFloat deviation) const {
     if (!storage_ || !(deviation >= 0.5))
         return *this;
+    ++blurs;
     // Three box blurs in each direction are as good as a Gaussian one.
     const int radius = static_cast<int>(std::lround(std::sqrt(std::fmin(deviation * deviation, 1e6) + 0.25) - 0.5));
     const int boxRadius = std::max(radius, 1);

@@ -29,6 +29,8 @@ public:
 
     /// With a Gaussian blur of the given standard deviation in pixels.
     CGImage blurred(CGFloat deviation) const;
+    /// How often a picture has been blurred, in all so far: for tests of what is done again.
+    static std::size_t blurCount();
     /// In shades of grey.
     CGImage desaturated() const;
     /// The bytes of a PNG file. None without pixels.

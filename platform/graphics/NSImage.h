@@ -46,8 +46,14 @@ public:
     /// For when the size on show is not known: a bitmap as it is, and a drawing at two pixels a point.
     CGImage bestCGImage() const { return bitmap_ ? bitmap_ : cgImage(2); }
 
+    /// How often a picture has been drawn into pixels, in all images so far: for tests of what is done again.
+    static std::size_t drawingCount();
+
 private:
+    class SVGSource;
+
     CGImage rendered(CGSize pixels) const;
+    CGImage drawn(CGSize pixels) const;
 
     struct Rendering {
         CGSize pixels;
@@ -58,6 +64,8 @@ private:
     CGSize size_;
     DrawingHandler drawingHandler_;
     CGImage bitmap_;
+    /// What a picture read from an SVG file is drawn from, by which its renderings are shared with other images of it.
+    std::shared_ptr<SVGSource> svg_;
     std::string name_;
     bool isDirectional_ = false;
     mutable std::vector<Rendering> renderings_;

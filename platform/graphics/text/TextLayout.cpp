@@ -2,8 +2,10 @@
 
 #include "platform/graphics/private/Canvas.h"
 #include "platform/graphics/private/QtConversions.h"
+#include "platform/graphics/private/RecentCache.h"
 #include "platform/graphics/private/Typesetter.h"
 
+#include <QCoreApplication>
 #include <QGlyphRun>
 
 #include <cmath>
@@ -25,6 +27,66 @@ QString displayed(const NSAttributedString::Run& run, bool isSingleLine) {
             character = QChar::Space;
     }
     return text;
+}
+
+/// All that shaping a text depends on.
+struct ShapingKey {
+    /// Where a look starts, how far it reaches, and what of it changes the glyphs.
+    struct Span {
+        int start = 0, length = 0;
+        std::optional<NSFont> font;
+        CGFloat kern = 0;
+        bool operator==(const Span&) const = default;
+    };
+
+    QString text;
+    std::vector<Span> spans;
+    NSFont font;
+    NSParagraphStyle paragraphStyle;
+    int maximumNumberOfLines = 0;
+    bool isSingleLine = false, isRightToLeft = false;
+
+    bool operator==(const ShapingKey&) const = default;
+};
+
+struct ShapingKeyHash {
+    std::size_t operator()(const ShapingKey& key) const {
+        return qHash(key.text) ^ (std::hash<CGFloat>()(key.font.pointSize) * 31 + key.spans.size());
+    }
+};
+
+/// Texts that were shaped for a layout that has ended, for the next layout of the same text and looks, such as the
+/// labels of the next sheet of the same kind. Shaping is most of what making a label costs.
+RecentCache<ShapingKey, std::unique_ptr<TextLayout::Typesetter>, ShapingKeyHash>& shapedTexts() {
+    static auto* texts = [] {
+        auto* made = new RecentCache<ShapingKey, std::unique_ptr<TextLayout::Typesetter>, ShapingKeyHash>(12 << 20);
+        // The glyphs belong to the fonts of the application, and go with it.
+        qAddPostRoutine([] { shapedTexts().clear(); });
+        return made;
+    }();
+    return *texts;
+}
+
+/// About what the glyphs of a text of that length take.
+std::size_t costOf(const QString& text) {
+    return 512 + 64 * static_cast<std::size_t>(text.size());
+}
+
+/// What a kept text is known by. None for a text with pictures in it, which a kept text must not hold on to.
+std::optional<ShapingKey> shapingKey(const QString& text, const std::vector<TextLayout::Typesetter::Span>& spans,
+                                     const TextLayout::Options& options) {
+    ShapingKey key{.text = text,
+                   .font = options.font,
+                   .paragraphStyle = options.paragraphStyle,
+                   .maximumNumberOfLines = options.maximumNumberOfLines,
+                   .isSingleLine = options.isSingleLine,
+                   .isRightToLeft = options.isRightToLeft};
+    for (const auto& span : spans) {
+        if (span.attributes.attachment)
+            return std::nullopt;
+        key.spans.push_back({span.start, span.length, span.attributes.font, span.attributes.kern});
+    }
+    return key;
 }
 
 /// The left edge and the width of part of a line.
@@ -53,14 +115,34 @@ TextLayout::TextLayout(const NSAttributedString& text, const Options& givenOptio
             whole += part;
         }
     }
-    whole_ = std::make_unique<Typesetter>(whole, std::move(spans), options);
+    const auto key = shapingKey(whole, spans, options);
+    if (auto kept = key ? shapedTexts().take(*key) : std::nullopt) {
+        whole_ = std::move(*kept);
+        whole_->spans = std::move(spans);
+    } else {
+        whole_ = std::make_unique<Typesetter>(whole, std::move(spans), options);
+    }
     const Typesetter& unwrapped = typeset(unlimitedWidth);
     const QTextLine firstLine = unwrapped.layout.lineAt(0);
     naturalSize_ = unwrapped.size;
     firstBaseline_ = firstLine.y() + firstLine.ascent();
 }
 
-TextLayout::~TextLayout() = default;
+void TextLayout::forgetEndedLayouts() {
+    shapedTexts().clear();
+}
+
+TextLayout::~TextLayout() {
+    if (!whole_ || !QCoreApplication::instance())
+        return;
+    const QString text = whole_->layout.text();
+    if (auto key = shapingKey(text, whole_->spans, whole_->options)) {
+        // Only what shapes the text stays, and nothing that another object gave it.
+        for (auto& span : whole_->spans)
+            span.attributes = {.font = span.attributes.font, .kern = span.attributes.kern};
+        shapedTexts().insert(*key, std::move(whole_), costOf(text));
+    }
+}
 
 const TextLayout::Typesetter& TextLayout::typeset(CGFloat width) const {
     width = std::fmin(std::fmax(width, 0), unlimitedWidth);

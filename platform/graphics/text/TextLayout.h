@@ -53,6 +53,9 @@ public:
 
     /// How often a text has been shaped, in all layouts so far: for tests of what is done again.
     static std::size_t shapingCount();
+    /// A layout that ends leaves its shaped text for the next layout of the same text and looks. This forgets them, so
+    /// that the next layout shapes its text anew: for tests that compare with that.
+    static void forgetEndedLayouts();
 
 private:
     std::unique_ptr<Typesetter> whole_;

@@ -3,6 +3,7 @@
 #include "platform/graphics/NSGraphicsContext.h"
 #include "platform/graphics/private/Canvas.h"
 #include "platform/graphics/private/QtConversions.h"
+#include "platform/graphics/private/RecentCache.h"
 #include "platform/layers/animation/CATransition.h"
 #include "platform/layers/private/RoundedClip.h"
 #include "platform/layers/private/RunningAnimation.h"
@@ -28,6 +29,22 @@ struct BoxShadow {
 };
 
 namespace {
+
+struct BoxShadowHash {
+    std::size_t operator()(const BoxShadow::Key& key) const {
+        const CGRect box = key.outline.boundingBox();
+        std::size_t hash = std::hash<CGFloat>()(key.radius);
+        for (const CGFloat value : {box.minX(), box.minY(), box.width(), box.height(), key.color.alpha})
+            hash = hash * 31 + std::hash<CGFloat>()(value);
+        return hash;
+    }
+};
+
+/// The shadows of boxes that came and went, such as each sheet's: a new box of the same outline casts the same one.
+RecentCache<BoxShadow::Key, CGImage, BoxShadowHash>& recentShadows() {
+    static RecentCache<BoxShadow::Key, CGImage, BoxShadowHash> shadows(8 << 20);
+    return shadows;
+}
 
 /// A view may draw this far outside its bounds, for the sake of letters that lean over the edge.
 constexpr CGFloat overhang = 2;
@@ -316,8 +333,13 @@ void LayerPainter::paintShadow(CALayer& layer, const CALayer& shown) {
         BoxShadow::Key key{shown.outline(shown.bounds()), shown.shadowColor().resolved(), shown.shadowRadius(),
                            isFlipped};
         if (!cached || cached->key != key) {
-            image = renderShadow(shown, area, isFlipped,
-                                 [&](CGContext& context) { context.fill(key.outline, CGColor::black()); });
+            if (auto recent = recentShadows().find(key)) {
+                image = std::move(*recent);
+            } else {
+                image = renderShadow(shown, area, isFlipped,
+                                     [&](CGContext& context) { context.fill(key.outline, CGColor::black()); });
+                recentShadows().insert(key, image, 4 * static_cast<std::size_t>(image.width() * image.height()));
+            }
             cached = std::make_shared<BoxShadow>(std::move(key), image);
         }
         image = cached->image;

@@ -219,6 +219,28 @@ TEST_F(Drawing, AnSVGFileIsDrawnInThePaletteThatItsColoursStandForAsTheyLookNow)
     EXPECT_TRUE(isLoaded("libQt6Svg"));
 }
 
+TEST_F(Drawing, AnSVGPictureReadAgainIsDrawnOnceForEachSizeAndLook) {
+    const TemporaryDirectory directory;
+    const auto file = directory.write("shield.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="6" height="4">
+        <rect x="0" y="0" width="3" height="4" fill="#FFFFFF"/><circle cx="4.5" cy="2" r="1.5" fill="#123456"/>
+    </svg>)");
+    const std::vector<NSImage::SVGColor> palette = {{"#FFFFFF", NSColor::windowBackground()}};
+    const auto first = NSImage::fromFile(file, palette);
+    ASSERT_TRUE(first);
+    const std::size_t drawnBefore = NSImage::drawingCount();
+    const CGImage light = first->cgImage();
+    // As each sheet does with its picture: the image ends, and the same file is read into a new one.
+    const auto again = NSImage::fromFile(file, palette);
+    EXPECT_EQ(again->cgImage(), light);
+    EXPECT_EQ(NSImage::drawingCount(), drawnBefore + 1);
+
+    EXPECT_EQ(again->cgImage(2).width(), 12);
+    NSApplication::shared().setAppearance(NSAppearance::dark);
+    EXPECT_EQ(rgba(again->cgImage().pixel(0, 0)), rgba(NSColor::windowBackground()));
+    EXPECT_EQ(first->cgImage(), again->cgImage());
+    EXPECT_EQ(NSImage::drawingCount(), drawnBefore + 3);
+}
+
 TEST_F(Drawing, ADynamicColourComparesByWhatItStandsFor) {
     EXPECT_EQ(NSColor::label().withAlphaComponent(0.5), NSColor::label().withAlphaComponent(0.5));
     EXPECT_NE(NSColor::label(), NSColor::label().withAlphaComponent(0.5));

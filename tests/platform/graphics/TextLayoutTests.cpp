@@ -44,6 +44,7 @@ TEST_F(TextLayoutTest, ANewWidthBreaksTheShapedTextAgainAsShapingAnewWould) {
         const TextLayout reused(text, options);
         const std::size_t shapedBefore = TextLayout::shapingCount();
         for (const CGFloat width : widths) {
+            TextLayout::forgetEndedLayouts();
             const TextLayout fresh(text, options);
             EXPECT_EQ(reused.sizeForWidth(width), fresh.sizeForWidth(width)) << width;
             for (std::size_t run = 0; run < text.runs().size(); ++run)
@@ -55,6 +56,42 @@ TEST_F(TextLayoutTest, ANewWidthBreaksTheShapedTextAgainAsShapingAnewWould) {
         const std::size_t shapings = TextLayout::shapingCount() - shapedBefore;
         EXPECT_EQ(shapings, alignment == justified ? 3 * widths.size() : widths.size()) << static_cast<int>(alignment);
     }
+}
+
+TEST_F(TextLayoutTest, TheNextLayoutOfATextInTheSameLooksTakesTheShapesThatAnEndedOneLeft) {
+    const NSAttributedString text("Restarting takes about a minute, and your protection stays on meanwhile.");
+    const TextLayout::Options options{.paragraphStyle = {.alignment = NSTextAlignment::center}};
+    const auto drawn = [&](const NSAttributedString& shown, const TextLayout::Options& given) {
+        const TextLayout layout(shown, given);
+        const CGSize size = layout.sizeForWidth(180);
+        return std::pair(size, CGContext::render({180, 60}, 1, [&](CGContext& context) {
+                             layout.draw(context, {0, 0, 180, 60}, NSColor::label());
+                         }));
+    };
+    TextLayout::forgetEndedLayouts();
+    const std::size_t shapedBefore = TextLayout::shapingCount();
+    const auto fresh = drawn(text, options);
+    // The colour is the new text's own.
+    NSAttributedString red = text;
+    red.runs().front().attributes.foregroundColor = NSColor::red();
+    const auto reddened = drawn(red, options);
+    EXPECT_EQ(reddened.first, fresh.first);
+    EXPECT_NE(reddened.second, fresh.second);
+    EXPECT_EQ(drawn(text, options), fresh);
+    EXPECT_EQ(TextLayout::shapingCount(), shapedBefore + 1);
+    TextLayout::forgetEndedLayouts();
+    EXPECT_EQ(drawn(red, options), reddened);
+
+    // A font, another alignment or a picture in the text shapes it anew.
+    NSAttributedString bold = text;
+    bold.runs().front().attributes.font = NSFont{.weight = NSFont::Weight::bold};
+    drawn(bold, options);
+    drawn(text, {.paragraphStyle = {.alignment = NSTextAlignment::right}});
+    NSAttributedString withPicture = text;
+    withPicture.append(NSAttributedString(NSTextAttachment{.image = make<NSImage>(CGSize{8, 8}, nullptr)}));
+    drawn(withPicture, options);
+    drawn(withPicture, options);
+    EXPECT_EQ(TextLayout::shapingCount(), shapedBefore + 6);
 }
 
 TEST_F(TextLayoutTest, TruncationKeepsThePartThatItsModeNames) {

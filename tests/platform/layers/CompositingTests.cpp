@@ -204,6 +204,30 @@ TEST_F(Compositing, AShadowFallsTheSameWayInAFlippedLayer) {
     }
 }
 
+TEST_F(Compositing, ANewBoxCastsTheShadowThatAnEndedOneOfTheSameOutlineCastWithoutBlurringItAgain) {
+    const auto shadowed = [&](CGFloat radius) {
+        auto box = filled({20, 20, 60, 40}, NSColor::red());
+        box->setCornerRadius(6);
+        box->setShadowOpacity(0.5);
+        box->setShadowRadius(radius);
+        root->addSublayer(box);
+        return box;
+    };
+    layer->removeFromSuperlayer();
+    auto box = shadowed(4.25);
+    const CGImage first = picture();
+    box->removeFromSuperlayer();
+    const std::size_t blurredBefore = CGImage::blurCount();
+    // As the next sheet of a kind does.
+    box = shadowed(4.25);
+    EXPECT_EQ(picture(), first);
+    EXPECT_EQ(CGImage::blurCount(), blurredBefore);
+    box->removeFromSuperlayer();
+    box = shadowed(6.75);
+    EXPECT_NE(picture(), first);
+    EXPECT_EQ(CGImage::blurCount(), blurredBefore + 1);
+}
+
 TEST_F(Compositing, ShapesTransformsAndHitsAgree) {
     const auto shape = make<CAShapeLayer>();
     CGPath line;
