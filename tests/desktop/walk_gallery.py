@@ -123,12 +123,17 @@ def change_screens(reader, gallery):
     come to rest inside the page, and the way back and the new look must find it where the person left it."""
     findings = []
 
+    def settled(wanted):
+        """The focus once it rests where it is wanted; else, at the deadline, wherever it is. A slow build may pass
+        the focus on a moment later than a fast one, so the check waits for it rather than for a fixed time."""
+        try:
+            return wait_for("the focus to come to rest", lambda: (focus := last_focus(reader)) and wanted(focus) and focus)
+        except AssertionError:
+            return last_focus(reader)
+
     def arrive(title, wanted=None):
         reader.find(f"Orvane Gallery \u2013 {title}", "frame")
-        xdotool("sleep", "1")
-        while GLib.MainContext.default().iteration(False):
-            pass
-        focus = last_focus(reader)
+        focus = settled(lambda focus: focus.getRoleName() != "frame" and (not wanted or focus.name == wanted))
         if focus is None or focus.getRoleName() == "frame":
             findings.append(f"going to {title} leaves the focus on the window")
         elif wanted and focus.name != wanted:
@@ -156,10 +161,7 @@ def change_screens(reader, gallery):
         reader.hear_state("focused", "Light")
         reader.forget()
         xdotool("key", "Right")  # The next choice of a group is chosen as the focus reaches it.
-        xdotool("sleep", "1")
-        while GLib.MainContext.default().iteration(False):
-            pass
-        focus = last_focus(reader)
+        focus = settled(lambda focus: focus.name == "Dark")
         if focus is None or focus.name != "Dark":
             findings.append(f"a change of look moves the focus to '{focus.name if focus else 'the window'}'")
     return findings
