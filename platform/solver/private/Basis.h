@@ -16,9 +16,11 @@ class Basis {
 public:
     static constexpr int none = -1;
 
-    /// A coefficient, with the variable (in a row) or the row (in a column) that it belongs to.
+    /// A coefficient, with the variable (in a row) or the row (in a column) that it belongs to, and where the same
+    /// coefficient stands in that column or row.
     struct Entry {
         int index;
+        int slot;
         double coefficient;
     };
 
@@ -53,8 +55,6 @@ public:
 private:
     struct Row {
         std::vector<Entry> entries;
-        /// Where each entry stands in its column.
-        std::vector<int> columnSlots;
         int decidedVariable = none;
     };
     struct Column {
