@@ -4,6 +4,7 @@
 #include "platform/views/layout/LayoutRelations.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace orvane {
@@ -14,6 +15,8 @@ constexpr int horizontal = 0, vertical = 1;
 constexpr Solver::Priority rootFramePriority = 999.5f;
 /// Heights follow widths. Only an aspect ratio leads back, so this many rounds are plenty.
 constexpr int measuringRoundLimit = 4;
+/// Gives each engine a serial of its own.
+std::atomic<std::uint64_t> engineCount;
 
 bool isRightToLeft() {
     return NSApplication::shared().userInterfaceLayoutDirection() == NSUserInterfaceLayoutDirection::rightToLeft;
@@ -59,7 +62,7 @@ private:
             item_.usesBaselines = true;
         }
         const int axis = axisOf(term);
-        const Item& item = engine_.items_.at(view);
+        const Item& item = engine_.itemOf(view);
         const auto addShareOfSize = [&](double share) {
             rule.terms.push_back({item.axes[axis].size, share * term.coefficient});
         };
@@ -83,23 +86,34 @@ private:
     std::vector<Rule>& rules_;
 };
 
-bool LayoutEngine::Rule::differsOnlyInConstant(const Rule& other) const {
+bool LayoutRule::differsOnlyInConstant(const LayoutRule& other) const {
     return relation == other.relation && priority == other.priority && terms == other.terms;
 }
 
 LayoutEngine::LayoutEngine(NSView& root, Purpose purpose)
-    : root_(root), purpose_(purpose), isRightToLeft_(isRightToLeft()) {
+    : root_(root), purpose_(purpose), serial_(++engineCount), isRightToLeft_(isRightToLeft()) {
     addSubtree(root);
 }
 
 LayoutEngine::Item* LayoutEngine::find(const NSView* view) {
+    if (view && view->layoutMark_.engine == serial_)
+        return view->layoutMark_.item;
     const auto found = items_.find(view);
     return found == items_.end() ? nullptr : &found->second;
+}
+
+LayoutEngine::Item& LayoutEngine::itemOf(const NSView* view) {
+    Item* item = find(view);
+    if (!item)
+        fatalError("A view outside the tree that is laid out: " + (view ? view->description() : "none"));
+    return *item;
 }
 
 void LayoutEngine::addSubtree(NSView& view) {
     Item* parent = find(view.superview());
     Item& item = items_[&view] = {&view, parent, parent ? parent->depth + 1 : 0};
+    if (purpose_ == Purpose::placing)
+        view.layoutMark_ = {serial_, &item};
     for (const int axis : {horizontal, vertical}) {
         item.axes[axis].position = solver_.addVariable(Solver::Kind::position);
         item.axes[axis].size = solver_.addVariable(Solver::Kind::size);
@@ -117,7 +131,10 @@ void LayoutEngine::addSubtree(NSView& view) {
 void LayoutEngine::removeSubtree(NSView& view) {
     for (const auto& subview : view.subviews())
         removeSubtree(*subview);
-    for (Axis& axis : items_.at(&view).axes) {
+    Item& item = itemOf(&view);
+    if (view.layoutMark_.engine == serial_)
+        view.layoutMark_ = {};
+    for (Axis& axis : item.axes) {
         replaceRules(axis.rules, {});
         for (const Solver::Variable variable : {axis.position, axis.size}) {
             itemsByVariable_[variable] = nullptr;
@@ -299,7 +316,7 @@ void LayoutEngine::applyFrames() {
                 continue;
             if (frame.size != view->frame().size) {
                 for (const auto& subview : view->subviews())
-                    markNeedsFrame(items_.at(subview.get()));
+                    markNeedsFrame(itemOf(subview.get()));
             }
             const NSView* outer = std::exchange(viewBeingPlaced_, view.get());
             view->setFrame(frame);
