@@ -53,11 +53,12 @@ public:
     void solve(std::span<double> unknowns, int width);
 
 private:
-    struct Row {
+    // Each is read in one cache line.
+    struct alignas(32) Row {
         std::vector<Entry> entries;
         int decidedVariable = none;
     };
-    struct Column {
+    struct alignas(32) Column {
         std::vector<Entry> entries;
         int decidingRow = none;
     };
