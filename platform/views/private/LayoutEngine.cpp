@@ -62,7 +62,7 @@ private:
             item_.usesBaselines = true;
         }
         const int axis = axisOf(term);
-        const Item& item = engine_.itemOf(view);
+        const Item& item = engine_.itemOf(*view);
         const auto addShareOfSize = [&](double share) {
             rule.terms.push_back({item.axes[axis].size, share * term.coefficient});
         };
@@ -96,21 +96,25 @@ LayoutEngine::LayoutEngine(NSView& root, Purpose purpose)
 }
 
 LayoutEngine::Item* LayoutEngine::find(const NSView* view) {
-    if (view && view->layoutMark_.engine == serial_)
-        return view->layoutMark_.item;
     const auto found = items_.find(view);
     return found == items_.end() ? nullptr : &found->second;
 }
 
-LayoutEngine::Item& LayoutEngine::itemOf(const NSView* view) {
-    Item* item = find(view);
+LayoutEngine::Item* LayoutEngine::findLive(const NSView* view) {
+    if (view && view->layoutMark_.engine == serial_)
+        return view->layoutMark_.item;
+    return find(view);
+}
+
+LayoutEngine::Item& LayoutEngine::itemOf(const NSView& view) {
+    Item* item = findLive(&view);
     if (!item)
-        fatalError("A view outside the tree that is laid out: " + (view ? view->description() : "none"));
+        fatalError("A view outside the tree that is laid out: " + view.description());
     return *item;
 }
 
 void LayoutEngine::addSubtree(NSView& view) {
-    Item* parent = find(view.superview());
+    Item* parent = findLive(view.superview());
     Item& item = items_[&view] = {&view, parent, parent ? parent->depth + 1 : 0};
     if (purpose_ == Purpose::placing)
         view.layoutMark_ = {serial_, &item};
@@ -131,7 +135,7 @@ void LayoutEngine::addSubtree(NSView& view) {
 void LayoutEngine::removeSubtree(NSView& view) {
     for (const auto& subview : view.subviews())
         removeSubtree(*subview);
-    Item& item = itemOf(&view);
+    Item& item = itemOf(view);
     if (view.layoutMark_.engine == serial_)
         view.layoutMark_ = {};
     for (Axis& axis : item.axes) {
@@ -145,21 +149,21 @@ void LayoutEngine::removeSubtree(NSView& view) {
 }
 
 void LayoutEngine::invalidateRelations(NSView& view) {
-    if (Item* item = find(&view)) {
+    if (Item* item = findLive(&view)) {
         markStale(*item, horizontal);
         markStale(*item, vertical);
     }
 }
 
 void LayoutEngine::invalidateBaseline(NSView& view) {
-    for (Item* item = find(&view); item; item = item->parent) {
+    for (Item* item = findLive(&view); item; item = item->parent) {
         if (item->usesBaselines)
             markStale(*item, vertical);
     }
 }
 
 void LayoutEngine::frameDidChange(NSView& view) {
-    Item* item = find(&view);
+    Item* item = findLive(&view);
     if (item && view.translatesAutoresizingMaskIntoConstraints())
         invalidateRelations(view);
     if (item && &view != viewBeingPlaced_)
@@ -307,7 +311,7 @@ void LayoutEngine::applyFrames() {
     takeMarked();
     for (std::size_t depth = 0; depth < byDepth.size(); ++depth) {
         for (const auto& view : std::exchange(byDepth[depth], {})) {
-            Item* item = find(view.get());
+            Item* item = findLive(view.get());
             if (!item || !std::exchange(item->needsFrame, false) || root_.superview() ||
                 (item->parent && view->translatesAutoresizingMaskIntoConstraints()))
                 continue;
@@ -316,7 +320,7 @@ void LayoutEngine::applyFrames() {
                 continue;
             if (frame.size != view->frame().size) {
                 for (const auto& subview : view->subviews())
-                    markNeedsFrame(itemOf(subview.get()));
+                    markNeedsFrame(itemOf(*subview));
             }
             const NSView* outer = std::exchange(viewBeingPlaced_, view.get());
             view->setFrame(frame);

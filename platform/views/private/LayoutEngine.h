@@ -75,8 +75,11 @@ private:
         CGFloat start, length;
     };
 
+    /// For a view that may have ended since it was noted: reads nothing of the view.
     Item* find(const NSView* view);
-    Item& itemOf(const NSView* view);
+    /// For a view that is alive: reads the mark of a placing engine first.
+    Item* findLive(const NSView* view);
+    Item& itemOf(const NSView& view);
     void markStale(Item& item, int axis);
     void markNeedsFrame(Item& item);
     void synchronize(int axis);
