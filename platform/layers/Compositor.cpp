@@ -281,8 +281,12 @@ void Compositor::addDamage(const CGRect& rect) {
         return;
     CGRect area = rect.insetBy(-1, -1).integral(); // Edges are smoothed and moved to whole pixels.
     const bool isCrowded = damage_.size() >= damageAreaLimit;
+    const auto sizeOf = [](const CGRect& box) { return box.width() * box.height(); };
+    // Areas that overlap join where their union is little more than the two, and otherwise stay apart: a strip that
+    // scrolls into view and a scroller beside it make an L, not the whole window.
     const auto absorb = [&](const CGRect& other) {
-        const bool joins = isCrowded || other.intersects(area);
+        const bool joins =
+            isCrowded || (other.intersects(area) && sizeOf(area.union_(other)) <= sizeOf(area) + sizeOf(other));
         if (joins)
             area = area.union_(other);
         return joins;

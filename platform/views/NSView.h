@@ -9,6 +9,7 @@
 namespace orvane {
 
 class LayoutEngine;
+struct LayoutItem;
 class NSViewController;
 
 using NSViews = std::vector<Ref<NSView>>;
@@ -237,6 +238,11 @@ private:
     std::vector<NSLayoutConstraint*> constraintsOnAncestors_;
     std::array<LayoutPriority, 2> hugging_{NSLayoutPriority::defaultLow, NSLayoutPriority::defaultLow};
     std::array<LayoutPriority, 2> compressionResistance_{NSLayoutPriority::defaultHigh, NSLayoutPriority::defaultHigh};
+    /// The item that the engine placing the view keeps of it, and which engine that is.
+    struct LayoutMark {
+        std::uint64_t engine = 0;
+        LayoutItem* item = nullptr;
+    } layoutMark_;
     /// Only the root of a tree has one, from its first layout on.
     std::shared_ptr<LayoutEngine> engine_;
 

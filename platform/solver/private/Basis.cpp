@@ -35,30 +35,28 @@ void eliminate(std::vector<double>& system, int count, int stride) {
 
 void Basis::setRow(int row, std::span<const Solver::Term> terms) {
     rows_.resize(std::max<std::size_t>(rows_.size(), row + 1));
-    rows_[row].entries.reserve(terms.size());
-    rows_[row].columnSlots.reserve(terms.size());
+    auto& entries = rows_[row].entries;
+    entries.reserve(terms.size());
     for (const auto& [variable, coefficient] : terms) {
         columns_.resize(std::max<std::size_t>(columns_.size(), variable + 1));
         auto& column = columns_[variable].entries;
-        rows_[row].entries.push_back({variable, coefficient});
-        rows_[row].columnSlots.push_back(static_cast<int>(column.size()));
-        column.push_back({row, coefficient});
+        const int place = static_cast<int>(entries.size()), slot = static_cast<int>(column.size());
+        entries.push_back({.index = variable, .slot = slot, .coefficient = coefficient});
+        column.push_back({.index = row, .slot = place, .coefficient = coefficient});
     }
 }
 
 void Basis::clearRow(int row) {
     Row& cleared = rows_[row];
-    for (std::size_t i = 0; i < cleared.entries.size(); ++i) {
-        const int variable = cleared.entries[i].index;
-        const int slot = cleared.columnSlots[i];
-        auto& column = columns_[variable].entries;
-        column[slot] = column.back();
-        Row& moved = rows_[column[slot].index];
-        moved.columnSlots[std::ranges::find(moved.entries, variable, &Entry::index) - moved.entries.begin()] = slot;
+    for (const Entry& entry : cleared.entries) {
+        auto& column = columns_[entry.index].entries;
+        // The column's last entry fills the gap, and its row learns where it went.
+        const Entry& last = column.back();
+        rows_[last.index].entries[last.slot].slot = entry.slot;
+        column[entry.slot] = last;
         column.pop_back();
     }
     cleared.entries.clear();
-    cleared.columnSlots.clear();
     cleared.decidedVariable = none;
 }
 

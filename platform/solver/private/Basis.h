@@ -16,9 +16,11 @@ class Basis {
 public:
     static constexpr int none = -1;
 
-    /// A coefficient, with the variable (in a row) or the row (in a column) that it belongs to.
+    /// A coefficient, with the variable (in a row) or the row (in a column) that it belongs to, and where the same
+    /// coefficient stands in that column or row.
     struct Entry {
         int index;
+        int slot;
         double coefficient;
     };
 
@@ -51,13 +53,12 @@ public:
     void solve(std::span<double> unknowns, int width);
 
 private:
-    struct Row {
+    // Each is read in one cache line.
+    struct alignas(32) Row {
         std::vector<Entry> entries;
-        /// Where each entry stands in its column.
-        std::vector<int> columnSlots;
         int decidedVariable = none;
     };
-    struct Column {
+    struct alignas(32) Column {
         std::vector<Entry> entries;
         int decidingRow = none;
     };

@@ -51,7 +51,8 @@ private:
         int level = 0;
         double weight = 0;
     };
-    struct Row {
+    /// A cache line, so that each row is read in one.
+    struct alignas(64) Row {
         double constant = 0;
         /// The sum of the terms less the constant.
         double residual = 0;

@@ -4,6 +4,7 @@
 #include "platform/views/layout/LayoutRelations.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace orvane {
@@ -14,6 +15,8 @@ constexpr int horizontal = 0, vertical = 1;
 constexpr Solver::Priority rootFramePriority = 999.5f;
 /// Heights follow widths. Only an aspect ratio leads back, so this many rounds are plenty.
 constexpr int measuringRoundLimit = 4;
+/// Gives each engine a serial of its own.
+std::atomic<std::uint64_t> engineCount;
 
 bool isRightToLeft() {
     return NSApplication::shared().userInterfaceLayoutDirection() == NSUserInterfaceLayoutDirection::rightToLeft;
@@ -59,7 +62,7 @@ private:
             item_.usesBaselines = true;
         }
         const int axis = axisOf(term);
-        const Item& item = engine_.items_.at(view);
+        const Item& item = engine_.itemOf(*view);
         const auto addShareOfSize = [&](double share) {
             rule.terms.push_back({item.axes[axis].size, share * term.coefficient});
         };
@@ -83,12 +86,12 @@ private:
     std::vector<Rule>& rules_;
 };
 
-bool LayoutEngine::Rule::differsOnlyInConstant(const Rule& other) const {
+bool LayoutRule::differsOnlyInConstant(const LayoutRule& other) const {
     return relation == other.relation && priority == other.priority && terms == other.terms;
 }
 
 LayoutEngine::LayoutEngine(NSView& root, Purpose purpose)
-    : root_(root), purpose_(purpose), isRightToLeft_(isRightToLeft()) {
+    : root_(root), purpose_(purpose), serial_(++engineCount), isRightToLeft_(isRightToLeft()) {
     addSubtree(root);
 }
 
@@ -97,9 +100,24 @@ LayoutEngine::Item* LayoutEngine::find(const NSView* view) {
     return found == items_.end() ? nullptr : &found->second;
 }
 
+LayoutEngine::Item* LayoutEngine::findLive(const NSView* view) {
+    if (view && view->layoutMark_.engine == serial_)
+        return view->layoutMark_.item;
+    return find(view);
+}
+
+LayoutEngine::Item& LayoutEngine::itemOf(const NSView& view) {
+    Item* item = findLive(&view);
+    if (!item)
+        fatalError("A view outside the tree that is laid out: " + view.description());
+    return *item;
+}
+
 void LayoutEngine::addSubtree(NSView& view) {
-    Item* parent = find(view.superview());
+    Item* parent = findLive(view.superview());
     Item& item = items_[&view] = {&view, parent, parent ? parent->depth + 1 : 0};
+    if (purpose_ == Purpose::placing)
+        view.layoutMark_ = {serial_, &item};
     for (const int axis : {horizontal, vertical}) {
         item.axes[axis].position = solver_.addVariable(Solver::Kind::position);
         item.axes[axis].size = solver_.addVariable(Solver::Kind::size);
@@ -117,7 +135,10 @@ void LayoutEngine::addSubtree(NSView& view) {
 void LayoutEngine::removeSubtree(NSView& view) {
     for (const auto& subview : view.subviews())
         removeSubtree(*subview);
-    for (Axis& axis : items_.at(&view).axes) {
+    Item& item = itemOf(view);
+    if (view.layoutMark_.engine == serial_)
+        view.layoutMark_ = {};
+    for (Axis& axis : item.axes) {
         replaceRules(axis.rules, {});
         for (const Solver::Variable variable : {axis.position, axis.size}) {
             itemsByVariable_[variable] = nullptr;
@@ -128,21 +149,21 @@ void LayoutEngine::removeSubtree(NSView& view) {
 }
 
 void LayoutEngine::invalidateRelations(NSView& view) {
-    if (Item* item = find(&view)) {
+    if (Item* item = findLive(&view)) {
         markStale(*item, horizontal);
         markStale(*item, vertical);
     }
 }
 
 void LayoutEngine::invalidateBaseline(NSView& view) {
-    for (Item* item = find(&view); item; item = item->parent) {
+    for (Item* item = findLive(&view); item; item = item->parent) {
         if (item->usesBaselines)
             markStale(*item, vertical);
     }
 }
 
 void LayoutEngine::frameDidChange(NSView& view) {
-    Item* item = find(&view);
+    Item* item = findLive(&view);
     if (item && view.translatesAutoresizingMaskIntoConstraints())
         invalidateRelations(view);
     if (item && &view != viewBeingPlaced_)
@@ -290,7 +311,7 @@ void LayoutEngine::applyFrames() {
     takeMarked();
     for (std::size_t depth = 0; depth < byDepth.size(); ++depth) {
         for (const auto& view : std::exchange(byDepth[depth], {})) {
-            Item* item = find(view.get());
+            Item* item = findLive(view.get());
             if (!item || !std::exchange(item->needsFrame, false) || root_.superview() ||
                 (item->parent && view->translatesAutoresizingMaskIntoConstraints()))
                 continue;
@@ -299,7 +320,7 @@ void LayoutEngine::applyFrames() {
                 continue;
             if (frame.size != view->frame().size) {
                 for (const auto& subview : view->subviews())
-                    markNeedsFrame(items_.at(subview.get()));
+                    markNeedsFrame(itemOf(*subview));
             }
             const NSView* outer = std::exchange(viewBeingPlaced_, view.get());
             view->setFrame(frame);

@@ -3,9 +3,41 @@
 #include "platform/solver/Solver.h"
 #include "platform/views/NSView.h"
 
+#include <cstdint>
 #include <unordered_map>
 
 namespace orvane {
+
+/// A constraint as the solver has it.
+struct LayoutRule {
+    std::vector<Solver::Term> terms;
+    Solver::Relation relation;
+    double constant;
+    Solver::Priority priority;
+    const NSLayoutConstraint* source = nullptr;
+    Solver::Constraint constraint = -1;
+
+    bool differsOnlyInConstant(const LayoutRule& other) const;
+};
+
+/// A view in one orientation.
+struct LayoutAxis {
+    Solver::Variable position{}, size{};
+    std::vector<LayoutRule> rules;
+    bool isStale = false;
+};
+
+/// What a layout engine knows of one view.
+struct LayoutItem {
+    NSView* view{};
+    LayoutItem* parent{};
+    int depth{};
+    std::array<LayoutAxis, 2> axes;
+    /// The width that the vertical rules were made for, if they depend on it.
+    std::optional<CGFloat> measuredWidth;
+    bool usesBaselines = false;
+    bool needsFrame = false;
+};
 
 /// Keeps a solver in step with one tree of views, and turns its solution into frames.
 ///
@@ -34,41 +66,20 @@ public:
 private:
     class Collector;
 
-    struct Rule {
-        std::vector<Solver::Term> terms;
-        Solver::Relation relation;
-        double constant;
-        Solver::Priority priority;
-        const NSLayoutConstraint* source = nullptr;
-        Solver::Constraint constraint = -1;
-
-        bool differsOnlyInConstant(const Rule& other) const;
-    };
-
-    /// A view in one orientation.
-    struct Axis {
-        Solver::Variable position{}, size{};
-        std::vector<Rule> rules;
-        bool isStale = false;
-    };
-
-    struct Item {
-        NSView* view{};
-        Item* parent{};
-        int depth{};
-        std::array<Axis, 2> axes;
-        /// The width that the vertical rules were made for, if they depend on it.
-        std::optional<CGFloat> measuredWidth;
-        bool usesBaselines = false;
-        bool needsFrame = false;
-    };
+    using Rule = LayoutRule;
+    using Axis = LayoutAxis;
+    using Item = LayoutItem;
 
     /// A position and a size in whole points.
     struct Span {
         CGFloat start, length;
     };
 
+    /// For a view that may have ended since it was noted: reads nothing of the view.
     Item* find(const NSView* view);
+    /// For a view that is alive: reads the mark of a placing engine first.
+    Item* findLive(const NSView* view);
+    Item& itemOf(const NSView& view);
     void markStale(Item& item, int axis);
     void markNeedsFrame(Item& item);
     void synchronize(int axis);
@@ -81,6 +92,9 @@ private:
 
     NSView& root_;
     Purpose purpose_;
+    /// Tells this engine's mark on a view from another's, however many come and go. A placing engine marks each view
+    /// with its item, so that most lookups need no search.
+    std::uint64_t serial_;
     bool isRightToLeft_;
     Solver solver_;
     std::unordered_map<const NSView*, Item> items_;

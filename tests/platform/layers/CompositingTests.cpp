@@ -380,6 +380,11 @@ TEST_F(Compositing, ScrollingBySmallStepsMovesWhatWasPaintedAndPaintsOnlyWhatCom
              layer->setBorderColor(NSColor::black());
              clip.setFrame({5, 5, 60, 60});
          }},
+        {"beside a scroller whose knob moves as it scrolls",
+         [&](CALayer&) {
+             layer->addSublayer(filled({64, 10, 4, 60}, NSColor::gray()));
+         },
+         [&](CALayer&) { layer->sublayers().back()->setBackgroundColor(NSColor::black()); }},
         {"itself translucent",
          [](CALayer& clip) {
              clip.setBackgroundColor({0, 1, 0, 0.5});

@@ -154,6 +154,36 @@ TEST_F(Layout, AWrappingLabelsHeightFollowsItsWidthAlsoOutsideAWindow) {
     EXPECT_EQ(label->frame().size, (CGSize{1000, line}));
 }
 
+// Each tree's engine keeps its own record of the views in it, and the views point at the record of the one that
+// places them; moving a card out of one tree and into another, and measuring it meanwhile, must leave no stale one.
+TEST_F(Layout, AViewMovedBetweenTreesIsPlacedByTheTreeItIsIn) {
+    const auto card = make<NSView>(CGRect{0, 0, 200, 100});
+    const auto badge = addChild(*card);
+    const auto leading = badge->leadingAnchor() == card->leadingAnchor() + 10;
+    NSLayoutConstraint::activate({leading, badge->topAnchor() == card->topAnchor() + 5, badge->widthAnchor() == 30,
+                                  badge->heightAnchor() == 20, badge->trailingAnchor() <= card->trailingAnchor(),
+                                  badge->bottomAnchor() <= card->bottomAnchor()});
+    const auto expectBadgeAt = [&](CGFloat x, const std::string& when) {
+        EXPECT_EQ(badge->frame(), (CGRect{x, 75, 30, 20})) << when;
+    };
+    card->layoutSubtreeIfNeeded();
+    expectBadgeAt(10, "on its own");
+
+    content->addSubview(card);
+    leading->setConstant(20);
+    settle();
+    expectBadgeAt(20, "in the window");
+    EXPECT_EQ(card->fittingSize(), (CGSize{50, 25}));
+    leading->setConstant(30);
+    settle();
+    expectBadgeAt(30, "in the window, once measured");
+
+    card->removeFromSuperview();
+    leading->setConstant(40);
+    card->layoutSubtreeIfNeeded();
+    expectBadgeAt(40, "on its own again");
+}
+
 TEST_F(Layout, ViewsPlacedByFrameTakePartAndASolvedFrameComesBack) {
     const auto fixed = make<NSView>(CGRect{50, 100, 60, 20});
     fixed->setAutoresizingMask({Autoresizing::minXMargin, Autoresizing::height});
