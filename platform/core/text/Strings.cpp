@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <utility>
 
 namespace orvane {
 namespace {
@@ -135,8 +136,29 @@ bool localizedStandardContains(std::string_view text, std::string_view searched)
     return SearchPattern::forText(searched).isFoundIn(toICU(text));
 }
 
+namespace {
+
+/// The text of the innermost `SearchPattern::Pinned` on this thread, and whether the last pattern was made for it.
+thread_local const std::string* pinnedText = nullptr;
+thread_local bool isLastPinned = false;
+
+} // namespace
+
+SearchPattern::Pinned::Pinned(const std::string& searched) : saved_(std::exchange(pinnedText, &searched)) {
+    isLastPinned = false;
+}
+
+SearchPattern::Pinned::~Pinned() {
+    pinnedText = saved_;
+    isLastPinned = false;
+}
+
 SearchPattern& SearchPattern::forText(std::string_view searched) {
     thread_local SearchPattern last;
+    const bool isPinned = pinnedText && searched.data() == pinnedText->data() && searched.size() == pinnedText->size();
+    if (isPinned && isLastPinned)
+        return last;
+    isLastPinned = isPinned;
     const Locale locale = Locale::current();
     if (last.searched == searched && last.locale == locale.identifier && last.rules)
         return last;
