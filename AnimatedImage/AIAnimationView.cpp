@@ -289,6 +289,11 @@ void AIAnimationView::encodeDraw(CAMetalLayer&, MTLCommandBuffer& commandBuffer,
         encoder->setRenderPipelineState(renderer_->pipelineState());
         encoder->setFragmentTexture(texture, AIRenderer::textureIndex);
         encoder->setVertexBytes(vertices_, AIRenderer::vertexBufferIndex);
+        // The shader passes its sample on, so a frame that fills the drawable at its own size is copied texel for
+        // texel.
+        const bool fills = !vertices_.empty() && vertices_.back() == MTLRenderCommandEncoder::Float2{1, 1};
+        encoder->setCopiesTexels(fills && texture->width() == renderPass.texture->width() &&
+                                 texture->height() == renderPass.texture->height());
         encoder->drawPrimitives(MTLPrimitiveType::triangleStrip, 0, static_cast<int>(vertices_.size()));
     }
     encoder->endEncoding();

@@ -34,7 +34,8 @@ int openWindow(const GalleryOptions& options) {
     // Without a page asked for, the gallery opens as the product would, on its dashboard, with the catalogue of pages
     // one click away.
     const auto controller = make<GalleryController>(options.sidebarLayout, options.page.has_value());
-    const auto window = make<NSWindow>(GalleryController::windowSize);
+    const auto window = make<NSWindow>();
+    window->setContentSize(GalleryController::openingSize(window->screen()));
     window->setContentViewController(controller);
     controller->showPage(options.page ? *findPage(*options.page) : homePage());
     window->makeKeyAndOrderFront();

@@ -1,8 +1,9 @@
 #include "platform/core/Diagnostics.h"
 
+#include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <mutex>
+#include <string>
 #include <utility>
 
 namespace orvane {
@@ -11,10 +12,18 @@ namespace {
 std::mutex handlerMutex;
 WarningHandler warningHandler;
 
+/// Standard error through C's stream rather than iostreams, whose start would cost every program that links this
+/// library the building of a locale as it starts. Written whole, so that lines of two threads don't mix.
+void writeLine(const std::string& line) {
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fflush(stderr);
+}
+
 } // namespace
 
 void fatalError(std::string_view message, std::source_location location) {
-    std::cerr << location.file_name() << ':' << location.line() << ": " << message << std::endl;
+    writeLine(std::string(location.file_name()) + ':' + std::to_string(location.line()) + ": " + std::string(message) +
+              '\n');
     std::abort();
 }
 
@@ -24,7 +33,7 @@ void logWarning(std::string_view line, LogTopic topic) {
         lock.unlock();
         handler(line, topic);
     } else {
-        std::cerr << "Orvane: " << line << std::endl;
+        writeLine("Orvane: " + std::string(line) + '\n');
     }
 }
 

@@ -32,7 +32,7 @@ CGImage MTLCommandBuffer::execute() const {
         // later samples the drawable, so it need not hold what was drawn.
         if (isShown && encoder == encoders_.back() && encoder->canWritePicture() &&
             picturePass.bindTarget(target.width(), target.height())) {
-            encoder->execute(true);
+            encoder->execute(true, picturePass.encodedSampler());
             picture = picturePass.readTarget(target.width(), target.height());
             break;
         }

@@ -40,16 +40,28 @@ bool MTLRenderCommandEncoder::canWritePicture() const {
     return std::ranges::all_of(draws_, [](const Draw& draw) { return draw.pipeline->canWritePicture(); });
 }
 
-void MTLRenderCommandEncoder::execute(bool writesPicture) const {
+bool MTLRenderCommandEncoder::samplesEncoded(const Draw& draw) const {
+    // Filtering at a texel's centre gives that texel alone, and decoding it and encoding it again gives it back.
+    const auto isTargetSized = [this](const auto& entry) {
+        const auto& texture = entry.second;
+        return texture && texture->width() == pass_.texture->width() && texture->height() == pass_.texture->height();
+    };
+    return draw.copiesTexels && draw.pipeline->canWritePictureFromEncoded() &&
+           std::ranges::all_of(draw.textures, isTargetSized);
+}
+
+void MTLRenderCommandEncoder::execute(bool writesPicture, unsigned encodedSampler) const {
     if (!isEnded_)
         fatalError("A command buffer was committed before its encoding had ended");
     glViewport(0, 0, pass_.texture->width(), pass_.texture->height());
     glClearBufferfv(GL_COLOR, 0, (writesPicture ? pictureColor(pass_.clearColor) : pass_.clearColor).data());
     for (const Draw& draw : draws_) {
-        const GLuint program = draw.pipeline->use(writesPicture);
+        const bool encoded = writesPicture && encodedSampler && samplesEncoded(draw);
+        const GLuint program = draw.pipeline->use(writesPicture, encoded);
         for (const auto& [index, texture] : draw.textures) {
             glActiveTexture(GL_TEXTURE0 + index);
             glBindTexture(GL_TEXTURE_2D, texture ? texture->handle() : 0);
+            glBindSampler(index, encoded ? encodedSampler : 0);
             const std::string sampler = "texture" + std::to_string(index);
             glUniform1i(glGetUniformLocation(program, sampler.c_str()), index);
         }
@@ -60,6 +72,8 @@ void MTLRenderCommandEncoder::execute(bool writesPicture) const {
         glDrawArrays(GL_TRIANGLE_STRIP, draw.vertexStart, draw.vertexCount);
         for (const auto& [index, values] : draw.vertexInputs)
             glDisableVertexAttribArray(index);
+        for (const auto& [index, texture] : draw.textures)
+            glBindSampler(index, 0);
     }
 }
 

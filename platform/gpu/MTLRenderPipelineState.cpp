@@ -2,8 +2,6 @@
 
 #include "platform/gpu/private/GLContext.h"
 
-#include <GLES3/gl31.h>
-
 #include <string_view>
 
 namespace orvane {
@@ -30,13 +28,20 @@ GLenum toGL(MTLBlendFactor factor) {
 }
 
 /// Follows a fragment stage whose entry is `shadedFragment`, once `SHADE` names its colour and `RGB_WEIGHT` and
-/// `ALPHA_WEIGHT` give the blending's weights of the fragment.
+/// `ALPHA_WEIGHT` give the blending's weights of the fragment. Where `SAMPLED_ENCODED` is defined, the textures gave
+/// their colours as they are stored, already encoded, and the blending only premultiplies, which the picture undoes
+/// before it encodes: the colour then goes on as it was sampled.
 constexpr std::string_view pictureConversion = R"(
 void main() {
     shadedFragment();
+#ifdef SAMPLED_ENCODED
+    vec4 stored = clamp(SHADE, 0.0, 1.0);
+    vec3 encoded = stored.rgb;
+#else
     vec4 stored = clamp(vec4(SHADE.rgb * RGB_WEIGHT, SHADE.a * ALPHA_WEIGHT), 0.0, 1.0);
     vec3 straight = stored.a > 0.0 ? min(stored.rgb / stored.a, vec3(1.0)) : vec3(0.0);
     vec3 encoded = mix(straight * 12.92, 1.055 * pow(straight, vec3(1.0 / 2.4)) - 0.055, step(vec3(0.0031308), straight));
+#endif
     SHADE = vec4(encoded.bgr * stored.a, stored.a);
 }
 )";
@@ -71,6 +76,11 @@ MTLRenderPipelineState::MTLRenderPipelineState(Ref<MTLDevice> device,
                                                MTLRenderPipelineDescriptor::ColorAttachment blending)
     : device_(std::move(device)), blending_(blending) {}
 
+bool MTLRenderPipelineState::onlyPremultiplies() const {
+    return blending_.isBlendingEnabled && blending_.sourceRGBBlendFactor == MTLBlendFactor::sourceAlpha &&
+           blending_.sourceAlphaBlendFactor == MTLBlendFactor::one && !readsDestination();
+}
+
 bool MTLRenderPipelineState::readsDestination() const {
     return blending_.isBlendingEnabled && (blending_.destinationRGBBlendFactor != MTLBlendFactor::zero ||
                                            blending_.destinationAlphaBlendFactor != MTLBlendFactor::zero);
@@ -80,6 +90,7 @@ MTLRenderPipelineState::~MTLRenderPipelineState() {
     if (const GLContext::Turn turn{device_->context()}) {
         glDeleteProgram(program_);
         glDeleteProgram(pictureProgram_);
+        glDeleteProgram(encodedPictureProgram_);
     }
 }
 
@@ -93,13 +104,17 @@ bool MTLRenderPipelineState::link(const MTLRenderPipelineDescriptor& descriptor)
     glLinkProgram(program_);
     GLint isLinked = GL_FALSE;
     glGetProgramiv(program_, GL_LINK_STATUS, &isLinked);
-    if (isLinked)
-        pictureProgram_ = linkPictureProgram(descriptor, outputOf(program_));
+    if (isLinked) {
+        const std::string output = outputOf(program_);
+        pictureProgram_ = linkPictureProgram(descriptor, output, false);
+        if (pictureProgram_ && onlyPremultiplies())
+            encodedPictureProgram_ = linkPictureProgram(descriptor, output, true);
+    }
     return isLinked;
 }
 
 unsigned MTLRenderPipelineState::linkPictureProgram(const MTLRenderPipelineDescriptor& descriptor,
-                                                    const std::string& output) const {
+                                                    const std::string& output, bool samplesEncoded) const {
     if (output.empty() || readsDestination())
         return 0;
     // The rows go from the top, as a picture's do, so the first row read back is the picture's first.
@@ -107,10 +122,11 @@ unsigned MTLRenderPipelineState::linkPictureProgram(const MTLRenderPipelineDescr
     // What blending would have stored in an sRGB target, and what the picture then holds: the colour premultiplied
     // after encoding, with blue first.
     const bool blends = blending_.isBlendingEnabled;
-    const std::string converted =
-        "#define SHADE " + output + "\n#define RGB_WEIGHT " +
-        (blends ? weight(blending_.sourceRGBBlendFactor) : "1.0") + "\n#define ALPHA_WEIGHT " +
-        (blends ? weight(blending_.sourceAlphaBlendFactor) : "1.0") + "\n" + std::string(pictureConversion);
+    const std::string converted = "#define SHADE " + output + "\n#define RGB_WEIGHT " +
+                                  (blends ? weight(blending_.sourceRGBBlendFactor) : "1.0") +
+                                  "\n#define ALPHA_WEIGHT " +
+                                  (blends ? weight(blending_.sourceAlphaBlendFactor) : "1.0") + "\n" +
+                                  (samplesEncoded ? "#define SAMPLED_ENCODED\n" : "") + std::string(pictureConversion);
     GLuint program = glCreateProgram();
     attachStage(program, GL_VERTEX_SHADER, descriptor.vertexFunction, "placedVertex", flipped);
     attachStage(program, GL_FRAGMENT_SHADER, descriptor.fragmentFunction, "shadedFragment", converted);
@@ -124,11 +140,12 @@ unsigned MTLRenderPipelineState::linkPictureProgram(const MTLRenderPipelineDescr
     return program;
 }
 
-unsigned MTLRenderPipelineState::use(bool writesPicture) const {
+unsigned MTLRenderPipelineState::use(bool writesPicture, bool samplesEncoded) const {
     if (writesPicture) {
-        glUseProgram(pictureProgram_);
+        const GLuint program = samplesEncoded ? encodedPictureProgram_ : pictureProgram_;
+        glUseProgram(program);
         glDisable(GL_BLEND);
-        return pictureProgram_;
+        return program;
     }
     glUseProgram(program_);
     (blending_.isBlendingEnabled ? glEnable : glDisable)(GL_BLEND);

@@ -36,17 +36,25 @@ private:
 
     bool link(const MTLRenderPipelineDescriptor& descriptor);
     /// The same stages, drawing the picture that windows compose straight into an eight-bit target: upright,
-    /// premultiplied after encoding and with blue first. None when the blending needs what the target holds.
-    unsigned linkPictureProgram(const MTLRenderPipelineDescriptor& descriptor, const std::string& output) const;
+    /// premultiplied after encoding and with blue first. None when the blending needs what the target holds. A program
+    /// that `samplesEncoded` is given texels as they are stored, and leaves the colour encoded as it came.
+    unsigned linkPictureProgram(const MTLRenderPipelineDescriptor& descriptor, const std::string& output,
+                                bool samplesEncoded) const;
     bool readsDestination() const;
+    /// Whether the blending does no more than multiply the colour by its own alpha, which the picture undoes before
+    /// encoding; a fragment's colour then reaches the picture as it left the shader.
+    bool onlyPremultiplies() const;
     bool canWritePicture() const { return pictureProgram_ != 0; }
+    bool canWritePictureFromEncoded() const { return encodedPictureProgram_ != 0; }
     /// The caller has the context. Gives the program in use.
-    unsigned use(bool writesPicture) const;
+    unsigned use(bool writesPicture, bool samplesEncoded = false) const;
 
     Ref<MTLDevice> device_;
     MTLRenderPipelineDescriptor::ColorAttachment blending_;
     unsigned program_ = 0;
     unsigned pictureProgram_ = 0;
+    /// For draws that copy their textures texel for texel, where decoding and encoding again would change nothing.
+    unsigned encodedPictureProgram_ = 0;
 };
 
 } // namespace orvane

@@ -302,10 +302,17 @@ void CGContext::draw(const CGImage& image, const CGRect& rect) {
     CGAffineTransform toDevice =
         CGAffineTransform{rect.width() / image.width(), 0, 0, rect.height() / image.height(), rect.minX(), rect.minY()}
             .concatenating(canvas_->state.toDevice);
-    if (toDevice.isAxisAligned() && std::abs(toDevice.a - 1) < 1e-6 && std::abs(toDevice.d - 1) < 1e-6)
+    const bool isPixelForPixel =
+        toDevice.isAxisAligned() && std::abs(toDevice.a - 1) < 1e-6 && std::abs(toDevice.d - 1) < 1e-6;
+    if (isPixelForPixel)
         toDevice = CGAffineTransform::translation(std::round(toDevice.tx), std::round(toDevice.ty));
-    if (QPainter* painter = canvas_->painter(toDevice))
+    if (QPainter* painter = canvas_->painter(toDevice)) {
+        // Smoothing has nothing to do pixel for pixel, but asking for it keeps Qt from blending the rows straight
+        // over and sends each span through its general path, spread over its threads.
+        if (isPixelForPixel)
+            painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
         painter->drawImage(QPointF(), image.storage()->pixels);
+    }
 }
 
 void CGContext::clip(const CGRect& rect) {

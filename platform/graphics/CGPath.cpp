@@ -152,8 +152,9 @@ CGPath CGPath::flattened(CGFloat tolerance) const {
 }
 
 struct CGPath::Shared {
-    std::once_flag made;
+    std::once_flag made, measured;
     Converted converted;
+    CGRect bounds;
 };
 
 CGPath::CGPath(const CGPath& other) : elements_(other.elements_) {
@@ -203,13 +204,17 @@ const CGPath::Converted& CGPath::converted() const {
     Shared& shared = this->shared();
     std::call_once(shared.made, [&] {
         shared.converted.path = toQt(elements_);
-        shared.converted.bounds = fromQt(shared.converted.path.boundingRect());
+        shared.converted.controlBounds = fromQt(shared.converted.path.controlPointRect());
     });
     return shared.converted;
 }
 
 CGRect CGPath::boundingBox() const {
-    return converted().bounds;
+    Shared& shared = this->shared();
+    // Solving each curve for its turning points costs more than drawing needs, so it waits for a caller that asks.
+    // Qt keeps what it measures in the path, which other threads may be drawing, so it measures a path of its own.
+    std::call_once(shared.measured, [&] { shared.bounds = fromQt(toQt(elements_).boundingRect()); });
+    return shared.bounds;
 }
 
 CGPath CGPath::applying(const CGAffineTransform& transform) const {

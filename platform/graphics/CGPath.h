@@ -67,8 +67,8 @@ public:
     bool operator==(const CGPath& other) const { return elements_ == other.elements_; }
 
     struct Converted;
-    /// The path as the rest of the platform layer draws it, with its bounds. Made when first asked for, and shared
-    /// with the copies until they change.
+    /// The path as the rest of the platform layer draws it, with the bounds of its control points. Made when first
+    /// asked for, and shared with the copies until they change.
     const Converted& converted() const;
 
 private:

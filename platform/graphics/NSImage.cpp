@@ -4,8 +4,7 @@
 #include "platform/graphics/private/Canvas.h"
 #include "platform/graphics/private/QtConversions.h"
 #include "platform/graphics/private/QtWarnings.h"
-
-#include <QSvgRenderer>
+#include "platform/graphics/private/SVGRenderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,12 +55,12 @@ public:
     SVGSource(std::string source, std::vector<NSImage::SVGColor> palette)
         : source_(std::move(source)), palette_(std::move(palette)) {}
 
-    QSvgRenderer& renderer() {
+    SVGRenderer& renderer() {
         const auto generation = currentAppearance::generation();
         if (!renderer_ || (!palette_.empty() && generation != generation_)) {
             const std::string source = palette_.empty() ? source_ : recoloured(source_, palette_);
             const QtWarningsAsOurs warnings;
-            renderer_ = std::make_unique<QSvgRenderer>(QByteArray::fromStdString(source));
+            renderer_ = SVGRenderer::parse(QByteArray::fromStdString(source));
             generation_ = generation;
         }
         return *renderer_;
@@ -70,7 +69,7 @@ public:
 private:
     std::string source_;
     std::vector<NSImage::SVGColor> palette_;
-    std::unique_ptr<QSvgRenderer> renderer_;
+    std::unique_ptr<SVGRenderer> renderer_;
     std::uint64_t generation_ = 0;
 };
 
@@ -85,7 +84,7 @@ Ref<NSImage> readSVG(const std::filesystem::path& file, std::vector<NSImage::SVG
     return make<NSImage>(CGSize{size.width(), size.height()}, [svg](CGContext& context, const CGRect& rect) {
         context.orient(true, rect);
         if (QPainter* painter = context.canvas().painter())
-            svg->renderer().render(painter, toQt(rect));
+            svg->renderer().render(*painter, toQt(rect));
     });
 }
 

@@ -1,5 +1,7 @@
 #include "platform/layers/CAShapeLayer.h"
 
+#include "platform/graphics/private/QtConversions.h"
+
 namespace orvane {
 
 CALayer::Property CAShapeLayer::property(std::string_view keyPath) {
@@ -36,7 +38,9 @@ void CAShapeLayer::paintContent(CGContext& context) const {
 CGRect CAShapeLayer::contentExtent() const {
     const auto& line = shape_.line;
     const CGFloat reach = line.width * (line.join == CGLineJoin::miter ? line.miterLimit / 2 : 1);
-    return shape_.path.isEmpty() ? CGRect{} : shape_.path.boundingBox().insetBy(-reach, -reach);
+    // The control points hold the curves, and their bounds cost a glance at each point rather than solving each curve
+    // for its turning points.
+    return shape_.path.isEmpty() ? CGRect{} : shape_.path.converted().controlBounds.insetBy(-reach, -reach);
 }
 
 } // namespace orvane

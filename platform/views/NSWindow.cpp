@@ -3,8 +3,12 @@
 #include "platform/layers/Compositor.h"
 #include "platform/views/NSApplication.h"
 #include "platform/views/private/PointerRouter.h"
+#include "platform/views/private/ScreenOfQt.h"
 #include "platform/views/private/WindowFrameView.h"
 #include "platform/views/private/WindowSurface.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace orvane {
 
@@ -118,6 +122,12 @@ void NSWindow::zoom() {
 
 bool NSWindow::isZoomed() const {
     return top().surface_ && top().surface_->isMaximized();
+}
+
+std::optional<NSScreen> NSWindow::screen() const {
+    const WindowSurface* shown = top().surface_;
+    const QScreen* screen = shown ? shown->screen() : QGuiApplication::primaryScreen();
+    return screen ? std::optional(screenOfQt(*screen)) : std::nullopt;
 }
 
 void NSWindow::makeKeyAndOrderFront() {

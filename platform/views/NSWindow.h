@@ -2,6 +2,7 @@
 
 #include "platform/core/NSNotificationCenter.h"
 #include "platform/layers/animation/PropertyAnimator.h"
+#include "platform/views/NSScreen.h"
 #include "platform/views/NSViewController.h"
 #include "platform/views/PopUpOptions.h"
 
@@ -72,6 +73,9 @@ public:
     /// Maximises the window at the top, or restores it.
     void zoom();
     bool isZoomed() const;
+    /// The screen that the desktop says the window is on; before the window is first shown, the primary screen, where
+    /// it opens. An attached window has that of the window at the top.
+    std::optional<NSScreen> screen() const;
 
     // Showing
 
@@ -127,6 +131,9 @@ public:
     /// Null ends all editing. Returns whether `responder` now is the first.
     bool makeFirstResponder(NSResponder* responder);
     void selectNextKeyView() { selectKeyView(1); }
+    /// Gives the focus to the first view under `view`, or `view` itself, that Tab would stop at and that takes it, and
+    /// scrolls it into sight. With none, the focus stays where it was and the result is false.
+    bool selectFirstKeyView(NSView& view);
     /// Whether the focus in this window should be marked: it takes the keys, and the keyboard was used more recently
     /// than the pointer.
     bool isNavigatingByKeyboard() const;

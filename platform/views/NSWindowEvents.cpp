@@ -119,6 +119,19 @@ void NSWindow::selectKeyView(int step) {
     }
 }
 
+bool NSWindow::selectFirstKeyView(NSView& view) {
+    layoutIfNeeded();
+    NSViews keyViews;
+    collectKeyViews(view, keyViews);
+    for (const auto& keyView : keyViews) {
+        if (makeFirstResponder(keyView.get())) {
+            keyView->scrollToVisible(keyView->bounds().insetBy(0, -8));
+            return true;
+        }
+    }
+    return false;
+}
+
 NSResponder* NSWindow::firstResponder() const {
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): handed out by a const getter, as a view's is
     return firstResponder_ ? firstResponder_.get() : const_cast<NSWindow*>(this);

@@ -1,7 +1,9 @@
 #include "AnimatedImage/AIAnimatedImage.h"
+#include "AnimatedImage/rendering/AIRenderer.h"
 #include "AnimatedImageTest.h"
 #include "platform/gpu/MTLCommandBuffer.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace orvane {
@@ -212,6 +214,61 @@ TEST_F(AnimationDrawing, APassDrawsTheSamePictureWhetherOrNotItsBlendingReadsThe
         // Encoded, (0.48, 0.74, 1) at 0.6.
         expectColor(pixel(*view, {75, 50}), 0xB0D6FFFF);
     }
+}
+
+TEST_F(AnimationDrawing, AFrameCopiedTexelForTexelIsTheSamePictureAsOneSampledInLinearLight) {
+    // Every alpha along a row, and every sixteenth level of each component down the rows, over black, where the
+    // picture shows its premultiplied colours as they are.
+    constexpr int width = 256, height = 16;
+    const CGImage image = CGContext::render({width, height}, 1, [&](CGContext& context) {
+        for (int row = 0; row < height; ++row) {
+            const double level = row / (height - 1.0);
+            for (int x = 0; x < width; ++x)
+                context.fill(CGPath::rect({1.0 * x, 1.0 * row, 1, 1}), {level, 1 - level, level / 2, x / 255.0});
+        }
+    });
+    const auto renderer = AIRenderer::shared();
+    ASSERT_TRUE(renderer->pipelineState());
+    const auto texture = MTKTextureLoader(renderer->device()).newTexture(image).texture;
+    ASSERT_TRUE(texture);
+    const auto layer = make<CAMetalLayer>();
+    layer->setDevice(renderer->device());
+    layer->setDrawableSize({width, height});
+    layer->setFrame({0, 0, width, height});
+    const auto view = make<NSView>();
+    view->layer()->setBackgroundColor(NSColor::black());
+    view->layer()->addSublayer(layer);
+    show(view, {width, height});
+
+    const auto draw = [&](bool copiesTexels) {
+        const auto drawable = layer->nextDrawable();
+        const auto commandBuffer = make<MTLCommandBuffer>(renderer->device());
+        const auto encoder = commandBuffer->makeRenderCommandEncoder({drawable->texture});
+        const MTLRenderCommandEncoder::Float2 whole[] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+        encoder->setRenderPipelineState(renderer->pipelineState());
+        encoder->setFragmentTexture(texture, AIRenderer::textureIndex);
+        encoder->setVertexBytes(whole, AIRenderer::vertexBufferIndex);
+        encoder->setCopiesTexels(copiesTexels);
+        encoder->drawPrimitives(MTLPrimitiveType::triangleStrip, 0, 4);
+        encoder->endEncoding();
+        commandBuffer->present(*drawable);
+        commandBuffer->commit();
+        settle();
+        return window().snapshot();
+    };
+    // Encoding the decoded texels again rounds a little differently at times; no channel moves further than that.
+    const CGImage linear = draw(false), copied = draw(true);
+    double farthest = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const auto [red, green, blue, alpha] = linear.pixel(x, y);
+            const auto [copiedRed, copiedGreen, copiedBlue, copiedAlpha] = copied.pixel(x, y);
+            farthest = std::max({farthest, std::abs(red - copiedRed), std::abs(green - copiedGreen),
+                                 std::abs(blue - copiedBlue), std::abs(alpha - copiedAlpha)});
+        }
+    }
+    EXPECT_LE(std::lround(farthest * 255), 1);
+    EXPECT_NE(rgba(copied.pixel(width - 1, 0)), rgba(copied.pixel(0, 0))) << "Nothing was drawn";
 }
 
 TEST_F(AnimationDrawing, WithoutADriverNothingIsDrawnAndAllElseGoesOn) {

@@ -104,6 +104,12 @@ def zoom(reader):
     wait_for("the window's former size", lambda: reader.extents(frame).width == before)
 
 
+def opens_within_the_screen(window):
+    """The screen of 1,000 points is too short for the whole dashboard, so the window takes what the screen leaves,
+    less the window manager's frame."""
+    expect(xdotool("getwindowgeometry", window).splitlines()[-1].strip(), "Geometry: 1340x936")
+
+
 def main():
     rerun_in_private_session()
     reader = ScreenReader()
@@ -111,6 +117,7 @@ def main():
         wait_for("the window manager", lambda: xdotool("get_num_desktops"))
         with running([sys.argv[1], "--page", "platform/text"]) as gallery:
             window = wait_for("the window", lambda: xdotool("getactivewindow"))
+            opens_within_the_screen(window)
             type_and_paste(reader)
             answer_sheets(reader)
             resize_and_scroll(reader, window)

@@ -5,6 +5,8 @@ Each page's findings are printed, and any finding fails the test."""
 import subprocess
 import sys
 
+from gi.repository import GLib
+
 from desktop import ScreenReader, rerun_in_private_session, running, wait_for, xdotool
 
 # The rows of a table's model, which the table must report whether or not they are in sight.
@@ -44,6 +46,8 @@ class Walk:
         states, offered = self.states(element), interfaces(element)
         label = f"{role} '{element.name}'"
         self.seen.append((role, bool(element.name), bool(element.description)))
+        if api.STATE_FOCUSED in states and role != "frame":
+            self.focused.append(label)
         if api.STATE_FOCUSABLE in states and not element.name and role != "frame":
             findings.append(f"focusable {role} without a name")
         if role in TABLES:
@@ -92,14 +96,93 @@ class Walk:
         frame = self.reader.find(f"Orvane Gallery \u2013 {name}", "frame")
         catalogue = self.reader.find("Hide catalogue", "push button", under=frame).parent
         xdotool("sleep", "0.3")
-        findings, self.seen = [], []
+        findings, self.seen, self.focused = [], [], []
         for part in frame:
             if part is not None and part != catalogue:
                 self.check(part, findings)
+        # Opening on the page is a screen change like any other: the focus goes into the page.
+        if not self.focused:
+            findings.append("the focus is on the window")
         for role, is_described in EXPECTED.get(name, []):
             if not any(seen == role and named and (described or not is_described) for seen, named, described in self.seen):
                 findings.append(f"no named {role}{' with a description' if is_described else ''}")
         return findings
+
+
+def last_focus(reader):
+    focused = [event for event in list(reader.events) if event.type == "object:state-changed:focused" and event.detail1]
+    return focused[-1].source if focused else None
+
+
+def change_screens(reader, gallery):
+    """Goes to another page and back, and changes the look, as a screen reader's user would: each time the focus must
+    come to rest inside the page, and the way back and the new look must find it where the person left it."""
+    findings = []
+
+    def arrive(title, wanted=None):
+        reader.find(f"Orvane Gallery \u2013 {title}", "frame")
+        xdotool("sleep", "1")
+        while GLib.MainContext.default().iteration(False):
+            pass
+        focus = last_focus(reader)
+        if focus is None or focus.getRoleName() == "frame":
+            findings.append(f"going to {title} leaves the focus on the window")
+        elif wanted and focus.name != wanted:
+            findings.append(f"going to {title} puts the focus on '{focus.name}' rather than '{wanted}'")
+
+    def act(name, action="Press"):
+        element = reader.find(name)
+        actions = element.queryAction()
+        actions.doAction([actions.getName(index) for index in range(actions.nActions)].index(action))
+
+    with running([gallery, "--page", "kit/buttons"]):
+        arrive("kit/buttons")
+        act("Large", "SetFocus")
+        reader.hear_state("focused", "Large")
+        reader.forget()
+        act("Text")
+        arrive("platform/text")
+        reader.forget()
+        act("Back")
+        arrive("kit/buttons", "Large")
+        reader.forget()
+        act("Preferences")
+        arrive("Preferences")
+        act("Light", "SetFocus")
+        reader.hear_state("focused", "Light")
+        reader.forget()
+        xdotool("key", "Right")  # The next choice of a group is chosen as the focus reaches it.
+        xdotool("sleep", "1")
+        while GLib.MainContext.default().iteration(False):
+            pass
+        focus = last_focus(reader)
+        if focus is None or focus.name != "Dark":
+            findings.append(f"a change of look moves the focus to '{focus.name if focus else 'the window'}'")
+    return findings
+
+
+def toggle_row(reader, gallery):
+    """Opens and closes an event by keys: a reader must hear of it where the keyboard is, since Qt 6.4 passes no change
+    of the expanded state on, and the row's description must say what the next press does."""
+    findings = []
+    with running([gallery, "--page", "features/event-log"]):
+        reader.find("Orvane Gallery \u2013 features/event-log", "frame")
+        wait_for("the search field's focus", lambda: last_focus(reader) is not None)
+        xdotool("key", "Tab", "Down")  # Into the outline, on the first event under the day's heading.
+        row = wait_for("an event's row", lambda: (focus := last_focus(reader)) and focus.getRoleName() == "table row" and focus)
+        for key, change, next_press in [("Right", "expanded", "Collapse"), ("Left", "collapsed", "Expand")]:
+            reader.forget()
+            xdotool("key", key)
+            xdotool("sleep", "1")
+            while GLib.MainContext.default().iteration(False):
+                pass
+            heard = [event.source.name for event in list(reader.events)
+                     if event.type.startswith("object:state-changed:showing") and event.source.getRoleName() == "notification"]
+            if change not in heard:
+                findings.append(f"{key} leaves the reader unaware that the row is {change}")
+            if not row.description.endswith(next_press):
+                findings.append(f"the {change} row's description is '{row.description}'")
+    return findings
 
 
 def main():
@@ -115,9 +198,21 @@ def main():
                 continue
             with running([gallery, "--page", name]):
                 findings = walk.walk(name)
-                print(f"{name}: {'; '.join(sorted(set(findings))) or 'nothing'}", flush=True)
+                focus = f" (focus on {walk.focused[0]})" if walk.focused else ""
+                print(f"{name}: {'; '.join(sorted(set(findings))) or 'nothing'}{focus}", flush=True)
                 if findings:
                     failures[name] = findings
+        if not sys.argv[2:] or "screen-changes" in sys.argv[2:]:
+            reader.forget()
+            findings = change_screens(reader, gallery)
+            print(f"screen changes: {'; '.join(findings) or 'nothing'}", flush=True)
+            if findings:
+                failures["screen changes"] = findings
+            reader.forget()
+            findings = toggle_row(reader, gallery)
+            print(f"outline row: {'; '.join(findings) or 'nothing'}", flush=True)
+            if findings:
+                failures["outline row"] = findings
     assert not failures, f"{len(failures)} pages have findings"
 
 

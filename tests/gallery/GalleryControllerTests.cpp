@@ -1,4 +1,5 @@
 #include "Orvane/screens/preferences/PrefsViewController.h"
+#include "UIToolKit/ViewTree.h"
 #include "examples/gallery/shell/GalleryController.h"
 #include "examples/gallery/shell/GalleryOptions.h"
 #include "examples/gallery/shell/GalleryScreen.h"
@@ -121,6 +122,29 @@ TEST_F(GalleryShell, TheDashboardHasRoomForEachOfItsMessagesWithoutScrollingSide
     EXPECT_TRUE(fits());
 }
 
+TEST_F(GalleryShell, OpensOnTheWholeDashboardWhereTheScreenHasTheRoomAndWithinTheScreenWhereNot) {
+    const auto screenOf = [](CGSize visible) {
+        return NSScreen{.frame = {{}, visible}, .visibleFrame = {{}, visible}};
+    };
+    const CGSize whole{GalleryController::windowSize.width, GalleryController::wholeDashboardHeight};
+    EXPECT_EQ(GalleryController::openingSize(screenOf({2560, 1400})), whole);
+    EXPECT_EQ(GalleryController::openingSize(std::nullopt), whole);
+    EXPECT_EQ(GalleryController::openingSize(screenOf({1600, 1000})), (CGSize{whole.width, 936}));
+    EXPECT_EQ(GalleryController::openingSize(screenOf({1280, 690})), (CGSize{1280, 626}));
+
+    // As the gallery opens on it. The dashboard scrolls above its banner where the window is too short.
+    controller->setShowsCatalogue(false);
+    controller->showPage(*findPage("dashboard/home"));
+    window().setContentSize(whole);
+    advance(1);
+    NSView& page = *screen().content()->view();
+    EXPECT_FALSE(enumSubviews(page, [](NSView& view) {
+        const auto* scroll = dynamic_cast<NSScrollView*>(&view);
+        return scroll && scroll->documentView() &&
+               scroll->documentView()->frame().height() > scroll->contentView()->frame().height();
+    })) << "a part of the dashboard scrolls";
+}
+
 TEST_F(GalleryShell, TheBackButtonGoesBackToThePagesShownBefore) {
     for (const auto name : {"kit/theme", "platform/text", "controls/buttons"})
         choose(name);
@@ -145,6 +169,43 @@ TEST_F(GalleryShell, TheBackButtonGoesBackToThePagesShownBefore) {
     advance(1);
     EXPECT_FALSE(didGoBack);
     EXPECT_THAT(routes, ElementsAre("kit/theme", "platform/text", "controls/buttons", "platform/text", "kit/theme"));
+}
+
+TEST_F(GalleryShell, TheFocusGoesIntoEachScreenAndComesBackToWhereThePersonLeft) {
+    const auto focusedView = [&] { return dynamic_cast<NSView*>(window().firstResponder()); };
+    const auto go = [&](const char* route) {
+        navigator().navigate({.route = route, .completionHandler = [](bool) {}});
+        advance(1);
+    };
+    go("kit/buttons");
+    ASSERT_TRUE(focusedView());
+    EXPECT_TRUE(focusedView()->isDescendantOf(*screen().view()));
+    press(NSEvent::Key::tab);
+    press(NSEvent::Key::tab);
+    NSView* chosen = focusedView();
+    ASSERT_TRUE(chosen && chosen->isDescendantOf(*screen().view()));
+    const std::string name = chosen->accessibilityName();
+
+    go("platform/text");
+    ASSERT_TRUE(focusedView());
+    EXPECT_TRUE(focusedView()->isDescendantOf(*screen().view()));
+    navigateBack(GalleryNavigator::navigatorID);
+    advance(1);
+    ASSERT_TRUE(focusedView());
+    EXPECT_TRUE(focusedView()->isDescendantOf(*screen().view())) << "the page is built afresh";
+    EXPECT_EQ(focusedView()->accessibilityName(), name);
+    const auto* button = dynamic_cast<BRXStatefulView*>(focusedView());
+    EXPECT_TRUE(button && button->focus().isMarked()) << "the keyboard is still in use";
+
+    // The look changes by a choice of the preferences, which is built afresh, and keeps the focus.
+    go(GalleryNavigator::preferencesRoute);
+    window().makeFirstResponder(findNamed(*root, "Dark").get());
+    press(NSEvent::Key::space);
+    advance(1);
+    EXPECT_EQ(NSApplication::shared().effectiveAppearance(), NSAppearance::dark);
+    ASSERT_TRUE(focusedView());
+    EXPECT_TRUE(focusedView()->isDescendantOf(*screen().view()));
+    EXPECT_EQ(focusedView()->accessibilityName(), "Dark");
 }
 
 TEST_F(GalleryShell, ABurstOfChoicesEndsOnTheLastWithTheQueueOpen) {

@@ -83,6 +83,43 @@ void expectCaptionsOfARowToShareALine(NSWindow& window) {
     }
 }
 
+/// The kinds of a view and of those it shows, depth first: samples of one shape differ only in their texts and
+/// pictures.
+std::string shapeOf(const NSView& view) {
+    std::string shape = typeid(view).name();
+    shape += '(';
+    for (const auto& subview : view.subviews()) {
+        if (!subview->isHidden())
+            shape += shapeOf(*subview) + ' ';
+    }
+    return shape + ')';
+}
+
+/// Samples of one shape and one width side by side, such as cards whose texts wrap to different lengths, are of one
+/// height: the row's tallest.
+void expectLikeSamplesOfARowToShareAHeight(NSWindow& window) {
+    for (const auto& row : rowsOnShow(window)) {
+        std::vector<const NSView*> samples;
+        for (const auto& cell : row->arrangedSubviews()) {
+            const auto column = cell.as<NSStackView>();
+            if (cell->isHidden() || !column || column->orientation() != NSUserInterfaceLayoutOrientation::vertical)
+                continue;
+            if (const auto top = column->views(NSStackViewGravity::leading); top.size() == 1)
+                samples.push_back(top.front().get());
+        }
+        for (std::size_t first = 0; first < samples.size(); ++first) {
+            for (std::size_t other = first + 1; other < samples.size(); ++other) {
+                const NSView& a = *samples[first];
+                const NSView& b = *samples[other];
+                if (a.frame().width() == b.frame().width() && shapeOf(a) == shapeOf(b)) {
+                    EXPECT_EQ(a.frame().height(), b.frame().height())
+                        << a.description() << " beside " << b.description();
+                }
+            }
+        }
+    }
+}
+
 /// Buttons side by side in one row are of one size, whatever each says.
 void expectButtonsOfARowToShareAHeight(NSWindow& window) {
     for (const auto& row : rowsOnShow(window)) {
@@ -124,6 +161,7 @@ TEST_P(GalleryWalk, ShowsInEveryLook) {
         expectCaptionsOfARowToShareALine(*staged);
         expectTextsToStandOut(*staged);
         expectButtonsOfARowToShareAHeight(*staged);
+        expectLikeSamplesOfARowToShareAHeight(*staged);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/Ref.h"
 #include "platform/graphics/NSColor.h"
+#include "platform/views/NSScreen.h"
 
 #include <ostream>
 
@@ -28,6 +29,14 @@ inline void PrintTo(const NSEdgeInsets& insets, std::ostream* out) {
 inline void PrintTo(const NSColor& color, std::ostream* out) {
     const auto [red, green, blue, alpha] = color.resolved();
     *out << "rgba(" << red << ", " << green << ", " << blue << ", " << alpha << ')';
+}
+
+inline void PrintTo(const NSScreen& screen, std::ostream* out) {
+    *out << screen.localizedName << ": frame ";
+    PrintTo(screen.frame, out);
+    *out << ", visible ";
+    PrintTo(screen.visibleFrame, out);
+    *out << ", scale " << screen.backingScaleFactor;
 }
 
 } // namespace orvane

@@ -3,6 +3,7 @@
 #include "Orvane/artwork/DecorativeImages.h"
 #include "Orvane/dashboard/cards/BadgeHolder.h"
 #include "Orvane/foundation/labels/Highlights.h"
+#include "Orvane/foundation/texts/AccessibilityTexts.h"
 #include "Orvane/foundation/views/ORVViewFactory.h"
 #include "Orvane/foundation/views/SharedControls.h"
 #include "UIToolKit/Stacks.h"
@@ -75,6 +76,10 @@ void ORVKqMessagesCardView::setIcon(Ref<NSImage> image, Badge badge) {
                            true);
     }
     iconImageView_->setImage(std::move(image));
+    // The title names the card to a reader, and what the badge tells goes with it.
+    titleLabel_->setAccessibilityHelp(badge == Badge::critical  ? AccessibilityTexts::SeverityCritical()
+                                      : badge == Badge::warning ? AccessibilityTexts::SeverityWarning()
+                                                                : std::string());
 }
 
 } // namespace orvane

@@ -12,7 +12,8 @@ namespace orvane {
 /// - Shows: the doodle with its icon and badge, the title over the subtitle, and the button.
 /// - States: its badge's status.
 /// - Keys: those of its button.
-/// - Accessibility: those of its texts and button.
+/// - Accessibility: those of its texts and button; the title's description is what the badge tells, "Warning" or
+///   "Critical".
 /// - Reports: none of its own; its controller gives the button its action.
 /// - Owner: the controller that shows it, such as that of a protection component's error.
 class ORVKqMessagesCardView final : public BRXFillView {

@@ -1,6 +1,7 @@
 #include "Orvane/dashboard/cards/ORVWarningCardView.h"
 
 #include "Orvane/dashboard/cards/BadgeHolder.h"
+#include "Orvane/foundation/texts/AccessibilityTexts.h"
 #include "Orvane/foundation/views/ORVViewFactory.h"
 #include "Orvane/foundation/views/SharedControls.h"
 #include "UIToolKit/Constraints.h"
@@ -67,6 +68,7 @@ void ORVWarningCardView::setupLayout() {
 void ORVWarningCardView::setIcon(const BRXVectorImage& vector, Badge badge) {
     const BRXVectorImage::Colors colors(vector.colors().size(), brx::on(BRXThemeColorBase::main));
     iconImageView_->setVectorImage(vector.withColors(colors));
+    badge_ = badge;
     if (badge == Badge::none) {
         removeSubviews(*iconBadgeView_);
         return;
@@ -87,7 +89,11 @@ std::string ORVWarningCardView::accessibilityLabel() const {
 }
 
 std::string ORVWarningCardView::accessibilityHelp() const {
-    return subtitle_->stringValue();
+    const std::string mark = badge_ == Badge::warning    ? AccessibilityTexts::SeverityWarning()
+                             : badge_ == Badge::critical ? AccessibilityTexts::SeverityCritical()
+                                                         : std::string();
+    const std::string subtitle = subtitle_->stringValue();
+    return mark.empty() || subtitle.empty() ? mark + subtitle : mark + ". " + subtitle;
 }
 
 NSAccessibilityRole ORVWarningCardView::accessibilityRole() const {

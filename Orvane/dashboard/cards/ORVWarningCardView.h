@@ -18,6 +18,7 @@ namespace orvane {
 /// - States: the badge's severity; the card itself disabled.
 /// - Keys: those of its button.
 /// - Accessibility: a button when it has no actions inside, a group otherwise; a reader's press runs the action block.
+///   Named by its title; its description is what the badge tells, "Warning" or "Critical", then its subtitle.
 /// - Reports: none of its own; the host gives the button its action.
 /// - Owner: the warning-card stack of a screen.
 class ORVWarningCardView final : public BRXSimpleButton {
@@ -54,6 +55,7 @@ private:
     Ref<NSStackView> actionContainer_;
     Ref<BRXTextButton> button_;
     Ref<NSStackView> titlesStack_;
+    Badge badge_ = Badge::none;
 };
 
 } // namespace orvane

@@ -1,6 +1,7 @@
 #include "Orvane/dashboard/features/DashboardSectionItemView.h"
 
 #include "Orvane/foundation/style/RVOStyleGuide.h"
+#include "Orvane/foundation/texts/AccessibilityTexts.h"
 #include "UIToolKit/Constraints.h"
 #include "UIToolKit/Views.h"
 #include "host/BrenvaUIKit/progress/BRXStatusView.h"
@@ -17,7 +18,7 @@ using enum BRXThemeColorOpacity;
 } // namespace
 
 DashboardSectionItemView::DashboardSectionItemView(Layouts layout)
-    : imageWrapper_(views::make()),
+    : imageWrapper_(views::make()), layout_(layout),
       normalBackground_(NSColor::clear(), brx::on(background, extraLight), brx::on(background, light)),
       selectedBackground_(brx::main()), selectedTint_(brx::on(main, primary)),
       normalTint_(brx::on(surface, secondary)) {
@@ -106,6 +107,23 @@ void DashboardSectionItemView::showBadge(BadgeTypes type) {
     case BadgeTypes::none: removeSubviews(*badgeView_); break;
     case BadgeTypes::warning: emplaceContentView(*badgeView_, &warningBadgeView(), true); break;
     }
+}
+
+std::string DashboardSectionItemView::accessibilityHelp() const {
+    std::string help = BRXStackButton::accessibilityHelp();
+    const std::string badge = badgeMeaning();
+    if (badge.empty() || help.empty())
+        return help + badge;
+    return help + ". " + badge;
+}
+
+std::string DashboardSectionItemView::badgeMeaning() const {
+    if (badgeView_->isHiddenOrHasHiddenAncestor())
+        return {};
+    if (warningBadgeView_ && warningBadgeView_->superview() == badgeView_.get())
+        return AccessibilityTexts::SeverityWarning();
+    // The sidebar's holder is the dot itself; the selector's shows nothing until it holds a mark.
+    return layout_ == Layouts::leftSideBar ? AccessibilityTexts::NeedsAttention() : std::string();
 }
 
 void DashboardSectionItemView::updateStyle() {

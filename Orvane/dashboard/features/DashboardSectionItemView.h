@@ -11,7 +11,8 @@ namespace orvane {
 /// - Shows: the icon, the name and the badge, or the icon alone.
 /// - States: selected or normal, besides hover, pressed and disabled; whole or folded to the icon.
 /// - Keys: Space, and Return where the window has no default button, press it.
-/// - Accessibility: a button named by its name.
+/// - Accessibility: a button named by its name; the badge that shows is its description ("Needs attention" for the
+///   sidebar's dot, "Warning" for the warning mark), after any help that the host gives.
 /// - Reports: none of its own; the host's controller gives it its action.
 /// - Owner: its section controller, whose view it is, or the screen that places it.
 class DashboardSectionItemView : public BRXStackButton {
@@ -32,6 +33,7 @@ public:
     const Ref<BRXFillView>& badgeView() const { return badgeView_; }
 
     void setSelected(bool selected) override;
+    std::string accessibilityHelp() const override;
 
     /// Each does nothing when the item is in that mode already.
     void showFullView();
@@ -45,12 +47,15 @@ private:
     void showContent(const Content& content);
     void updateStyle();
     NSView& warningBadgeView();
+    /// What the badge that shows tells, or nothing.
+    std::string badgeMeaning() const;
 
     Ref<NSView> warningBadgeView_;
     Ref<BRXStatefulImageView> iconView_ = make<BRXStatefulImageView>();
     Ref<BRXStatefulLabel> label_ = make<BRXStatefulLabel>();
     Ref<BRXFillView> badgeView_ = make<BRXFillView>();
     Ref<NSView> imageWrapper_;
+    const Layouts layout_;
     const BRXStatefulSettings<NSColor> normalBackground_;
     const BRXStatefulSettings<NSColor> selectedBackground_;
     const NSColor selectedTint_;

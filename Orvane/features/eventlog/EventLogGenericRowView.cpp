@@ -1,6 +1,7 @@
 #include "Orvane/features/eventlog/EventLogGenericRowView.h"
 
 #include "Orvane/foundation/labels/Highlights.h"
+#include "Orvane/foundation/texts/AccessibilityTexts.h"
 #include "Orvane/foundation/texts/SharedTexts.h"
 #include "Orvane/foundation/views/ORVViewFactory.h"
 #include "UIToolKit/Constraints.h"
@@ -28,6 +29,19 @@ BRXFontSettings descriptionFont(BRXThemeColorOpacity opacity) {
 std::optional<Header> columnHeader(std::string_view key, std::string_view english) {
     return Header::header(localizedText(key, english), false, Header::ColumnsToMerge::columns(0, 0), Header::Leading{},
                           false);
+}
+
+/// What the event's status mark tells. A neutral event's mark tells nothing that its text doesn't.
+std::string severityMeaning(NotificationSeverity severity) {
+    switch (severity) {
+    case NotificationSeverity::success: return AccessibilityTexts::SeveritySuccess();
+    case NotificationSeverity::info: return AccessibilityTexts::SeverityInfo();
+    case NotificationSeverity::neutral: return {};
+    case NotificationSeverity::attention: return AccessibilityTexts::NeedsAttention();
+    case NotificationSeverity::warning: return AccessibilityTexts::SeverityWarning();
+    case NotificationSeverity::critical: return AccessibilityTexts::SeverityCritical();
+    }
+    return {};
 }
 
 } // namespace
@@ -126,6 +140,20 @@ void EventLogGenericRowView::setData(NSOutlineView& outlineView, const Ref<Event
     model_ = item;
     outlineView_ = outlineView;
     bindExpansion(item);
+}
+
+std::string EventLogGenericRowView::accessibilityHelp() const {
+    std::string help;
+    const auto add = [&](const std::string& part) {
+        if (!part.empty())
+            help += (help.empty() ? "" : ". ") + part;
+    };
+    add(ORVMultiColumnTableRowView::accessibilityHelp());
+    if (model_)
+        add(severityMeaning(model_->severity()));
+    if (!expandButton_->isHidden())
+        add(expandButton_->accessibilityName());
+    return help;
 }
 
 void EventLogGenericRowView::bindExpansion(const Ref<EventLogItemProtocol>& item) {

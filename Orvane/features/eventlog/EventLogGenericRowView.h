@@ -19,7 +19,9 @@ namespace orvane {
 ///   button.
 /// - States: expanded or not, as its event says; those of a multi-column row.
 /// - Keys: those of a multi-column row and of its buttons.
-/// - Accessibility: a row; the more button is a menu button named "More options".
+/// - Accessibility: a row named by the description, whose description says what the badge tells ("Warning") and, for an
+///   event with details, what a press does ("Expand" or "Collapse"); the more button is a menu button named "More
+///   options".
 /// - Reports: each click of its buttons through `Reporting`; the expanded state to its event.
 /// - Owner: the event log's outline, which binds it to an event and may bind it again.
 class EventLogGenericRowView final : public ORVMultiColumnTableRowView {
@@ -53,6 +55,8 @@ public:
     const Ref<EventLogItemProtocol>& model() const { return model_; }
     /// The arrow towards the end of the line opens the event, as its expand button does, and the other one closes it.
     bool keyDown(const NSEvent& event) override;
+    /// What the status mark tells of the event, and what a press of the row does: "Expand" or "Collapse".
+    std::string accessibilityHelp() const override;
     /// The creator's, with the feature of the event's category once one is bound.
     const Reporting& reporting() const { return reporting_; }
 

@@ -26,6 +26,13 @@ inline constexpr LocalizedText WarningNotification{"warning_card_accessibility_n
 inline constexpr LocalizedText SuccessNotification{"succeess_card_accessibility_name", "Success Notification"};
 inline constexpr LocalizedText ActionFinished{"acc_action_finished", "Action finished"};
 inline constexpr LocalizedText ActionInProgress{"acc_performing_action", "Performing action"};
+/// What a badge or a status mark tells, beside the name of what carries it. The red dot on a feature's entry needs
+/// attention too.
+inline constexpr LocalizedText SeveritySuccess{"severity_success", "Success"};
+inline constexpr LocalizedText SeverityInfo{"severity_info", "Information"};
+inline constexpr LocalizedText NeedsAttention{"needs_attention", "Needs attention"};
+inline constexpr LocalizedText SeverityWarning{"severity_warning", "Warning"};
+inline constexpr LocalizedText SeverityCritical{"severity_critical", "Critical"};
 /// The name of a ring or dial that shows how far a scan has got.
 inline constexpr LocalizedText ScanProgress{"scan_progress", "Scan progress"};
 /// The name of a meter of how grave a detection is.

@@ -1,11 +1,14 @@
 #include "Orvane/screens/navigation/TransitionAnimator.h"
 
+#include "UIToolKit/ViewTree.h"
 #include "host/BrenvaUIKit/animation/TimingFunctions.h"
 #include "host/BrenvaUIKit/views/Placement.h"
 #include "host/Halvex/navigation/ViewControllerBase.h"
 #include "platform/layers/animation/NSAnimationContext.h"
 #include "platform/views/NSApplication.h"
 #include "platform/views/NSWindow.h"
+
+#include <algorithm>
 
 namespace orvane {
 
@@ -139,6 +142,43 @@ TimeInterval sideDuration(TimeInterval duration, Transition::Options options) {
     return options.contains(Transition::Option::separateTransitions) ? duration / 2 : duration;
 }
 
+/// Whether the focus of the window that `views` are in lies nowhere, which leaves it to the window, or under one of
+/// them. Views outside a window have none to give.
+bool isFocusFree(std::initializer_list<const NSView*> views) {
+    const NSWindow* window = views.size() > 0 ? (*views.begin())->window() : nullptr;
+    if (!window)
+        return false;
+    const auto* focused = dynamic_cast<const NSView*>(window->firstResponder());
+    return !focused || std::ranges::any_of(views, [&](const NSView* view) { return focused->isDescendantOf(*view); });
+}
+
+/// To the remembered place where it still takes the focus, or else to the first control, or else to the screen.
+void focusScreen(NSViewController& controller, const std::optional<ViewPath>& place) {
+    NSView& screen = *controller.view();
+    NSWindow* window = screen.window();
+    if (!window)
+        return;
+    if (NSView* remembered = place ? place->find(screen) : nullptr;
+        remembered && remembered->canBecomeKeyView() && window->makeFirstResponder(remembered)) {
+        remembered->scrollToVisible(remembered->bounds().insetBy(0, -8));
+        return;
+    }
+    if (window->selectFirstKeyView(screen))
+        return;
+    // With no control, the screen itself has the focus, so that a reader says where the person is: by its heading.
+    if (!screen.isAccessibilityElement()) {
+        std::string name = controller.title();
+        enumSubviews(screen, [&](NSView& subview) {
+            if (subview.accessibilityRole() == NSAccessibilityRole::heading && !subview.isHiddenOrHasHiddenAncestor())
+                name = subview.accessibilityName();
+            return !name.empty();
+        });
+        screen.setAccessibilityRole(NSAccessibilityRole::group);
+        screen.setAccessibilityLabel(name);
+    }
+    window->makeFirstResponder(&screen);
+}
+
 void callHook(const Ref<NSViewController>& controller, void (ViewControllerBase::*hook)()) {
     if (const auto screen = controller.as<ViewControllerBase>())
         ((*screen).*hook)();
@@ -209,16 +249,18 @@ Transition Transition::slideBackward(TimeInterval duration, Options options) {
 // The swap
 
 void TransitionAnimator::run(Ref<NSViewController> from, Ref<NSViewController> to, NSView& container,
-                             NSViewController& parent, const Transition& transition, Completion completion) {
+                             NSViewController& parent, const Transition& transition, Completion completion,
+                             std::optional<ViewPath> focus) {
     if (from && from != to) {
         make<TransitionAnimator>(Key(), std::move(from), std::move(to), container, parent, transition,
-                                 std::move(completion))
+                                 std::move(completion), std::move(focus))
             ->start();
         return;
     }
 
     // With nothing to swap with, the screen is simply shown. One that is shown already only stays so.
     const bool isShown = from != nullptr;
+    const bool movesFocus = !isShown && isFocusFree({&container});
     if (!isShown)
         callHook(to, &ViewControllerBase::willAddToNavigator);
     if (to->parent() != &parent)
@@ -227,16 +269,25 @@ void TransitionAnimator::run(Ref<NSViewController> from, Ref<NSViewController> t
     view->setHidden(false);
     if (!isShown || view->superview() != &container)
         emplaceContentView(container, view, true);
+    if (movesFocus)
+        focusScreen(*to, focus);
     if (!isShown)
         callHook(to, &ViewControllerBase::screenTransitionDidEnd);
     if (completion)
         completion();
 }
 
+std::optional<ViewPath> TransitionAnimator::focusPlace(NSViewController& screen) {
+    const Ref<NSView> view = screen.view();
+    const auto* focused = view->window() ? dynamic_cast<const NSView*>(view->window()->firstResponder()) : nullptr;
+    return focused ? ViewPath::of(*focused, *view) : std::nullopt;
+}
+
 TransitionAnimator::TransitionAnimator(Key, Ref<NSViewController> from, Ref<NSViewController> to, NSView& container,
-                                       NSViewController& parent, Transition transition, Completion completion)
+                                       NSViewController& parent, Transition transition, Completion completion,
+                                       std::optional<ViewPath> focus)
     : oldViewController_(std::move(from)), newViewController_(std::move(to)), container_(container), parent_(parent),
-      transition_(transition), completion_(std::move(completion)) {}
+      transition_(transition), completion_(std::move(completion)), focus_(std::move(focus)) {}
 
 TransitionAnimator::~TransitionAnimator() = default;
 
@@ -247,6 +298,7 @@ void TransitionAnimator::start() {
     callHook(newViewController_, &ViewControllerBase::willAddToNavigator);
     const Ref<NSView> incoming = newViewController_->view();
     const Ref<NSView> outgoing = oldViewController_->view();
+    movesFocus_ = isFocusFree({outgoing.get()});
 
     if (transition_.separatesTransitions()) {
         incoming->setHidden(true);
@@ -258,11 +310,23 @@ void TransitionAnimator::start() {
         emplaceContentView(*container, incoming, false);
         container->layoutSubtreeIfNeeded();
     }
+    // Before the outgoing view hides, so that the focus never falls to the window on its way.
+    moveFocus();
     oldAnimationHandler_ = animateView(*outgoing, layerTransition(transition_.old), true, nullptr);
     newAnimationHandler_ = animateView(*incoming, layerTransition(transition_.new_), false, weakly(this, [this] {
         oldViewController_->view()->removeFromSuperview();
         finish();
     }));
+}
+
+void TransitionAnimator::moveFocus() {
+    const Ref<NSView> incoming = newViewController_->view();
+    if (!movesFocus_ || incoming->isHiddenOrHasHiddenAncestor() || !incoming->window())
+        return;
+    movesFocus_ = false;
+    // The person may have put the focus elsewhere while the outgoing view faded out.
+    if (isFocusFree({incoming.get(), oldViewController_->view().get()}))
+        focusScreen(*newViewController_, focus_);
 }
 
 void TransitionAnimator::enterAfterLeaving() {
@@ -289,10 +353,12 @@ void TransitionAnimator::enter() {
     const Ref held = this;
     newAnimationHandler_ = animateView(*newViewController_->view(), layerTransition(transition_.new_), false,
                                        weakly(this, &TransitionAnimator::finish));
+    moveFocus();
 }
 
 void TransitionAnimator::finish() {
     const Ref held = this;
+    moveFocus();
     oldViewController_->removeFromParent();
     callHook(oldViewController_, &ViewControllerBase::didRemoveFromNavigator);
     if (const auto parent = parent_.lock())

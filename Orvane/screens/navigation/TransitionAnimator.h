@@ -3,6 +3,7 @@
 #include "platform/core/OptionSet.h"
 #include "platform/layers/animation/CATransition.h"
 #include "platform/views/NSViewController.h"
+#include "platform/views/ViewPath.h"
 
 namespace orvane {
 
@@ -15,6 +16,9 @@ class AnimationHandler;
 /// hooks of those that are a `ViewControllerBase` run in this order: outgoing `willRemoveFromNavigator`, incoming
 /// `willAddToNavigator`, the animations, outgoing `didRemoveFromNavigator`, incoming `screenTransitionDidEnd`, then the
 /// completion. Swaps must not overlap: run each inside an operation of a `TransitionAnimationQueue`.
+///
+/// The focus goes with the screen: when it lay in the outgoing screen, or nowhere, it moves to the incoming one as that
+/// comes into sight, and a focus elsewhere in the window stays where it is.
 class TransitionAnimator final : public Object {
 public:
     using Completion = std::function<void()>;
@@ -81,19 +85,31 @@ public:
     /// Shows `to` in `container` and makes it a child of `parent`. Without `from`, or when `from` is `to`, all happens
     /// inside this call and nothing animates; so it does for `noTransition`. The completion runs exactly once. The
     /// container and the parent are not kept alive by a running swap.
+    ///
+    /// The focus that moves goes to `focus` in the incoming screen's view where that place takes it, as it does when
+    /// a person comes back to a screen or the look changes; otherwise to the screen's first control, or to the screen
+    /// itself when it has none.
     static void run(Ref<NSViewController> from, Ref<NSViewController> to, NSView& container, NSViewController& parent,
-                    const Transition& transition, Completion completion = nullptr);
+                    const Transition& transition, Completion completion = nullptr,
+                    std::optional<ViewPath> focus = std::nullopt);
+
+    /// Where the window's focus lies in the screen's view, to give to `run` when the screen, or one built afresh in its
+    /// place, comes back. Null when the focus is elsewhere.
+    static std::optional<ViewPath> focusPlace(NSViewController& screen);
 
     /// For `run` alone.
     struct Key {
         explicit Key() = default;
     };
     TransitionAnimator(Key, Ref<NSViewController> from, Ref<NSViewController> to, NSView& container,
-                       NSViewController& parent, Transition transition, Completion completion);
+                       NSViewController& parent, Transition transition, Completion completion,
+                       std::optional<ViewPath> focus);
     ~TransitionAnimator() override;
 
 private:
     void start();
+    /// Once the incoming view is in sight, and only the first time.
+    void moveFocus();
     void enterAfterLeaving();
     void enter();
     void finish();
@@ -106,6 +122,9 @@ private:
     Weak<NSViewController> parent_;
     Transition transition_;
     Completion completion_;
+    std::optional<ViewPath> focus_;
+    /// Whether the focus goes to the incoming screen, until it has gone there.
+    bool movesFocus_ = false;
     /// The swap keeps itself until it has finished.
     Ref<TransitionAnimator> running_;
 };

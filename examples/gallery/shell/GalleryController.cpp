@@ -24,6 +24,15 @@ std::string catalogueButtonTitle(bool showsCatalogue) {
 
 } // namespace
 
+CGSize GalleryController::openingSize(const std::optional<NSScreen>& screen) {
+    CGSize size{windowSize.width, wholeDashboardHeight};
+    if (screen) {
+        size.width = std::min(size.width, screen->visibleFrame.width());
+        size.height = std::min(size.height, screen->visibleFrame.height() - desktopFrameHeight);
+    }
+    return size;
+}
+
 GalleryController::GalleryController(LeftSidebarLayout sidebarLayout, bool showsCatalogue)
     : sidebarLayout_(sidebarLayout), showsCatalogue_(showsCatalogue),
       preferences_(make<PreferencesToolbarWidget<LookPreferences>>(host_, host_, screenContext("sidebar"))),

@@ -8,6 +8,7 @@
 #include "examples/gallery/shell/GallerySidebar.h"
 #include "examples/gallery/shell/LookPreferences.h"
 #include "host/BrenvaUIKit/controls/BRXTextButton.h"
+#include "platform/views/NSScreen.h"
 
 namespace orvane::gallery {
 
@@ -21,6 +22,16 @@ public:
     /// The sidebar's width and the title strip around a page of `GalleryPage::standardSize`.
     static constexpr CGSize windowSize{GallerySidebar::bigWidth + GalleryPage::standardSize.width,
                                        RVOTitleBarBackgroundController::height + GalleryPage::standardSize.height};
+
+    /// The height of a window in which nothing of the dashboard scrolls, with the catalogue hidden.
+    static constexpr CGFloat wholeDashboardHeight = 1256;
+    /// What the desktop's own frame around a window may take of a screen's height: its title bar, and a border or a
+    /// handle under it.
+    static constexpr CGFloat desktopFrameHeight = 64;
+
+    /// The size that the gallery's window opens at on `screen`: tall enough for the whole dashboard where the screen
+    /// has the room, and no larger than what the screen leaves for windows where it hasn't.
+    static CGSize openingSize(const std::optional<NSScreen>& screen);
 
     explicit GalleryController(LeftSidebarLayout sidebarLayout = LeftSidebarLayout::big, bool showsCatalogue = true);
 

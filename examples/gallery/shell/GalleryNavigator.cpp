@@ -20,6 +20,12 @@ GalleryNavigator::GalleryNavigator(NSView& container, NSViewController& parent, 
     : container_(container), parent_(parent), makeScreen_(std::move(makeScreen)),
       registration_(registerNavigator(navigatorID, this)) {}
 
+std::vector<std::string> GalleryNavigator::history() const {
+    std::vector<std::string> routes;
+    std::ranges::transform(history_, std::back_inserter(routes), &Visit::route);
+    return routes;
+}
+
 bool GalleryNavigator::handlesRoute(const std::string& route) const {
     return route == preferencesRoute || findPage(route);
 }
@@ -53,10 +59,14 @@ void GalleryNavigator::start(const Request& request) {
             completion(didNavigate);
     };
     std::string route = request.kind == Kind::forward ? request.route : route_;
+    // A screen made afresh for the look has the focus where the one it replaces had it.
+    std::optional<ViewPath> focus =
+        screen_ && request.kind == Kind::reload ? TransitionAnimator::focusPlace(*screen_) : std::nullopt;
     if (request.kind == Kind::back) {
         if (history_.empty())
             return finish(false);
-        route = history_.back();
+        route = history_.back().route;
+        focus = history_.back().focus;
         history_.pop_back();
     }
     if (!container || !parent || route.empty())
@@ -65,12 +75,13 @@ void GalleryNavigator::start(const Request& request) {
         return finish(true);
 
     if (request.kind == Kind::forward && screen_)
-        history_.push_back(route_);
+        history_.push_back({route_, TransitionAnimator::focusPlace(*screen_)});
     const auto transition = transitionTo(route, request);
     const Ref<NSViewController> outgoing = std::exchange(screen_, makeScreen_(route, !history_.empty()));
     route_ = route;
     invokeCallback(*this, onRouteChange, route);
-    TransitionAnimator::run(outgoing, screen_, *container, *parent, transition, [finish] { finish(true); });
+    TransitionAnimator::run(
+        outgoing, screen_, *container, *parent, transition, [finish] { finish(true); }, std::move(focus));
 }
 
 AnimatedTransition GalleryNavigator::transitionTo(const std::string& route, const Request& request) const {

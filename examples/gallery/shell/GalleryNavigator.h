@@ -10,7 +10,8 @@ namespace orvane::gallery {
 ///
 /// A page's route is its name. A swap to a later page slides forward and one to an earlier page slides back; the
 /// preferences come and go with the preferences' transition. Choices made while a swap runs leave only the newest to
-/// follow it, and those dropped hear false.
+/// follow it, and those dropped hear false. Going back, the focus returns to where it was when the person left, and so
+/// it stays where it was when the look changes.
 class GalleryNavigator final : public Object, public Navigator {
 public:
     static constexpr const char* navigatorID = "gallery";
@@ -30,7 +31,7 @@ public:
     /// The screen shown, or coming in.
     const Ref<NSViewController>& screen() const { return screen_; }
     /// The routes to go back to, the latest last.
-    const std::vector<std::string>& history() const { return history_; }
+    std::vector<std::string> history() const;
     /// Makes the shown screen afresh, at once, after the look has changed.
     void reload();
 
@@ -54,13 +55,19 @@ private:
     void start(const Request& request);
     TransitionAnimator::Transition transitionTo(const std::string& route, const Request& request) const;
 
+    /// A screen to go back to, and where the focus lay in it when the person left.
+    struct Visit {
+        std::string route;
+        std::optional<ViewPath> focus;
+    };
+
     Weak<NSView> container_;
     Weak<NSViewController> parent_;
     ScreenMaker makeScreen_;
     Ref<TransitionAnimationQueue> queue_ = make<TransitionAnimationQueue>(true);
     std::string route_;
     Ref<NSViewController> screen_;
-    std::vector<std::string> history_;
+    std::vector<Visit> history_;
     /// Of the request that waits for its turn. The queue drops it when another comes.
     NavigationCompletion waiting_;
     Subscription registration_;

@@ -60,6 +60,11 @@ std::unique_ptr<GLContext> GLContext::create() {
     if (display == EGL_NO_DISPLAY || !eglInitialize(display, nullptr, nullptr))
         return nullptr;
     keepDriverLoaded();
+    if (!resolveGLFunctions()) {
+        if (contextCount == 0)
+            eglTerminate(display);
+        return nullptr;
+    }
 
     // The choice of API belongs to the thread, and the host may have made another.
     const EGLenum formerAPI = eglQueryAPI();

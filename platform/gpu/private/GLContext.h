@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/gpu/private/GLFunctions.h"
+
 #include <EGL/egl.h>
-#include <GLES3/gl3.h>
 
 #include <memory>
 #include <mutex>

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace orvane {
@@ -151,6 +152,18 @@ bool PicturePass::prepare(int width, int height) {
     width_ = isComplete ? width : 0;
     height_ = isComplete ? height : 0;
     return isComplete;
+}
+
+unsigned PicturePass::encodedSampler() {
+    if (!std::exchange(hasEncodedSampler_, true) && hasExtension("GL_EXT_texture_sRGB_decode")) {
+        glGenSamplers(1, &encodedSampler_);
+        glSamplerParameteri(encodedSampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glSamplerParameteri(encodedSampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glSamplerParameteri(encodedSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(encodedSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(encodedSampler_, sRGBDecode, skipDecode);
+    }
+    return encodedSampler_;
 }
 
 bool PicturePass::bindTarget(int width, int height) {

@@ -22,6 +22,9 @@ public:
     bool bindTarget(int width, int height);
     /// What the target bound by `bindTarget` holds, as it stands. Empty when the memory is short.
     CGImage readTarget(int width, int height);
+    /// Samples a texture as its texels are stored, filtered as textures are and without decoding them to linear
+    /// light; 0 where the driver can't.
+    unsigned encodedSampler();
 
 private:
     bool prepare(int width, int height);
@@ -32,6 +35,8 @@ private:
     bool readsEncoded_ = false;
     unsigned table_ = 0;
     unsigned sampler_ = 0;
+    unsigned encodedSampler_ = 0;
+    bool hasEncodedSampler_ = false;
     unsigned target_ = 0;
     unsigned framebuffer_ = 0;
     int width_ = 0, height_ = 0;

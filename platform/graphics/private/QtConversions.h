@@ -20,7 +20,8 @@ struct CGImage::Storage {
 
 struct CGPath::Converted {
     QPainterPath path;
-    CGRect bounds;
+    /// Of the points and the control points, which hold the curves between them.
+    CGRect controlBounds;
 };
 
 inline QPointF toQt(CGPoint point) {

@@ -3,8 +3,11 @@
 #include "tests/support/TemporaryDirectory.h"
 #include "tests/support/UITest.h"
 
+#include <link.h>
+
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace orvane {
 namespace {
@@ -189,7 +192,26 @@ TEST_F(Drawing, AnImageStaysUprightInAFlippedContextAndFollowsTheAppearance) {
     EXPECT_NE(rgba(NSColor::label()), light);
 }
 
+/// Whether a library whose file name holds `name` is loaded in this process.
+bool isLoaded(std::string_view name) {
+    struct Search {
+        std::string_view name;
+        bool found = false;
+    } search{name};
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* data) {
+            auto& search = *static_cast<Search*>(data);
+            search.found =
+                search.found || std::string_view(info->dlpi_name).find(search.name) != std::string_view::npos;
+            return 0;
+        },
+        &search);
+    return search.found;
+}
+
 TEST_F(Drawing, AnSVGFileIsDrawnInThePaletteThatItsColoursStandForAsTheyLookNow) {
+    // What draws SVG is loaded with the first picture, not as the program starts. Each test has a process of its own.
+    EXPECT_FALSE(isLoaded("libQt6Svg"));
     const TemporaryDirectory directory;
     // The palette names the paper; the mark, which it doesn't name, keeps the colour that the file gives it. The dark
     // paper put in is never taken for the colour that the palette also names.
@@ -207,6 +229,7 @@ TEST_F(Drawing, AnSVGFileIsDrawnInThePaletteThatItsColoursStandForAsTheyLookNow)
         EXPECT_EQ(paperAndMark(), std::pair(rgba(NSColor::windowBackground()), 0x00FF00FFu));
     }
     EXPECT_FALSE(NSImage::fromFile(directory.write("broken.svg", "<svg"), {{"#FFFFFF", NSColor::red()}}));
+    EXPECT_TRUE(isLoaded("libQt6Svg"));
 }
 
 TEST_F(Drawing, ADynamicColourComparesByWhatItStandsFor) {

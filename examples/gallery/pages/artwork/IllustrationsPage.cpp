@@ -38,11 +38,14 @@ private:
         addSection("Scan bases",
                    column({row({shown(advancedBase()), shown(deepBase()), shown(performanceBase())}, 0),
                            row({shown(driveBase()), shown(targetedBase()), shown(definitionsBase())}, 0)}));
-        addSection("Scan overlays", column({row({shownOverlay("driveOverlay", drawings::driveOverlay()),
-                                                 shownOverlay("targetedOverlay", drawings::targetedOverlay()),
-                                                 shownOverlay("definitionsOverlay", drawings::definitionsOverlay())},
-                                                0),
-                                            shown(laptopOverlay())}));
+        // Two by two: four of them are wider than the card, and three over one leave a hole.
+        addSection(
+            "Scan overlays",
+            column({row({shownOverlay("driveOverlay", drawings::driveOverlay()),
+                         shownOverlay("targetedOverlay", drawings::targetedOverlay())},
+                        0),
+                    row({shownOverlay("definitionsOverlay", drawings::definitionsOverlay()), shown(laptopOverlay())},
+                        0)}));
         addSection("Stars", row({shownEnlarged(ic24StarRatingFull(), "ic24StarRatingFull"),
                                  shownEnlarged(ic24StarRatingEmpty(), "ic24StarRatingEmpty"),
                                  shownEnlarged(icon24Star(), "icon24Star")},

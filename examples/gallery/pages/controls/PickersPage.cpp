@@ -10,7 +10,9 @@ namespace {
 
 std::string clockTime(TimeInterval seconds) {
     const int minutes = static_cast<int>(std::lround(seconds / 60));
-    return std::to_string(minutes / 60) + " h " + std::to_string(minutes % 60) + " min after midnight";
+    const std::string hours = std::to_string(minutes / 60) + (minutes / 60 == 1 ? " hour" : " hours");
+    return minutes % 60 == 0 ? hours + " after midnight"
+                             : hours + " " + std::to_string(minutes % 60) + " minutes after midnight";
 }
 
 class PickersPage final : public CataloguePage {

@@ -90,15 +90,22 @@ private:
                                                         .style = BRXComponentType::Control::Style::secondary,
                                                         .size = BRXComponentType::Control::Size::small});
         replay->actionBlock = weakly(this, [this](BRXStatefulView&) { tryActivity(); });
-        const auto reset = make<BRXTextButton>(BRXTextButton::Settings{.title = "Reset",
-                                                                       .style = BRXComponentType::Control::Style::plain,
-                                                                       .size = BRXComponentType::Control::Size::small});
+        const auto reset =
+            make<BRXTextButton>(BRXTextButton::Settings{.title = "Reset",
+                                                        .style = BRXComponentType::Control::Style::secondary,
+                                                        .size = BRXComponentType::Control::Size::small});
         reset->actionBlock = weakly(this, [this](BRXStatefulView&) { live_->resetState(); });
         const auto live = row({replay, reset, live_}, 12);
         addSizeConstraints(*live, std::nullopt, 32);
-        return column({row({captioned(working, "Running"), captioned(done, "Success")}, 48),
-                       row({captioned(failed, "Error"), captioned(plain, "Text")}, 48), live},
-                      20);
+        // Each state beside its name: the lines are texts that start at the leading edge, as they would in place.
+        const auto named = [](std::string name, const Ref<NSView>& line) {
+            const auto label = note(std::move(name));
+            addSizeConstraints(*label, 120, std::nullopt);
+            return row({label, line}, 16, NSLayoutAttribute::firstBaseline);
+        };
+        return column(
+            {named("Running", working), named("Success", done), named("Error", failed), named("Text", plain), live},
+            16);
     }
 
     void tryActivity() {

@@ -92,16 +92,20 @@ private:
                                         "Details",
                                         NotificationSeverity::critical,
                                         IconBadgeType::warning()};
+        // A card of its own is as high as the one beside it, whose text may run longer.
+        const auto pair = [&](const Ref<RVOCardView>& first, std::string firstName, const Ref<RVOCardView>& second,
+                              std::string secondName) {
+            auto both = row({captioned(first, std::move(firstName)), captioned(second, std::move(secondName))}, 24,
+                            NSLayoutAttribute::height);
+            activate(first->heightAnchor() == second->heightAnchor());
+            return both;
+        };
         return column(
-            {row({captioned(notification(NotificationLayout::small, Placement::feed, postponed, 340),
-                            "In the feed, with a count"),
-                  captioned(notification(NotificationLayout::small, Placement::card, scan, 340), "On a card")},
-                 24, NSLayoutAttribute::height),
-             row({captioned(notification(NotificationLayout::small, Placement::card, tip, 340),
-                            "With the info icon and a mark"),
-                  captioned(notification(NotificationLayout::small, Placement::feed, threat, 340),
-                            "Critical, with a warning mark")},
-                 24, NSLayoutAttribute::height)},
+            {pair(notification(NotificationLayout::small, Placement::feed, postponed, 340), "In the feed, with a count",
+                  notification(NotificationLayout::small, Placement::card, scan, 340), "On a card"),
+             pair(notification(NotificationLayout::small, Placement::card, tip, 340), "With the info icon and a mark",
+                  notification(NotificationLayout::small, Placement::feed, threat, 340),
+                  "Critical, with a warning mark")},
             24);
     }
 
@@ -232,11 +236,12 @@ private:
             info->title()->setStringValue(sample.title);
             info->subtitle()->setStringValue(sample.subtitle);
             addExactConstraints(*info, 340, std::nullopt);
-            views.push_back(captioned(info, sample.name));
+            // The styles differ in height, so each has its name beside it rather than under it.
+            const auto name = note(sample.name);
+            addExactConstraints(*name, 140, std::nullopt);
+            views.emplace_back(row({name, info}, 24));
         }
-        return column({row({views[0], views[1]}, 32, NSLayoutAttribute::height),
-                       row({views[2], views[3]}, 32, NSLayoutAttribute::height), row({views[4]})},
-                      24);
+        return column(views, 24);
     }
 
     Ref<NSTextField> clicks_ = note("Click a card or one of its buttons");

@@ -179,15 +179,19 @@ private:
 
     /// A card of each problem that a component can have, under the name that the menus above give it.
     Ref<NSView> catalogue() {
-        NSViews rows, pair;
+        NSViews rows, pair, cards;
         for (const auto& sample : stateSamples()) {
             const auto [errors, onboardings] = problems(sample.state);
             if (errors.empty() && onboardings.empty())
                 continue;
             const auto status = make<ORVComponentErrorAlert>(errors, onboardings, Components::fileShield, host_, host_);
-            pair.push_back(captioned(card(*status, Placement::detail, catalogueCards_, 420), sample.name));
-            if (pair.size() == 2)
+            cards.push_back(card(*status, Placement::detail, catalogueCards_, 420));
+            pair.push_back(captioned(cards.back(), sample.name));
+            if (pair.size() == 2) {
                 rows.emplace_back(row(std::exchange(pair, {}), 16, NSLayoutAttribute::height));
+                // Side by side, the two cards are as high as the taller needs, whatever their texts' lengths.
+                activate(cards.back()->heightAnchor() == cards[cards.size() - 2]->heightAnchor());
+            }
         }
         if (!pair.empty())
             rows.emplace_back(row(pair, 16, NSLayoutAttribute::height));

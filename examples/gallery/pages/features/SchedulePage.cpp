@@ -52,7 +52,7 @@ Ref<NSView> makeTaskTexts() {
           nineThirty,
           {BRAPITaskDay::sunday, BRAPITaskDay::monday, BRAPITaskDay::tuesday, BRAPITaskDay::wednesday,
            BRAPITaskDay::thursday, BRAPITaskDay::friday, BRAPITaskDay::saturday}},
-         now - 600},
+         now + 14 * 3600 + 30 * 60},
         {{BRAPITaskStartTypes::never, nineThirty}, std::nullopt},
     };
     // Three columns: the kind of schedule, its summary and its next run.

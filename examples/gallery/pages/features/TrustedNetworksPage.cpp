@@ -49,7 +49,8 @@ private:
         addChild(inPlace);
         const auto frame = views::make();
         emplaceContentView(*frame, inPlace->view(), true);
-        addExactConstraints(*frame, 720, 520);
+        // Room for the four networks of the sample, which it shows without a band under them; more scroll.
+        addExactConstraints(*frame, 720, 472);
         addSection("In place", frame);
     }
 

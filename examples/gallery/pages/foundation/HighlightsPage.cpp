@@ -30,7 +30,7 @@ private:
         highlight(*count, BRXBrandFont::h4, brx::critical(), BRXBrandFont::body1, HorizontalAlignment::natural);
 
         const auto hint = makeWrappingLabelWithStyle(BRXBrandFont::body2, natural);
-        hint->setStringValue("[h]Press esc[/h] to deselect all");
+        hint->setStringValue("[h]Press Esc[/h] to stop the scan");
         highlightBold(*hint, BRXBrandFont::body2, hint->textColor(), HorizontalAlignment::natural);
         return column({title, count, hint}, 12);
     }

@@ -95,7 +95,7 @@ private:
 
         return column({
             styled,
-            row({NSTextField::makeLabel("84", {32, NSFont::Weight::bold}), NSTextField::makeLabel("% scanned")}, 4,
+            row({NSTextField::makeLabel("84", {32, NSFont::Weight::bold}), NSTextField::makeLabel("% scanned")}, 2,
                 NSLayoutAttribute::firstBaseline),
             row({NSTextField::makeLabel("הסריקה הסתיימה: 3 קבצים"), NSTextField::makeLabel("اكتمل فحص VPN بنجاح"),
                  NSTextField::makeLabel("Проверка завершена")},

@@ -75,6 +75,13 @@ TEST_F(WarningCard, TheIconTakesTheOnMainColourAndTheBadgeIsReplacedOrRemoved) {
 TEST_F(WarningCard, AScreenReaderFindsAGroupOrWithoutActionsOneButton) {
     EXPECT_EQ(card->accessibilityLabel(), "Real-time protection is off");
     EXPECT_EQ(card->accessibilityHelp(), "Files are not checked as they are opened.");
+    const BRXVectorImage shield("shield", 24, 24, {NSColor::red()}, nullptr);
+    card->setIcon(shield, ORVWarningCardView::Badge::critical);
+    EXPECT_EQ(card->accessibilityHelp(), "Critical. Files are not checked as they are opened.");
+    card->setIcon(shield, ORVWarningCardView::Badge::warning);
+    EXPECT_EQ(card->accessibilityHelp(), "Warning. Files are not checked as they are opened.");
+    card->setIcon(shield, ORVWarningCardView::Badge::none);
+    EXPECT_EQ(card->accessibilityHelp(), "Files are not checked as they are opened.");
     EXPECT_EQ(card->accessibilityRole(), NSAccessibilityRole::group);
     EXPECT_EQ(card->accessibilityChildren().size(), card->subviews().size());
 
@@ -128,6 +135,24 @@ TEST_F(MessagesCard, TheDoodleAndTheBadgeFollowTheBadgeType) {
     card->setIcon(shield, ORVKqMessagesCardView::Badge::none);
     EXPECT_EQ(illustration().image()->name(), "alertDoodle");
     EXPECT_EQ(mark(badgeHolder()), "empty");
+}
+
+TEST_F(MessagesCard, TheTitleTellsAReaderWhatTheBadgeMeans) {
+    card->setTitle("Your protection needs you");
+    const auto title = [&]() -> NSView& {
+        for (const auto& label : findAll<BRXTextField>(*card)) {
+            if (label->stringValue() == "Your protection needs you")
+                return *label;
+        }
+        throw std::logic_error("no title");
+    };
+    const auto shield = images::vector(vectorImages::ic_24_info().withSize(48));
+    for (const auto& [badge, meaning] : {std::pair{ORVKqMessagesCardView::Badge::critical, "Critical"},
+                                         {ORVKqMessagesCardView::Badge::warning, "Warning"},
+                                         {ORVKqMessagesCardView::Badge::none, ""}}) {
+        card->setIcon(shield, badge);
+        EXPECT_EQ(title().accessibilityHelp(), meaning);
+    }
 }
 
 TEST_F(MessagesCard, TheRowKeepsItsInsetsWhateverTheTextsAndHeight) {

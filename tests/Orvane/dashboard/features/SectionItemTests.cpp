@@ -23,6 +23,13 @@ protected:
         return item;
     }
 
+    /// What a screen reader is told of the element, beside its name. It must be there.
+    std::string description(std::string_view name) {
+        const auto heard = heardElement(name);
+        EXPECT_TRUE(heard) << name;
+        return heard ? heard->description : "";
+    }
+
     /// The item's content, as the names of the views' classes.
     static std::vector<std::string> content(const Item& item) {
         std::vector<std::string> names;
@@ -96,6 +103,26 @@ TEST_F(SectionItem, TheKeyboardsFocusShowsOnTheSelectedItemToo) {
         EXPECT_TRUE(item->isFirstResponder());
         EXPECT_FALSE(look() == unfocused) << (isSelected ? "selected" : "unselected");
     }
+}
+
+TEST_F(SectionItem, TheSidebarsDotAndItsMarkAreWhatAReaderHearsOfTheEntry) {
+    const auto sidebar = makeItem(Item::Layouts::leftSideBar);
+    EXPECT_EQ(description("Web Shield"), "") << "the dot is hidden at first";
+    sidebar->badgeView()->setHidden(false);
+    EXPECT_EQ(description("Web Shield"), "Needs attention");
+    sidebar->showBadge(Item::BadgeTypes::warning);
+    EXPECT_EQ(description("Web Shield"), "Warning");
+}
+
+TEST_F(SectionItem, TheSelectorsMarkFollowsTheHelpThatTheHostGives) {
+    const auto selector = makeItem(Item::Layouts::featuresSelector);
+    EXPECT_EQ(description("Web Shield"), "") << "the holder is empty";
+    selector->showBadge(Item::BadgeTypes::warning);
+    EXPECT_EQ(description("Web Shield"), "Warning");
+    selector->setAccessibilityHelp("Protects you as you browse");
+    EXPECT_EQ(description("Web Shield"), "Protects you as you browse. Warning");
+    selector->showBadge(Item::BadgeTypes::none);
+    EXPECT_EQ(description("Web Shield"), "Protects you as you browse");
 }
 
 TEST_F(SectionItem, TheSelectorsBadgeStaysBesideTheIconWhicheverWayItIsShown) {

@@ -225,6 +225,23 @@ TEST_F(EventLogOutline, TheBadgeShowsTheSeverity) {
     }
 }
 
+TEST_F(EventLogOutline, AReaderHearsWhatTheMarkTellsAndWhatAPressOfTheRowDoes) {
+    const auto threat = event("Threat blocked", {text("File:", "invoice.pdf.exe")}, Severity::critical);
+    showLog({top(threat), top(event("Definitions updated", {}, Severity::neutral)),
+             top(event("Scan finished", {}, Severity::attention))});
+    const auto heard = [&](std::string_view name) {
+        const auto element = heardElement(name);
+        EXPECT_TRUE(element) << name;
+        return element ? element->description : "";
+    };
+    EXPECT_EQ(heard("Threat blocked"), "Critical. Expand");
+    EXPECT_EQ(heard("Definitions updated"), "") << "neither a mark that tells more nor details to open";
+    EXPECT_EQ(heard("Scan finished"), "Needs attention");
+    click(*rowAt(0)->expandButton());
+    settle();
+    EXPECT_EQ(heard("Threat blocked"), "Critical. Collapse");
+}
+
 TEST_F(EventLogOutline, AReusedRowKeepsNothingOfItsFormerEvent) {
     const auto scan = event("Scan finished", {text("Files:", "120")}, Severity::success);
     const auto update = event("Definitions updated", {}, Severity::info);

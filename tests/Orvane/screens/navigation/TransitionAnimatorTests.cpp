@@ -1,6 +1,9 @@
 #include "../RecordingScreen.h"
 #include "Orvane/screens/navigation/TransitionAnimator.h"
 #include "UIToolKit/Constraints.h"
+#include "UIToolKit/Stacks.h"
+#include "host/BrenvaUIKit/controls/BRXTextButton.h"
+#include "platform/views/text/NSTextField.h"
 #include "tests/support/host/HostTest.h"
 
 #include <gmock/gmock.h>
@@ -191,6 +194,129 @@ TEST_F(TransitionAnimatorTest, EveryKindOfTransitionEndsWithTheIncomingScreenSho
         EXPECT_EQ(container->subviews(), NSViews{incoming->view()});
         std::swap(outgoing, incoming);
     }
+}
+
+/// A screen of a column of buttons, named after the screen.
+class ButtonScreen final : public ViewControllerBase {
+public:
+    ButtonScreen(Ref<SharedServicesProtocol> sharedServices, Ref<DataStorageAccessProtocol> localCache,
+                 ViewControllerSetupContext context, std::string name, int count)
+        : ViewControllerBase(std::move(sharedServices), std::move(localCache), std::move(context)),
+          name_(std::move(name)), count_(count) {}
+
+    BRXTextButton& button(std::size_t index) { return *buttons_.at(index); }
+
+protected:
+    void loadView() override {
+        const auto heading = NSTextField::makeLabel(name_ + " heading");
+        heading->setAccessibilityRole(NSAccessibilityRole::heading);
+        NSViews views{heading};
+        for (int index = 0; index < count_; ++index) {
+            buttons_.push_back(make<BRXTextButton>(BRXTextButton::Settings{.title = name_ + std::to_string(index)}));
+            views.emplace_back(buttons_.back());
+        }
+        setView(VStack({.spacing = 8, .views = views}));
+    }
+
+private:
+    std::string name_;
+    int count_;
+    std::vector<Ref<BRXTextButton>> buttons_;
+};
+
+class ScreenFocusTest : public TransitionAnimatorTest {
+protected:
+    ScreenFocusTest() {
+        swap(outgoing, first, Transition::noTransition());
+        settle();
+        changes = NSNotificationCenter::defaultCenter().addObserver(
+            NSWindow::didChangeFirstResponderNotification, nullptr,
+            [this](const NSNotification& notification) { focusChanges.push_back(notification.object); });
+    }
+
+    Ref<ButtonScreen> buttons(const std::string& name, int count = 3) {
+        return host().makeController<ButtonScreen>(name, count);
+    }
+
+    NSResponder* focused() { return window().firstResponder(); }
+
+    Ref<ButtonScreen> first = buttons("first");
+    std::vector<const Object*> focusChanges;
+    Subscription changes;
+};
+
+TEST_F(ScreenFocusTest, TheFocusGoesToTheFirstControlOfTheIncomingScreenWithoutFallingToTheWindow) {
+    using enum CATransitionSubtype;
+    struct Case {
+        std::string name;
+        Transition transition;
+        /// Taking turns, the outgoing screen is gone before the incoming one can take the focus.
+        bool passesTheWindow = false;
+    };
+    for (const Case& swapped : {
+             Case{"none", Transition::noTransition()},
+             Case{"fade", Transition::defaultTransition()},
+             Case{"slide", Transition::slideForward(0.4)},
+             Case{"turns", Transition::slideFrom(fromLeft, 0.4, {}, Transition::Option::separateTransitions), true},
+         }) {
+        SCOPED_TRACE(swapped.name);
+        window().makeFirstResponder(&first->button(1));
+        focusChanges.clear();
+        const auto next = buttons("next");
+        swap(first, next, swapped.transition);
+        advance(0.61);
+        EXPECT_EQ(focused(), &next->button(0));
+        if (!swapped.passesTheWindow) {
+            EXPECT_THAT(focusChanges, ElementsAre(&next->button(0)));
+        }
+        first = next;
+    }
+}
+
+TEST_F(ScreenFocusTest, AScreenComingBackGetsTheFocusWhereItWasAndAFocusElsewhereStays) {
+    window().makeFirstResponder(&first->button(2));
+    const auto left = TransitionAnimator::focusPlace(*first);
+    ASSERT_TRUE(left);
+    const auto next = buttons("next");
+    swap(first, next, Transition::slideForward(0.4));
+    advance(0.41);
+
+    // Back, to the same screen built afresh, as a host may do.
+    const auto again = buttons("first");
+    TransitionAnimator::run(next, again, *container, *parent, Transition::slideBackward(0.4), nullptr, left);
+    advance(0.41);
+    EXPECT_EQ(focused(), &again->button(2));
+
+    // A place that the screen no longer has leaves the focus to its first control.
+    const auto shorter = buttons("shorter", 1);
+    TransitionAnimator::run(again, shorter, *container, *parent, Transition::noTransition(), nullptr, left);
+    EXPECT_EQ(focused(), &shorter->button(0));
+
+    // A screen without controls has the focus itself, named by its heading.
+    const auto bare = buttons("bare", 0);
+    swap(shorter, bare, Transition::noTransition());
+    EXPECT_EQ(focused(), bare->view().get());
+    EXPECT_EQ(bare->view()->accessibilityName(), "bare heading");
+
+    // The focus outside the screens, in the window's own chrome, is the person's choice, and stays.
+    const auto chrome = make<BRXTextButton>(BRXTextButton::Settings{.title = "Chrome"});
+    parent->view()->addSubview(chrome);
+    chrome->setFrame({{0, 0}, {80, 24}});
+    window().makeFirstResponder(chrome.get());
+    swap(bare, buttons("last"), Transition::noTransition());
+    EXPECT_EQ(focused(), chrome.get());
+}
+
+TEST_F(ScreenFocusTest, TheFirstScreenTakesTheFocusFromTheWindowAndShowsItsRingToTheKeyboard) {
+    const auto shown = buttons("shown");
+    swap(nullptr, shown, Transition::noTransition());
+    EXPECT_EQ(focused(), &shown->button(0));
+
+    press(NSEvent::Key::tab); // The keyboard comes into use.
+    const auto next = buttons("next");
+    swap(shown, next, Transition::defaultTransition());
+    advance(0.61);
+    EXPECT_TRUE(next->button(0).focus().isMarked());
 }
 
 } // namespace

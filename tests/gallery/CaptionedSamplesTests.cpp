@@ -5,18 +5,21 @@
 namespace orvane::gallery {
 namespace {
 
-using CardsPage = HostTest;
+using CaptionedSamples = HostTest;
 
-TEST_F(CardsPage, TheCaptionsOfARowShareOneLineUnderSamplesOfTheirOwnHeights) {
-    NSView& root = *show(findPage("dashboard/cards")->make(), {1048, 720}).contentView();
-    settle();
-    const std::pair<const char*, const char*> rows[] = {
-        {"In the feed, with a count", "On a card"},
-        {"Dashboard feature", "Table info"},
-        {"Statistics info", "Footer"},
+TEST_F(CaptionedSamples, TheCaptionsOfARowShareOneLineUnderSamplesOfTheirOwnHeights) {
+    const struct {
+        const char* page;
+        const char* first;
+        const char* second;
+    } rows[] = {
+        {"controls/tags", "Lines without a gap", "A tag wider than the cloud"},
+        {"platform/stacks", "With room", "Without"},
     };
-    for (const auto& [first, second] : rows) {
+    for (const auto& [page, first, second] : rows) {
         SCOPED_TRACE(first);
+        NSView& root = *show(findPage(page)->make(), {1048, 720}).contentView();
+        settle();
         const auto one = findNamed(root, first), other = findNamed(root, second);
         ASSERT_TRUE(one && other);
         const auto sampleOf = [](NSView& caption) {
