@@ -12,7 +12,7 @@ PinnedEnvironment::PinnedEnvironment() {
     replacements_.push_back(Locale::replacePreferredLanguages({"en-US"}));
     replacements_.push_back(TimeZone::replaceCurrent({"UTC"}));
     replacements_.push_back(Random::replaceSeed(1));
-    replacements_.push_back(NSWorkspace::replaceOpener([this](const URL& url) {
+    replacements_.push_back(NSWorkspace::replaceOpener([this](const URL& url, const NSWorkspace::LateFailure&) {
         openedURLs_.push_back(url);
         return true;
     }));

@@ -1,6 +1,7 @@
 #include "platform/graphics/CGImage.h"
 
 #include "platform/core/RegularFile.h"
+#include "platform/graphics/private/PngReader.h"
 #include "platform/graphics/private/QtConversions.h"
 #include "platform/graphics/private/QtWarnings.h"
 
@@ -164,11 +165,13 @@ CGImage CGImage::fromFile(const std::filesystem::path& file) {
     const auto bytes = readRegularFile(file, largestFile);
     if (!bytes)
         return {};
+    if (bytes->starts_with("\x89PNG"))
+        return fromQt(readPng(*bytes, longestSide));
     const QtWarningsAsOurs warnings;
     QBuffer buffer;
     buffer.setData(bytes->data(), static_cast<int>(bytes->size()));
     // Naming the format keeps every other decoder that is installed away from the file.
-    QImageReader reader(&buffer, bytes->starts_with("\x89PNG") ? "png" : "jpeg");
+    QImageReader reader(&buffer, "jpeg");
     reader.setAutoDetectImageFormat(false);
     const QSize size = reader.size();
     return size.isValid() && std::max(size.width(), size.height()) <= longestSide ? fromQt(reader.read()) : CGImage();

@@ -28,9 +28,9 @@ namespace {
 /// `hangLimit` and when a timer still runs once the window is gone; an event that never ends is caught by a watchdog,
 /// which prints the events that led to it and ends the program.
 ///
-/// Each page takes ORVANE_MONKEY_EVENTS events, 150 unless set, and ORVANE_MONKEY_SEED chooses the run, the same on
-/// every machine of one build unless set. Every failure names the seed and the events that led to it. A run of a
-/// million events over all the pages, about 11 000 a page, under the sanitizers:
+/// Each page takes ORVANE_MONKEY_EVENTS events, 150 unless set (40 under the thread sanitizer), and ORVANE_MONKEY_SEED
+/// chooses the run, the same on every machine of one build unless set. Every failure names the seed and the events that
+/// led to it. A run of a million events over all the pages, about 11 000 a page, under the sanitizers:
 ///
 ///     cmake --preset sanitize && cmake --build --preset sanitize
 ///     ORVANE_MONKEY_EVENTS=11000 ORVANE_MONKEY_SEED=$RANDOM build/sanitize/bin/gallery-tests
@@ -41,10 +41,18 @@ namespace {
 /// GALLIUM_DRIVER=softpipe: the software GL driver's compiler deadlocks with that unwinder. Every allocation then costs
 /// so much that opening the event log's 50,000 events can take longer than `hangLimit`.
 constexpr std::uint64_t defaultSeed = 12;
+#ifdef __SANITIZE_THREAD__
+/// A short run, under the thread sanitizer, which makes each event several times slower: a page starts its threads in
+/// its first events.
+constexpr long defaultEventCount = 40;
+/// Searching the event log's 50,000 hostile events takes some 45 s under the thread sanitizer.
+constexpr std::chrono::seconds hangLimit{120};
+#else
 constexpr long defaultEventCount = 150;
-/// Far beyond what any event takes, even under the sanitizers on a busy machine, where opening the event log's
+/// Far beyond what any event takes, even under the address sanitizer on a busy machine, where opening the event log's
 /// 50,000 events takes several seconds.
 constexpr std::chrono::seconds hangLimit{30};
+#endif
 /// When an event has not ended after this long, it never will: the watchdog ends the program.
 constexpr std::chrono::seconds watchdogLimit = 3 * hangLimit;
 /// The events shown with a failure.

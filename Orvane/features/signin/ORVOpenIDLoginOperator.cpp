@@ -95,12 +95,19 @@ void ORVOpenIDLoginOperator::openLoginInBrowser(const Result<LoginAddress>& resu
     }
     securityContext_ = result.value()->securityContext;
     const URL& url = result.value()->url;
-    if (NSWorkspace::open(createAccount ? withSignUp(url) : url))
+    // The desktop's opener may find only later that no browser takes the page.
+    if (!NSWorkspace::open(createAccount ? withSignUp(url) : url,
+                           weakly(this, [this, attempt] { browserFailed(attempt); })))
+        browserFailed(attempt);
+}
+
+void ORVOpenIDLoginOperator::browserFailed(unsigned attempt) {
+    if (attempt != attempt_)
         return;
-    // Without a browser no return will come: the attempt fails at once, as a refused sign-in does, and the context
-    // stays for a key that the user brings another way. The address carries the request's state, so it isn't logged.
+    // Without a browser no return will come: the attempt fails, as a refused sign-in does, and the context stays for a
+    // key that the user brings another way. The address carries the request's state, so it isn't logged.
     logWarning("The browser could not be started for the sign-in");
-    if (presenter)
+    if (const auto presenter = presenter_.lock())
         presenter->loginFailed();
 }
 

@@ -38,6 +38,7 @@ public:
 private:
     void startLogin(Weak<ORVOpenIDLoginPresenting> presenter, BRAPIVekOpenIDFlows flow, bool createAccount);
     void openLoginInBrowser(const Result<LoginAddress>& result, bool createAccount, unsigned attempt);
+    void browserFailed(unsigned attempt);
     void callbackArrived(const std::optional<URL>& url);
     void loginCompleted(const Result<>& result, unsigned attempt);
 

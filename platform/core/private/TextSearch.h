@@ -23,6 +23,20 @@ struct SearchPattern {
     /// Kept from the last call on this thread, since preparing a search costs far more than running it.
     static SearchPattern& forText(std::string_view searched);
 
+    /// While one lives on a thread, `forText` knows its text by where it lies, without comparing it with the one last
+    /// prepared: a search of many items hands its one text to each, and a long one, such as a pasted megabyte, would
+    /// otherwise be compared in full for every item. The text must stay as it is meanwhile.
+    class Pinned {
+    public:
+        explicit Pinned(const std::string& searched);
+        ~Pinned();
+        Pinned(const Pinned&) = delete;
+        Pinned& operator=(const Pinned&) = delete;
+
+    private:
+        const std::string* saved_;
+    };
+
     /// Whether `text` holds the pattern, ignoring case and diacritics.
     bool isFoundIn(const icu::UnicodeString& text);
 };

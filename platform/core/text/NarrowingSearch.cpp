@@ -38,6 +38,7 @@ std::vector<std::size_t> NarrowingSearch::filter(std::size_t count, const std::s
     }
 
     std::vector<std::size_t> found, candidates;
+    const SearchPattern::Pinned pinned(searched);
     for (const std::size_t index : candidates_) {
         const Listening listening;
         const bool matched = matches(index);

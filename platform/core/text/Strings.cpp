@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <utility>
 
 namespace orvane {
 namespace {
@@ -42,6 +43,19 @@ std::weak_ordering compare(std::string_view first, std::string_view second, UCol
         return first <=> second;
     UErrorCode status = U_ZERO_ERROR;
     return rules->compare(toICU(first), toICU(second), status) <=> UCOL_EQUAL;
+}
+
+/// Calls `visit` with the start and the end of each grapheme of `units`.
+template <class Visit>
+void forEachGrapheme(const icu::UnicodeString& units, Visit visit) {
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::BreakIterator> breaks(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    if (!breaks)
+        return;
+    breaks->setText(units);
+    for (std::int32_t start = 0, end = 0; (end = breaks->next()) != icu::BreakIterator::DONE; start = end)
+        visit(start, end);
 }
 
 } // namespace
@@ -80,17 +94,18 @@ std::vector<std::string> split(std::string_view text, char separator) {
 }
 
 std::vector<std::string> graphemes(std::string_view text) {
-    UErrorCode status = U_ZERO_ERROR;
-    const std::unique_ptr<icu::BreakIterator> breaks(
-        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
     std::vector<std::string> characters;
-    if (!breaks)
-        return characters;
     const icu::UnicodeString units = toICU(text);
-    breaks->setText(units);
-    for (std::int32_t start = 0, end = 0; (end = breaks->next()) != icu::BreakIterator::DONE; start = end)
+    forEachGrapheme(units, [&](std::int32_t start, std::int32_t end) {
         characters.push_back(fromICU(units.tempSubStringBetween(start, end)));
+    });
     return characters;
+}
+
+std::size_t graphemeCount(std::string_view text) {
+    std::size_t count = 0;
+    forEachGrapheme(toICU(text), [&](std::int32_t, std::int32_t) { ++count; });
+    return count;
 }
 
 std::string localizedUppercase(std::string_view text) {
@@ -121,8 +136,29 @@ bool localizedStandardContains(std::string_view text, std::string_view searched)
     return SearchPattern::forText(searched).isFoundIn(toICU(text));
 }
 
+namespace {
+
+/// The text of the innermost `SearchPattern::Pinned` on this thread, and whether the last pattern was made for it.
+thread_local const std::string* pinnedText = nullptr;
+thread_local bool isLastPinned = false;
+
+} // namespace
+
+SearchPattern::Pinned::Pinned(const std::string& searched) : saved_(std::exchange(pinnedText, &searched)) {
+    isLastPinned = false;
+}
+
+SearchPattern::Pinned::~Pinned() {
+    pinnedText = saved_;
+    isLastPinned = false;
+}
+
 SearchPattern& SearchPattern::forText(std::string_view searched) {
     thread_local SearchPattern last;
+    const bool isPinned = pinnedText && searched.data() == pinnedText->data() && searched.size() == pinnedText->size();
+    if (isPinned && isLastPinned)
+        return last;
+    isLastPinned = isPinned;
     const Locale locale = Locale::current();
     if (last.searched == searched && last.locale == locale.identifier && last.rules)
         return last;

@@ -21,6 +21,8 @@ std::vector<std::string> split(std::string_view text, char separator);
 
 /// The characters as a reader sees them: a letter with its accents is one, and so is a flag.
 std::vector<std::string> graphemes(std::string_view text);
+/// How many there are, without making them: for a long text, much quicker.
+std::size_t graphemeCount(std::string_view text);
 
 std::string localizedUppercase(std::string_view text);
 /// Each word with a capital first letter and the rest in lower case.

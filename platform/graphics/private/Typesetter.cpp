@@ -79,6 +79,27 @@ TextLayout::Typesetter::Typesetter(const QString& text, std::vector<Span> allSpa
         layout.setFormats(formats);
 }
 
+TextLayout::Typesetter::LineExtent TextLayout::Typesetter::extentOf(int start, int end) const {
+    CGFloat ascent = 0, descent = 0;
+    const auto include = [&](const NSFont& font) {
+        ascent = std::max(ascent, font.ascent());
+        descent = std::max(descent, font.descent());
+    };
+    for (const Span& span : spans) {
+        if (span.start >= end || span.start + span.length <= start)
+            continue;
+        include(span.attributes.font.value_or(options.font));
+        if (const auto& attachment = span.attributes.attachment; attachment && attachment->image) {
+            ascent = std::max(ascent, attachment->image->size().height + attachment->baselineOffset);
+            descent = std::max(descent, -attachment->baselineOffset);
+        }
+    }
+    if (ascent == 0)
+        include(spans.empty() ? options.font : spans.back().attributes.font.value_or(options.font));
+    const CGFloat height = std::ceil(std::max(ascent + descent, options.paragraphStyle.minimumLineHeight));
+    return {height, std::round(ascent + (height - ascent - descent) / 2)};
+}
+
 void TextLayout::Typesetter::breakLines(CGFloat newWidth) {
     if (std::exchange(width, newWidth) == newWidth)
         return;
@@ -94,28 +115,9 @@ void TextLayout::Typesetter::breakLines(CGFloat newWidth) {
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width + slack);
 
-        // The height comes from the fonts asked for, so that a letter from a fallback font moves nothing.
-        CGFloat ascent = 0, descent = 0;
-        const auto include = [&](const NSFont& font) {
-            ascent = std::max(ascent, font.ascent());
-            descent = std::max(descent, font.descent());
-        };
-        for (const Span& span : spans) {
-            if (span.start >= line.textStart() + line.textLength() || span.start + span.length <= line.textStart())
-                continue;
-            include(span.attributes.font.value_or(options.font));
-            if (const auto& attachment = span.attributes.attachment; attachment && attachment->image) {
-                ascent = std::max(ascent, attachment->image->size().height + attachment->baselineOffset);
-                descent = std::max(descent, -attachment->baselineOffset);
-            }
-        }
-        if (ascent == 0)
-            include(spans.empty() ? options.font : spans.back().attributes.font.value_or(options.font));
-
+        const auto [height, baseline] = extentOf(line.textStart(), line.textStart() + line.textLength());
         const CGFloat top = lineExtents.empty() ? 0 : size.height + std::round(options.paragraphStyle.lineSpacing);
-        const CGFloat height = std::ceil(std::max(ascent + descent, options.paragraphStyle.minimumLineHeight));
-        const CGFloat baseline = top + std::round(ascent + (height - ascent - descent) / 2);
-        line.setPosition({0, baseline - line.ascent()});
+        line.setPosition({0, top + baseline - line.ascent()});
         lineExtents.emplace_back(top, height);
         size = {std::max(size.width, std::ceil(line.naturalTextWidth())), top + height};
     }

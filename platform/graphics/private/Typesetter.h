@@ -25,7 +25,18 @@ struct TextLayout::Typesetter {
         int toWhole(int offset) const { return offset <= start ? offset : offset + (end - start - 1); }
     };
 
+    /// The height of a line, and its baseline from its top.
+    struct LineExtent {
+        CGFloat height = 0, baseline = 0;
+    };
+
     Typesetter(const QString& text, std::vector<Span> spans, const Options& options);
+
+    /// Of the characters from `start` up to `end` on one line. It comes from the fonts asked for, not from the glyphs,
+    /// so that a letter from a fallback font moves nothing, and it needs no shaping.
+    LineExtent extentOf(int start, int end) const;
+    /// Of the one line of a single-line text.
+    LineExtent singleLine() const { return extentOf(0, static_cast<int>(layout.text().size())); }
 
     /// Shapes the text the first time, and afterwards only breaks the shaped glyphs into lines again.
     void breakLines(CGFloat newWidth);

@@ -122,10 +122,6 @@ TextLayout::TextLayout(const NSAttributedString& text, const Options& givenOptio
     } else {
         whole_ = std::make_unique<Typesetter>(whole, std::move(spans), options);
     }
-    const Typesetter& unwrapped = typeset(unlimitedWidth);
-    const QTextLine firstLine = unwrapped.layout.lineAt(0);
-    naturalSize_ = unwrapped.size;
-    firstBaseline_ = firstLine.y() + firstLine.ascent();
 }
 
 void TextLayout::forgetEndedLayouts() {
@@ -158,16 +154,34 @@ bool TextLayout::wraps() const {
     return whole_->options.paragraphStyle.wraps();
 }
 
+const TextLayout::Unwrapped& TextLayout::unwrapped() const {
+    if (!unwrapped_) {
+        const Typesetter& set = typeset(unlimitedWidth);
+        const QTextLine firstLine = set.layout.lineAt(0);
+        unwrapped_ = {.size = set.size, .firstBaseline = firstLine.y() + firstLine.ascent()};
+    }
+    return *unwrapped_;
+}
+
 CGSize TextLayout::naturalSize() const {
-    return naturalSize_;
+    return unwrapped().size;
+}
+
+CGFloat TextLayout::naturalHeight() const {
+    if (whole_->options.isSingleLine)
+        return whole_->singleLine().height;
+    return naturalSize().height;
 }
 
 CGSize TextLayout::sizeForWidth(CGFloat width) const {
-    return width >= naturalSize_.width ? naturalSize_ : typeset(width).size;
+    const CGSize natural = naturalSize();
+    return width >= natural.width ? natural : typeset(width).size;
 }
 
 CGFloat TextLayout::firstBaseline() const {
-    return firstBaseline_;
+    if (whole_->options.isSingleLine)
+        return whole_->singleLine().baseline;
+    return unwrapped().firstBaseline;
 }
 
 std::vector<CGRect> TextLayout::rectsOfRun(std::size_t run, CGFloat width) const {

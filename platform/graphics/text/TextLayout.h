@@ -7,6 +7,9 @@ namespace orvane {
 
 /// A text, shaped once, that can be measured and drawn at any width. Sizes are whole points; positions count from the
 /// top left corner with y down. Main thread only.
+///
+/// The text is shaped only when something needs its glyphs: the height and the baseline of a single line come from its
+/// fonts alone, so that a field being edited, which the editor draws, costs nothing here however long its text.
 class TextLayout {
 public:
     struct Options {
@@ -27,7 +30,10 @@ public:
     bool wraps() const;
     /// With no line wrapped or cut short. An empty text is one line high.
     CGSize naturalSize() const;
+    /// The height of `naturalSize`, without shaping a single line.
+    CGFloat naturalHeight() const;
     CGSize sizeForWidth(CGFloat width) const;
+    /// Without shaping a single line.
     CGFloat firstBaseline() const;
 
     /// Where a run of the text stands: a rectangle for each line that it touches.
@@ -61,8 +67,14 @@ private:
     std::unique_ptr<Typesetter> whole_;
     /// The text cut short for one width.
     mutable std::unique_ptr<Typesetter> shortened_;
-    CGSize naturalSize_;
-    CGFloat firstBaseline_ = 0;
+    struct Unwrapped {
+        CGSize size;
+        CGFloat firstBaseline = 0;
+    };
+    /// What the text measures with no line wrapped, once it has been shaped.
+    const Unwrapped& unwrapped() const;
+
+    mutable std::optional<Unwrapped> unwrapped_;
 };
 
 } // namespace orvane

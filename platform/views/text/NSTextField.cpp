@@ -140,7 +140,7 @@ CGRect NSTextField::textRect() const {
     CGRect rect{left, top, std::max(bounds().width() - left - right, 0.0),
                 std::max(bounds().height() - top - bottom, 0.0)};
     if (isEditable_) // Where the editor will put it.
-        rect = rect.insetBy(0, std::floor((rect.height() - textLayout().naturalSize().height) / 2));
+        rect = rect.insetBy(0, std::floor((rect.height() - textLayout().naturalHeight()) / 2));
     return rect;
 }
 
@@ -153,9 +153,11 @@ std::vector<CGRect> NSTextField::rectsOfRun(std::size_t run) const {
 }
 
 CGSize NSTextField::intrinsicContentSize() const {
-    const auto [width, height] = textLayout().naturalSize();
-    return {isEditable_ ? noIntrinsicMetric : width + textInsets_.left + textInsets_.right,
-            height + textInsets_.top + textInsets_.bottom};
+    // A field's width is not its text's, which spares shaping all of it on each key.
+    const CGFloat height = textLayout().naturalHeight() + textInsets_.top + textInsets_.bottom;
+    if (isEditable_)
+        return {noIntrinsicMetric, height};
+    return {textLayout().naturalSize().width + textInsets_.left + textInsets_.right, height};
 }
 
 bool NSTextField::hasHeightForWidth() const {

@@ -137,5 +137,24 @@ TEST_F(Search, ALongerSearchLooksOnlyAtTheItemsThatCouldHoldTheShorterOne) {
     EXPECT_EQ(search.lastExamined(), items.size());
 }
 
+TEST_F(Search, AnItemThatSearchesForAnotherTextMeanwhileStillAnswersForTheSearchedOne) {
+    const std::vector<SearchableText> names{SearchableText("Keydnap was blocked"), SearchableText("Straße")};
+    const SearchableText other("Checked a new download");
+    NarrowingSearch search;
+    for (const std::string& searched : std::vector<std::string>{"strasse", "KEYDNAP", std::string(100'000, 'x')}) {
+        const auto found = search.filter(names.size(), searched, [&](std::size_t index) {
+            const bool isOther = other.contains(names[index].text().substr(0, 3));
+            const std::string copy = searched; // Elsewhere in memory.
+            return names[index].contains(searched) && names[index].contains(copy) && !isOther;
+        });
+        std::vector<std::size_t> expected;
+        for (std::size_t index = 0; index < names.size(); ++index) {
+            if (localizedStandardContains(names[index].text(), searched))
+                expected.push_back(index);
+        }
+        EXPECT_EQ(found, expected) << searched.substr(0, 10);
+    }
+}
+
 } // namespace
 } // namespace orvane

@@ -21,6 +21,8 @@ TEST_F(Text, WorksOnCharactersNotBytes) {
                            "b\xe2\x82"),
               "a\uFFFDb\uFFFD");
     EXPECT_THAT(graphemes("e\u0301🇵🇹x"), ElementsAre("e\u0301", "🇵🇹", "x"));
+    for (const std::string_view text : {"", "e\u0301🇵🇹x", "\U0001F468\u200D\U0001F469\u200D\U0001F467\r\n\xff"})
+        EXPECT_EQ(graphemeCount(text), graphemes(text).size()) << text;
     EXPECT_EQ(precomposed("e\u0301"), "\u00e9");
     EXPECT_EQ(trimmed("\u00a0 a b\r\n"), "a b");
     EXPECT_EQ(trimmed(" \n"), "");

@@ -150,14 +150,27 @@ TEST_F(Drawing, AFlattenedPathKeepsCloseToItsCurvesAndKeepsItsSubpaths) {
 
 TEST_F(Drawing, WhatTheDecodersSayOfABrokenPictureIsOurWarningQuoted) {
     const TemporaryDirectory directory;
-    // Not a JPEG, though it starts as one, with a terminal's escape where its header should be.
-    const auto file = directory.write("broken.jpg", "\xff\xd8\xff\xe0\x1b[2J and no more");
-    EXPECT_FALSE(CGImage::fromFile(file));
-    const auto warnings = takeWarnings();
-    ASSERT_FALSE(warnings.empty());
-    for (const auto& line : warnings) {
-        EXPECT_TRUE(line.starts_with("Qt: \"")) << line;
-        EXPECT_EQ(line.find('\x1b'), std::string::npos) << line;
+    // A PNG of 2 by 2 pixels whose compressed data is a terminal's escape.
+    constexpr char brokenPng[] = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x02\0\0\0\x02\x08\x02\0\0\0\xfd\xd4\x9a\x73"
+                                 "\0\0\0\x10IDAT\x1b[2J not deflate\x3a\x50\x77\xd6\0\0\0\0IEND\xae\x42\x60\x82";
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        // Not a JPEG, though it starts as one, with a terminal's escape where its header should be.
+        {"broken.jpg", "\xff\xd8\xff\xe0\x1b[2J and no more"},
+        {"broken.png", std::string(brokenPng, sizeof brokenPng - 1)},
+    };
+    for (const auto& [name, bytes] : cases) {
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(CGImage::fromFile(directory.write(name, bytes))) << name;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << name;
+        const auto warnings = takeWarnings();
+        ASSERT_FALSE(warnings.empty()) << name;
+        for (const auto& line : warnings) {
+            EXPECT_TRUE(line.starts_with("Qt: \"") || line.starts_with("libpng: \"")) << line;
+            EXPECT_EQ(line.find('\x1b'), std::string::npos) << line;
+        }
     }
 }
 

@@ -33,6 +33,30 @@ TEST_F(TextLayoutTest, WrapsToTheWidthAndStopsAtTheLineLimit) {
     EXPECT_EQ(TextLayout({}, {}).naturalSize(), (CGSize{0, line}));
 }
 
+TEST_F(TextLayoutTest, ASingleLineMeasuresItsHeightAndBaselineWithoutShapingAsShapingWould) {
+    NSAttributedString mixed("Small ");
+    mixed.append(NSAttributedString("large", {.font = NSFont{.pointSize = 30}}));
+    mixed.append(NSAttributedString(" and \u05E9\u05DC\u05D5\u05DD \U0001F642 \u202Eexe.pdf", {.kern = 1}));
+    const std::vector<NSAttributedString> texts{
+        {}, NSAttributedString("plain"), NSAttributedString("\x1b[2J\a\t\u200B\u0301"), mixed};
+    const std::vector<NSParagraphStyle> styles{
+        {}, {.lineBreakMode = NSLineBreakMode::byTruncatingTail}, {.minimumLineHeight = 40}};
+    for (const auto& text : texts) {
+        for (const auto& style : styles) {
+            const TextLayout single(text, {.paragraphStyle = style, .isSingleLine = true});
+            const std::size_t shapedBefore = TextLayout::shapingCount();
+            const CGFloat height = single.naturalHeight(), baseline = single.firstBaseline();
+            EXPECT_EQ(TextLayout::shapingCount(), shapedBefore);
+            // The same line, shaped: its lines break nowhere.
+            const TextLayout shaped(text, {.paragraphStyle = {.lineBreakMode = NSLineBreakMode::byClipping,
+                                                              .minimumLineHeight = style.minimumLineHeight}});
+            EXPECT_EQ(height, shaped.naturalSize().height) << text.string();
+            EXPECT_NEAR(baseline, shaped.firstBaseline(), 1e-9) << text.string();
+            EXPECT_EQ(single.naturalSize().height, height) << text.string();
+        }
+    }
+}
+
 TEST_F(TextLayoutTest, ANewWidthBreaksTheShapedTextAgainAsShapingAnewWould) {
     using enum NSTextAlignment;
     NSAttributedString text("Files are checked as they are opened, so threats are stopped early. ");
@@ -42,6 +66,7 @@ TEST_F(TextLayoutTest, ANewWidthBreaksTheShapedTextAgainAsShapingAnewWould) {
     for (const auto alignment : {natural, center, right, justified}) {
         const TextLayout::Options options{.paragraphStyle = {.alignment = alignment}};
         const TextLayout reused(text, options);
+        reused.naturalSize();
         const std::size_t shapedBefore = TextLayout::shapingCount();
         for (const CGFloat width : widths) {
             TextLayout::forgetEndedLayouts();

@@ -56,7 +56,7 @@ private:
     }
 
     void textViewDidChange(RVOTextView& textView) override {
-        const std::size_t length = graphemes(textView.string()).size();
+        const std::size_t length = graphemeCount(textView.string());
         count_->setStringValue(std::to_string(length) + " of " + std::to_string(characterLimit) + " characters");
         textView.enclosing<RVOScrollView>()->setShowsError(length > characterLimit);
     }

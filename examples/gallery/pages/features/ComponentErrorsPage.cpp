@@ -89,7 +89,7 @@ public:
 
 private:
     void viewDidLoad() override {
-        opener_ = NSWorkspace::replaceOpener(weakly(this, [this](const URL& url) {
+        opener_ = NSWorkspace::replaceOpener(weakly(this, [this](const URL& url, const NSWorkspace::LateFailure&) {
             opened_ = " It would open " + url.absoluteString() + ".";
             return true;
         }));

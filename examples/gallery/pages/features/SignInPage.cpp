@@ -35,7 +35,7 @@ private:
     static constexpr TimeInterval browsingTime = 3;
 
     void viewDidLoad() override {
-        opener_ = NSWorkspace::replaceOpener(weakly(this, [this](const URL& url) {
+        opener_ = NSWorkspace::replaceOpener(weakly(this, [this](const URL& url, const NSWorkspace::LateFailure&) {
             browser_->setStringValue("The browser would open " + url.absoluteString());
             if (browserReturns_)
                 browserReturn_ = NSTimer::scheduled(browsingTime, weakly(this, [this] { returnFromBrowser(); }));

@@ -101,7 +101,8 @@ TEST_F(SignInTests, NoAddressOrOneThatIsNoWebPageFails) {
 }
 
 TEST_F(SignInTests, ABrowserThatCantBeStartedFailsTheAttemptAtOnce) {
-    const auto noBrowser = NSWorkspace::replaceOpener([](const URL&) { return false; });
+    const auto noBrowser =
+        NSWorkspace::replaceOpener([](const URL&, const NSWorkspace::LateFailure&) { return false; });
     for (const bool createAccount : {false, true}) {
         SCOPED_TRACE(createAccount);
         presenter_->heard.clear();
@@ -118,6 +119,35 @@ TEST_F(SignInTests, ABrowserThatCantBeStartedFailsTheAttemptAtOnce) {
         settle();
         EXPECT_EQ(presenter_->heard.back(), "succeeded");
     }
+}
+
+TEST_F(SignInTests, ABrowserThatTheDesktopFindsNoneForLaterFailsTheAttemptThen) {
+    std::vector<NSWorkspace::LateFailure> failures;
+    const auto opener = NSWorkspace::replaceOpener([&](const URL&, NSWorkspace::LateFailure onLateFailure) {
+        failures.push_back(std::move(onLateFailure));
+        return true;
+    });
+    const auto login = make<ORVOpenIDLoginOperator>(*services_);
+    login->openLogin(presenter_, BRAPIVekOpenIDFlows::signIn);
+    settle();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(presenter_->heard, std::vector<std::string>{"Awaiting sign in information..."});
+    failures[0]();
+    EXPECT_EQ(presenter_->heard, (std::vector<std::string>{"Awaiting sign in information...", "failed"}));
+    EXPECT_EQ(takeWarnings(), std::vector<std::string>{"The browser could not be started for the sign-in"});
+
+    // The failure of an attempt that a newer one replaced, or that signed in, is no longer heard.
+    login->openLogin(presenter_, BRAPIVekOpenIDFlows::signIn);
+    settle();
+    login->openLogin(presenter_, BRAPIVekOpenIDFlows::signIn);
+    settle();
+    ASSERT_EQ(failures.size(), 3u);
+    services_->watcher->deliver(key_);
+    settle();
+    presenter_->heard.clear();
+    failures[1]();
+    failures[2]();
+    EXPECT_EQ(presenter_->heard, std::vector<std::string>{});
 }
 
 TEST_F(SignInTests, AReleasedOperatorDropsTheLateAnswer) {
@@ -161,7 +191,8 @@ TEST_F(SignInSheetTests, ClosesOnceWithOneAfterTheSuccessAnimationEvenWhenTheLin
 }
 
 TEST_F(SignInSheetTests, TheWaitingPageShowsTheFailureWhenNoBrowserStarts) {
-    const auto noBrowser = NSWorkspace::replaceOpener([](const URL&) { return false; });
+    const auto noBrowser =
+        NSWorkspace::replaceOpener([](const URL&, const NSWorkspace::LateFailure&) { return false; });
     const auto sheet = present();
     advance(1);
     EXPECT_TRUE(findNamed(*sheet->view(), "A glitch prevented us from signing you in."));
