@@ -7,6 +7,7 @@
 #include "UIToolKit/Views.h"
 #include "bench/Benchmark.h"
 #include "bench/RemotePeer.h"
+#include "platform/graphics/text/TextLayout.h"
 #include "platform/views/NSApplication.h"
 #include "platform/views/NSWindow.h"
 #include "platform/views/scrolling/NSScrollView.h"
@@ -170,6 +171,10 @@ Contender building(std::string name, int rowCount, Built compared = Built::rows,
                 }
                 column.reset();
                 finishPainting();
+                // Each build shapes its texts as the first does, as the peer's do: the shaped texts that the rows
+                // just ended leave behind would serve the next build of the same rows.
+                if constexpr (std::is_same_v<Column, OurColumn>)
+                    TextLayout::forgetEndedLayouts();
                 return seconds;
             },
             [built] { return *built; }};

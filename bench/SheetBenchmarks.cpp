@@ -7,6 +7,7 @@
 #include "bench/Benchmark.h"
 #include "host/BrenvaUIKit/windows/BRXSheetWindowBase.h"
 #include "platform/core/runloop/Clock.h"
+#include "platform/graphics/text/TextLayout.h"
 #include "platform/views/NSWindow.h"
 
 #include <QDialog>
@@ -61,6 +62,8 @@ public:
             window_->endSheet(*window_->attachedSheet());
         clock_.advance(1);
         finishPainting();
+        // The next sheet shapes its texts anew, as the peer's new dialog does.
+        TextLayout::forgetEndedLayouts();
         return outcome;
     }
 
