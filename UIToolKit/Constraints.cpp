@@ -71,6 +71,18 @@ NSLayoutConstraints constraintsForMinimumSuperviewContent(NSView& view) {
     };
 }
 
+NSLayoutConstraints constraintsForFillingSuperview(NSView& view) {
+    NSView* superview = view.superview();
+    if (!superview)
+        return {};
+    return {
+        view.leadingAnchor() == superview->leadingAnchor(),
+        view.trailingAnchor() == superview->trailingAnchor(),
+        view.topAnchor() == superview->topAnchor(),
+        view.bottomAnchor() == superview->bottomAnchor(),
+    };
+}
+
 NSLayoutConstraints constraintsForSubviewContent(NSView& view) {
     NSLayoutConstraints all;
     for (const auto& subview : view.subviews())

@@ -36,5 +36,7 @@ NSLayoutConstraints constraintsForSize(NSView& view, NSLayoutRelation relation, 
 NSLayoutConstraints constraintsForMinimumSuperviewContent(NSView& view);
 /// Keep every subview inside the view.
 NSLayoutConstraints constraintsForSubviewContent(NSView& view);
+/// Hold the view to its superview's four edges. None without one.
+NSLayoutConstraints constraintsForFillingSuperview(NSView& view);
 
 } // namespace orvane

@@ -91,12 +91,7 @@ void QuickActionContentViewBase::setup(ActionType actionType, const BRXAccessibi
         addSubview(button, NSWindowOrderingMode::below, nullptr);
         setOpenButton(button);
         button->setTranslatesAutoresizingMaskIntoConstraints(false);
-        NSLayoutConstraint::activate({
-            button->leadingAnchor() == leadingAnchor(),
-            button->trailingAnchor() == trailingAnchor(),
-            button->topAnchor() == topAnchor(),
-            button->bottomAnchor() == bottomAnchor(),
-        });
+        NSLayoutConstraint::activate(constraintsForFillingSuperview(*button));
         break;
     }
     case ActionType::toggle: {

@@ -20,12 +20,7 @@ void SampleQuickAction::setup(ActionType actionType, const BRXAccessibilityIdent
     const auto ground = make<BRXFillView>(BRXFillView::Settings::tile());
     addSubview(ground, NSWindowOrderingMode::below, nullptr);
     ground->setTranslatesAutoresizingMaskIntoConstraints(false);
-    NSLayoutConstraint::activate({
-        ground->leadingAnchor() == leadingAnchor(),
-        ground->trailingAnchor() == trailingAnchor(),
-        ground->topAnchor() == topAnchor(),
-        ground->bottomAnchor() == bottomAnchor(),
-    });
+    NSLayoutConstraint::activate(constraintsForFillingSuperview(*ground));
 }
 
 } // namespace orvane::gallery
